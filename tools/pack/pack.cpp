@@ -1,0 +1,28 @@
+#include "pack/pack.h"
+
+#include "pack/content_error.h"
+#include "pack/steps.h"
+
+namespace foothill::pack {
+namespace {
+
+// A step may refer to what the steps before it made.
+constexpr std::array kSteps{PackAtlases, PackTextures, PackTexts};
+
+}  // namespace
+
+int Pack(const Path& content, const Path& assets) {
+    AssetFolder folder(assets);
+    Job job{content, folder};
+    ErrorList errors;
+    errors.Try([&] {
+        for (const auto step : kSteps) step(job);
+        folder.RemoveStale();
+    });
+    // What was finished before a mistake need not be done again.
+    folder.SaveManifest();
+    errors.ThrowIfAny();
+    return folder.WrittenCount();
+}
+
+}  // namespace foothill::pack
