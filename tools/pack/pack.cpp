@@ -7,7 +7,7 @@ namespace foothill::pack {
 namespace {
 
 // A step may refer to what the steps before it made.
-constexpr std::array kSteps{PackAtlases, PackTextures, PackTexts};
+constexpr std::array kSteps{PackAtlases, PackTextures, PackTexts, PackSounds, PackTemplates};
 
 }  // namespace
 

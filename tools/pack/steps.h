@@ -16,5 +16,7 @@ struct Job {
 void PackAtlases(Job& job);
 void PackTextures(Job& job);
 void PackTexts(Job& job);
+void PackSounds(Job& job);
+void PackTemplates(Job& job);
 
 }  // namespace foothill::pack

@@ -1,0 +1,64 @@
+#include "pack/sound/score.h"
+
+#include <cstdio>
+#include <sstream>
+
+#include "pack/content_error.h"
+#include "pack/placeholders.h"
+#include "pack/process.h"
+
+namespace foothill::pack {
+namespace {
+
+void ReadDirective(const std::string& text, const std::string& place, Score& score) {
+    std::istringstream words(text);
+    std::string directive;
+    std::string argument;
+    words >> directive >> argument;
+    const auto number = ParseNumber(argument);
+
+    if (directive == "%%loop") {
+        score.loop = true;
+    } else if (directive == "%%gain") {
+        if (!number || !(*number <= 0)) throw ContentError(place, "%%gain takes decibels, 0 or below");
+        score.gain = *number;
+    } else if (directive == "%%length") {
+        if (!number || !(*number > 0)) throw ContentError(place, "%%length takes seconds, above 0");
+        score.length = number;
+    } else if (int beats = 0, unit = 0; std::sscanf(text.c_str(), "M:%4d/%4d", &beats, &unit) == 2) {
+        if (beats <= 0 || unit <= 0) throw ContentError(place, "this is no metre");
+        score.ticksPerBar = kTicksPerWholeNote * beats / unit;
+    }
+}
+
+// The compiler's complaints read "Error in line-char 12-3 : Bad tie".
+void ThrowComplaints(const std::string& output, const std::string& file) {
+    ErrorList errors;
+    std::istringstream lines(output);
+    for (std::string text; std::getline(lines, text);) {
+        if (!text.starts_with("Error") && !text.starts_with("Warning")) continue;
+        int line = 1;
+        int message = 0;
+        std::sscanf(text.c_str(), "%*s in line-char %d-%*d : %n", &line, &message);
+        errors.Add(ContentError(file, line, text.substr(message)));
+    }
+    errors.ThrowIfAny();
+}
+
+}  // namespace
+
+Score CompileScore(const Path& file) {
+    Score score{.name = file.string()};
+    std::istringstream lines(ReadFile(file));
+    int line = 0;
+    for (std::string text; std::getline(lines, text);) ReadDirective(text, Place(score.name, ++line), score);
+
+    const ScratchFolder scratch;
+    const Path midi = scratch.Root() / "score.mid";
+    ThrowComplaints(RunProgram({"abc2midi", absolute(file).string(), "-o", midi.string()}), score.name);
+    if (!exists(midi)) throw ContentError(score.name, 1, "there is no tune; one starts with X:1");
+    score.midi = ReadFile(midi);
+    return score;
+}
+
+}  // namespace foothill::pack

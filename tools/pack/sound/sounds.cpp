@@ -1,0 +1,47 @@
+#include "pack/content_error.h"
+#include "pack/parallel.h"
+#include "pack/sound/score.h"
+#include "pack/sound/synthesiser.h"
+#include "pack/steps.h"
+
+namespace foothill::pack {
+namespace {
+
+// Music stays under the effects.
+constexpr double kMusicLevel = -16;
+constexpr double kEffectLevel = -14;
+constexpr float kInaudible = 1e-4f;
+
+std::string AssetName(const Path& score) {
+    return score.stem().string() + "_soundpkg";
+}
+
+Recording Produce(const Score& score) {
+    auto [sound, framesOfBars] = Perform(score);
+    if (PeakOf(sound) < kInaudible) throw ContentError(score.name, 1, "the score is silent");
+    if (score.loop) {
+        FoldIntoLoop(sound, framesOfBars);
+    } else {
+        TrimSilence(sound);
+        FadeOutBy(sound, score.length ? FramesIn(*score.length) : sound.size());
+    }
+    Level(sound, score.loop ? kMusicLevel : kEffectLevel);
+    Amplify(sound, score.gain);
+    return std::move(sound);
+}
+
+void PackSound(const Path& file, AssetFolder& assets) {
+    const Fingerprint sources = FingerprintOf({&file, 1});
+    if (assets.Reuse(sources)) return;
+    assets.Write("ResSound/" + AssetName(file) + ".wav", ToWav(Produce(CompileScore(file))), sources);
+}
+
+}  // namespace
+
+void PackSounds(Job& job) {
+    const std::vector<Path> scores = FindFiles(job.content / "sound", ".abc");
+    for (const Path& score : scores) job.catalogue.assets.insert(AssetName(score));
+    ParallelFor(scores.size(), [&](size_t i) { PackSound(scores[i], job.assets); });
+}
+
+}  // namespace foothill::pack
