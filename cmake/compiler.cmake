@@ -11,8 +11,8 @@ add_compile_options(-ffp-contract=off -Wall -Wextra -Wpedantic -Wnon-virtual-dto
 # Records are filled with designated initialisers that leave the rest to the defaults.
 add_compile_options(-Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    # GCC 12 reports overlapping copies in plain std::string concatenation (GCC bug 105329).
-    add_compile_options(-Wno-restrict)
+    # GCC 12 reports overlaps and overruns in plain std::string concatenation (GCC bug 105329).
+    add_compile_options(-Wno-restrict -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
 endif()
 # A bad index stops the program instead of corrupting a town.
 add_compile_definitions(_GLIBCXX_ASSERTIONS)

@@ -5,6 +5,9 @@ include(GoogleTest)
 option(FOOTHILL_PRECOMPILED_HEADERS "Precompile the standard headers" ON)
 
 function(foothill_sources target)
+    # A layer whose folders are still empty needs one source to be a target.
+    file(CONFIGURE OUTPUT empty.cpp CONTENT "")
+    target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/empty.cpp)
     foreach(folder IN LISTS ARGN)
         file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
         list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")

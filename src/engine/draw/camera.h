@@ -1,0 +1,32 @@
+// An orthographic view of the scene, centred on its node. Cameras draw in order of depth.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace foothill::inline engine {
+
+class Texture;
+
+class Camera : public Component {
+public:
+    static void Describe(Schema& schema);
+    // The live cameras, in the order in which they draw.
+    static std::vector<Ref<Camera>> All();
+
+    // Screen positions are those of Input and Display; the viewport runs from 0 to 1.
+    Vec2 ScreenToWorld(Vec2 screen) const;
+    Vec2 WorldToScreen(Vec2 world) const;
+    Vec2 WorldToViewport(Vec2 world) const;
+
+    float half_height = 1;  // in world units; "size" in a layout
+    int depth = 0;
+    LayerMask layers = MaskOf(Layer::kDefault);  // a list of layer names in a layout
+    Color background = colors::kClear;           // a camera with a transparent one draws over those before it
+    float aspect = 0;                            // width over height; 0 follows the screen
+    std::shared_ptr<Texture> target;             // none for the screen
+};
+
+}  // namespace foothill::inline engine
