@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "app/components.h"
 #include "pack/art/contact_sheet.h"
 #include "pack/pack.h"
 
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     try {
+        foothill::RegisterComponents();
         if (*look) {
             WriteContactSheet(content, sheet, picture);
         } else if (const int written = Pack(content, assets)) {

@@ -6,7 +6,8 @@
 namespace foothill::pack {
 namespace {
 
-// A step may refer to what the steps before it made.
+// A step may refer to what the steps before it made. The tables come last, since their rows name sprites, models
+// and sounds.
 constexpr std::array kSteps{PackAtlases, PackTextures, PackTexts, PackSounds, PackTemplates};
 
 }  // namespace

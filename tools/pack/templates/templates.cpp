@@ -46,10 +46,8 @@ public:
     }
 
 private:
-    void CheckAndWrite(const Path& asset, pugi::xml_node root) {
-        ForEachElement(root, [](pugi::xml_node element) { element.remove_attribute(kOrigin); });
-        job_.assets.Write(asset, ToText(root));
-    }
+    // The stamps stay, so that a mistake found at run time names its source too.
+    void CheckAndWrite(const Path& asset, pugi::xml_node root) { job_.assets.Write(asset, ToText(root)); }
 
     static std::string AssetName(pugi::xml_node root, const TemplateKind& kind) {
         const std::string name = root.attribute("name").value();
