@@ -41,6 +41,7 @@ void Engine::Run() {
 }
 
 void Engine::Frame() {
+    if (!running_) return;
     if (has_focus_) platform_.AwaitFrame(Clock::FrameRate());
     TakeEvents();
     if (quit_requested_) Quit();

@@ -27,6 +27,10 @@ void Component::When(std::function<bool()> condition, std::function<void()> acti
     Scene::Current().routines_.push_back({this, Clock::FrameCount(), std::move(condition), std::move(action)});
 }
 
+void Component::AfterSceneLoad(std::function<void()> action) {
+    When([loads = Scene::LoadCount()] { return Scene::LoadCount() > loads; }, std::move(action));
+}
+
 void Component::Create() {
     if (std::exchange(created_, true)) return;
     Guarded("[create] ", [this] { OnCreate(); });

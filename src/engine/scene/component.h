@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "engine/base/ref.h"
 
@@ -33,6 +34,8 @@ public:
     void NextFrame(std::function<void()> action);
     void After(float scaled_seconds, std::function<void()> action);
     void When(std::function<bool()> condition, std::function<void()> action);
+    // Runs once the next scene load has finished, after the scene-loaded notices.
+    void AfterSceneLoad(std::function<void()> action);
 
 protected:
     // Runs when the component is added, or once the whole tree that it was copied with exists, active or not.
@@ -43,6 +46,8 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnFocus(bool /*has_focus*/) {}
+    // Once for each load, on the frame after it was asked for, once the new scene's components were created.
+    virtual void OnSceneLoaded(const std::string& /*scene_name*/) {}
     virtual void OnQuit() {}
     // Lower orders are updated first.
     virtual int UpdateOrder() const { return 0; }

@@ -82,6 +82,13 @@ void Node::SetParentInPlace(const Ref<Node>& parent) {
 }
 
 std::vector<Ref<Node>> Node::Children() const {
+    std::vector<Ref<Node>> all;
+    all.reserve(children_.size());
+    for (const auto& child : children_) all.emplace_back(*child);
+    return all;
+}
+
+std::vector<Ref<Node>> Node::LivingChildren() const {
     std::vector<Ref<Node>> living;
     living.reserve(children_.size());
     for (const auto& child : children_) {
@@ -106,7 +113,8 @@ const Node* Node::Follow(std::string_view path) const {
         const std::string_view step = path.substr(0, path.find('/'));
         path.remove_prefix(std::min(step.size() + 1, path.size()));
         if (step == "..") {
-            node = node->parent_;
+            // Above the roots there is nothing to find.
+            node = node->parent_ && !Scene::IsTop(*node->parent_) ? node->parent_ : nullptr;
         } else if (step != ".") {
             node = node->ChildNamed(step);
         }

@@ -54,9 +54,15 @@ public:
     void SetParent(const Ref<Node>& parent);
     // The same, but stays where and as large as it is on screen.
     void SetParentInPlace(const Ref<Node>& parent);
-    // The children that are not doomed, as a copy that may be walked while the tree changes.
+    // A doomed node stays a child until the frame ends, so that a walk that destroys children counts them all.
+    int ChildCount() const { return SizeOf(children_); }
+    // Throws for an index outside the children.
+    Node& ChildAt(int index) const { return *At(children_, index); }
+    // All children, doomed ones too, as a copy that may be walked while the tree changes.
     std::vector<Ref<Node>> Children() const;
-    // Doomed ones too. Only for walks that change nothing.
+    // The children that are not doomed.
+    std::vector<Ref<Node>> LivingChildren() const;
+    // All children, for walks that change nothing.
     std::span<const std::unique_ptr<Node>> AllChildren() const { return children_; }
 
     // Follows a path such as "TL/task/bg" or "../bar" through active and inactive nodes alike.

@@ -85,9 +85,11 @@ void Scene::LoadRequested() {
     for (const auto& component : components) component->Create();
     for (const auto& component : components) component->RefreshLive();
 
-    for (const LoadListener& listener : std::vector(listeners_)) Guarded("[scene loaded] ", [&] { listener(name); });
+    ++loads_;
+    Announce([&name](Component& component) { component.OnSceneLoaded(name); });
 }
 
+// Members keep the order in which they came, within each update order.
 void Scene::Enrol(Component& component) {
     if (!component.started_) {
         unstarted_.emplace_back(component);
@@ -96,7 +98,7 @@ void Scene::Enrol(Component& component) {
     for (int phase = 0; phase < Component::kPhaseCount; ++phase) {
         if (!component.wants_[phase] || std::exchange(component.enrolled_[phase], true)) continue;
         phases_[phase].emplace_back(component);
-        if (component.UpdateOrder() != 0) unsorted_[phase] = true;
+        unsorted_[phase] = true;
     }
 }
 

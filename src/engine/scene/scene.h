@@ -13,8 +13,6 @@ namespace foothill::inline engine {
 
 class Scene {
 public:
-    using LoadListener = std::function<void(const std::string& scene_name)>;
-
     Scene();
     ~Scene();
     Scene(const Scene&) = delete;
@@ -33,8 +31,8 @@ public:
     static void Load(std::string name) { Current().requested_ = std::move(name); }
     static bool IsLoading() { return Current().requested_.has_value(); }
     static const std::string& Name() { return Current().name_; }
-    // Listeners hear of each load once, after the new components were created.
-    static void AddLoadListener(LoadListener listener) { Current().listeners_.push_back(std::move(listener)); }
+    // How many scenes have been loaded so far.
+    static int LoadCount() { return Current().loads_; }
 
     // The nameless node above the roots.
     Node& Top() { return top_; }
@@ -68,7 +66,7 @@ private:
     Node top_;
     std::string name_;
     std::optional<std::string> requested_;
-    std::vector<LoadListener> listeners_;
+    int loads_ = 0;
     std::vector<Ref<Component>> unstarted_;
     std::vector<Ref<Component>> phases_[Component::kPhaseCount];
     bool unsorted_[Component::kPhaseCount] = {};
