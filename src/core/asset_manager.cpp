@@ -1,0 +1,172 @@
+#include "core/asset_manager.h"
+
+#include <algorithm>
+
+#include "core/global_variable.h"
+#include "engine/base/log.h"
+#include "engine/platform/clock.h"
+
+namespace foothill {
+
+void LoadResourceCallback::HandleFinish(EAssetType type, const std::string& name, const AssetObject& obj,
+                                        int id) const {
+    if (m_LoadFinishCallback) m_LoadFinishCallback(type, name, obj, id, m_CallbackParam);
+}
+
+void LoadResourceCallback::HandleProgress(EAssetType type, const std::string& name, float progress, int id) const {
+    if (m_LoadProgressCallback) m_LoadProgressCallback(type, name, progress, id, m_CallbackParam);
+}
+
+LoadAssetInfo::LoadAssetInfo(std::string name, EAssetType type, AssetObject object) {
+    m_strName = std::move(name);
+    m_eStatus = ELoadStatus::Finish;
+    m_eType = type;
+    m_resObject = std::move(object);
+}
+
+// A later request joins the one that waits, and so is delivered with its id and parameter.
+int LoadAssetInfo::AddCallbackParam(const LoadResourceCallback& target) {
+    AddRef();
+    const int id = MakeID();
+    if (m_mapResourceCallbackList.empty()) m_mapResourceCallbackList.emplace(id, target);
+    return id;
+}
+
+void LoadAssetInfo::HandleProgress() const {
+    if (m_mapResourceCallbackList.empty()) return;
+    const auto [id, target] = *m_mapResourceCallbackList.begin();
+    target.HandleProgress(m_eType, m_strName, 1.0f, id);
+}
+
+void LoadAssetInfo::HandleFinish() {
+    if (m_mapResourceCallbackList.empty()) return;
+    const auto [id, target] = *m_mapResourceCallbackList.begin();
+    const AssetObject object = m_resObject;
+    target.HandleFinish(m_eType, m_strName, object, id);
+    m_mapResourceCallbackList.erase(id);
+}
+
+void LoadAssetInfo::Reset() {
+    m_eStatus = ELoadStatus::Finish;
+    m_fNullRefTime = 0;
+}
+
+void LoadAssetInfo::Delete() {
+    DelRef();
+    if (m_nRefCount > 0) return;
+    m_fNullRefTime = Clock::Time();
+    m_eStatus = ELoadStatus::Delete;
+}
+
+void LoadAssetInfo::Delete(int nID) {
+    DelCallbackParam(nID);
+    Delete();
+}
+
+std::shared_ptr<AssetLoadRet> AssetManager::LoadLocalResource(EAssetType eType, const std::string& strAssetName,
+                                                              const foothill::LoadLocalResourceCallback& loadCallBack,
+                                                              const foothill::LoadLocalProgress& loadProgress,
+                                                              const std::any& callBackParam) {
+    if (strAssetName.empty()) {
+        Log::Error("LoadLocalResource failed asset name is null");
+        return nullptr;
+    }
+    const LoadResourceCallback target{loadCallBack, loadProgress, callBackParam};
+    if (const auto loaded = GetLocalAssetFinsishInfo(strAssetName)) {
+        if (loaded->LoadStatus() == ELoadStatus::Delete) loaded->Reset();
+        const int id = loaded->AddCallbackParam(target);
+        m_listLoadFinishCallback.push_back(strAssetName);
+        return std::make_shared<AssetLoadRet>(AssetLoadRet{id, ELoadStatus::Max, strAssetName});
+    }
+    const std::string path = BuiltInAssetPath(eType, strAssetName);
+    AssetObject object = Assets::Load(path);
+    if (!object) {
+        Log::Error(path + ": Load resource error!!!");
+        return nullptr;
+    }
+    const auto info = std::make_shared<LoadAssetInfo>(strAssetName, eType, std::move(object));
+    const int id = info->AddCallbackParam(target);
+    if (std::ranges::find(m_listLoadFinishCallback, strAssetName) == m_listLoadFinishCallback.end()) {
+        m_listLoadFinishCallback.push_back(strAssetName);
+    }
+    m_mapLocalAssetLoadFinish.emplace(strAssetName, info);
+    loaded_order_.push_back(info);
+    return std::make_shared<AssetLoadRet>(AssetLoadRet{id, ELoadStatus::Max, strAssetName});
+}
+
+std::shared_ptr<AssetLoadRet> AssetManager::LoadResourceSynchro(
+    const std::string& name, const foothill::LoadLocalResourceCallback& loadCallBack) {
+    const auto loaded = GetLocalAssetFinsishInfo(name);
+    if (!loaded) return std::make_shared<AssetLoadRet>();
+    loaded->AddRef();
+    if (loadCallBack) loadCallBack(loaded->AssetType(), name, loaded->resObject(), 1, std::any());
+    return std::make_shared<AssetLoadRet>(AssetLoadRet{0, ELoadStatus::Max, name});
+}
+
+// Callbacks may request more: the list is read by index and its length again each time, and the names are copies.
+void AssetManager::Update() {
+    for (std::size_t i = 0; i < m_listLoadFinishCallback.size(); ++i) {
+        const std::string name = m_listLoadFinishCallback[i];
+        const auto info = GetLocalAssetFinsishInfo(name);
+        if (!info) continue;
+        info->HandleProgress();
+        info->HandleFinish();
+    }
+    m_listLoadFinishCallback.clear();
+}
+
+bool AssetManager::DeleteAsset(const std::string& sResName) {
+    auto info = GetLocalAssetFinsishInfo(sResName);
+    if (!info) info = GetLocalAssetLoadingInfo(sResName);
+    if (!info) return true;
+    info->Delete();
+    return info->RefCount() <= 0;
+}
+
+bool AssetManager::DeleteAsset(const std::string& sResName, int nId) {
+    const auto info = GetLocalAssetFinsishInfo(sResName);
+    if (!info) {
+        Log::Info("Delete not exist asset : " + sResName);
+        return true;
+    }
+    info->Delete(nId);
+    return info->RefCount() <= 0;
+}
+
+void AssetManager::UpdateNullRefAsset() {
+    if (loaded_order_.empty()) return;
+    UpdateTime = 0;
+    const float now = Clock::Time();
+    for (const auto& info : loaded_order_) {
+        if (info->LoadStatus() == ELoadStatus::Delete &&
+            now - info->NullRefTime() >= GlobalVariable::g_fAssetKeepTime) {
+            Unload(info);
+            return;
+        }
+    }
+}
+
+void AssetManager::ForceRemoveResource(const std::string& name) {
+    const auto info = GetLocalAssetFinsishInfo(name);
+    if (info && info->LoadStatus() == ELoadStatus::Delete) Unload(info);
+}
+
+// Dropping the last holder frees the asset.
+void AssetManager::Unload(const std::shared_ptr<LoadAssetInfo>& info) {
+    const std::shared_ptr<LoadAssetInfo> kept = info;
+    kept->UnloadAssetBundle();
+    m_mapLocalAssetLoadFinish.erase(kept->Name());
+    std::erase(loaded_order_, kept);
+}
+
+std::shared_ptr<LoadAssetInfo> AssetManager::GetLocalAssetFinsishInfo(const std::string& strName) const {
+    const auto found = m_mapLocalAssetLoadFinish.find(strName);
+    return found == m_mapLocalAssetLoadFinish.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<LoadAssetInfo> AssetManager::GetLocalAssetLoadingInfo(const std::string& strName) const {
+    const auto found = m_mapLocalAssetLoading.find(strName);
+    return found == m_mapLocalAssetLoading.end() ? nullptr : found->second;
+}
+
+}  // namespace foothill
