@@ -82,6 +82,9 @@ const BadInput kBadInputs[] = {
     {"a score that asks to be louder",
      {{"sound/tick.abc", "X:1\nT:tick\n%%gain 3\nM:4/4\nL:1/4\nK:C\nCDEF|\n"}},
      "sound/tick.abc:3: %%gain takes decibels, 0 or below"},
+    {"a loop that changes its metre",
+     {{"sound/waltz.abc", "X:1\nT:waltz\n%%loop\nM:4/4\nL:1/4\nK:C\nCDEF|\n[M:3/4]GAB|\n"}},
+     "sound/waltz.abc:8: a loop keeps to one tempo and metre"},
     {"a score with no tune", {{"sound/tick.abc", "T:tick\n"}}, "sound/tick.abc:2: No tune processed"},
 };
 

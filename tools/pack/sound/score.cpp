@@ -45,13 +45,31 @@ void ThrowComplaints(const std::string& output, const std::string& file) {
     errors.ThrowIfAny();
 }
 
+// How often a line sets this field (M: or Q:), on a line of its own or inline as in [M:3/4].
+int Occurrences(const std::string& text, std::string_view field) {
+    const std::string inline_field = fmt::format("[{}", field);
+    int count = text.starts_with(field) ? 1 : 0;
+    for (size_t at = text.find(inline_field); at != std::string::npos; at = text.find(inline_field, at + 1)) ++count;
+    return count;
+}
+
 }  // namespace
 
 Score CompileScore(const Path& file) {
     Score score{.name = file.string()};
     std::istringstream lines(ReadFile(file));
     int line = 0;
-    for (std::string text; std::getline(lines, text);) ReadDirective(text, Place(score.name, ++line), score);
+    int metres = 0;
+    int tempos = 0;
+    std::string change;
+    for (std::string text; std::getline(lines, text);) {
+        ReadDirective(text, Place(score.name, ++line), score);
+        // A loop is cut by the bars of its opening tempo and metre, so it may change neither.
+        metres += Occurrences(text, "M:");
+        tempos += Occurrences(text, "Q:");
+        if ((metres > 1 || tempos > 1) && change.empty()) change = Place(score.name, line);
+    }
+    if (score.loop && !change.empty()) throw ContentError(change, "a loop keeps to one tempo and metre");
 
     const ScratchFolder scratch;
     const Path midi = scratch.Root() / "score.mid";
