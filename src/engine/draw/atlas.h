@@ -1,6 +1,7 @@
 // Sprites by name, as the packer laid them out on atlas pages.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
@@ -26,9 +27,13 @@ struct AtlasSprite {
     Insets border;  // what sliced drawing does not stretch
 };
 
+// The index and pages come from "atlases/<name>.xml" in the asset folder; each atlas is read once.
 class Atlas {
 public:
+    // None when there is no such atlas; a malformed one is logged and gives none too.
     static const Atlas* Named(std::string_view name);
+    // Reads an index and its pages from beside it; throws, naming the file, when they are unreadable.
+    static const Atlas& Load(const std::filesystem::path& index_file);
     // Looks in `preferred` first, then in every atlas but those of the wardrobe.
     static const AtlasSprite* FindSprite(std::string_view name, const Atlas* preferred = nullptr);
     // The sprites that FindSprite would give for the names that start with `prefix`.
@@ -36,11 +41,17 @@ public:
                                                                const Atlas* preferred = nullptr);
 
     const std::string& Name() const { return name_; }
+    // In the order of the index.
     std::span<const AtlasSprite> Sprites() const { return sprites_; }
+    const AtlasSprite* Find(std::string_view name) const;
+    // The wardrobe's atlases hold look variants under shared names, so only an explicit request reaches them.
+    bool IsWardrobe() const { return wardrobe_; }
 
 private:
     std::string name_;
+    bool wardrobe_ = false;
     std::vector<AtlasSprite> sprites_;
+    std::vector<std::shared_ptr<Texture>> pages_;
 };
 
 }  // namespace foothill::inline engine

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -16,7 +17,8 @@ public:
     // The live cameras, in the order in which they draw.
     static std::vector<Ref<Camera>> All();
 
-    // Screen positions are those of Input and Display; the viewport runs from 0 to 1.
+    // Screen positions are those of Input and Display; the viewport runs from 0 to 1. The camera looks from its
+    // node's position and ignores the node's rotation and scale.
     Vec2 ScreenToWorld(Vec2 screen) const;
     Vec2 WorldToScreen(Vec2 world) const;
     Vec2 WorldToViewport(Vec2 world) const;
@@ -27,6 +29,20 @@ public:
     Color background = colors::kClear;           // a camera with a transparent one draws over those before it
     float aspect = 0;                            // width over height; 0 follows the screen
     std::shared_ptr<Texture> target;             // none for the screen
+
+    // Width over height, as drawn.
+    float Aspect() const;
+    // What the camera sees, in the world.
+    Rect View() const;
+    // From the world to the pixels of a target of `size`, y down.
+    Affine WorldToPixels(Vec2i size) const;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    std::string layer_names_;
 };
 
 }  // namespace foothill::inline engine

@@ -14,8 +14,15 @@ public:
     // How far the baseline lies below the middle of a line, in ems.
     static constexpr float kBaselineDrop = 0.38f;
 
+    // Opens the typeface; throws, naming what to install, when it is missing. The game calls this at start.
+    static void Require();
+
     // How far the pen moves, in ems.
     static float Advance(char32_t character, bool bold);
+    // How far the typeface reaches above and below the baseline, and the spacing of baselines it advises, in ems.
+    static float Ascent();
+    static float Descent();
+    static float LineHeight();
 };
 
 }  // namespace foothill::inline engine

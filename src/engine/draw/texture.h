@@ -1,18 +1,56 @@
 // A picture that can be drawn: an atlas page, a loaded texture or something rendered.
 #pragma once
 
+#include <filesystem>
+#include <memory>
+
 #include "engine/assets/assets.h"
 #include "engine/base/math.h"
+#include "engine/draw/image.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace foothill::inline engine {
 
 class Texture : public Asset {
 public:
+    // A picture that changes (a page of the glyph cache) is uploaded again at its next draw after EditPicture.
+    explicit Texture(Image image);
+    // A picture that a camera draws into; see Camera::target. It is clear until then.
+    static std::shared_ptr<Texture> RenderTarget(Vec2i size);
+    // Throws, naming the file, when it cannot be read.
+    static std::shared_ptr<Texture> FromFile(const std::filesystem::path& file);
+    ~Texture() override;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
     // In texels.
     Vec2i Size() const { return size_; }
+    bool IsRenderTarget() const { return render_target_; }
+
+    // None for a render target.
+    const Image& Picture() const { return image_; }
+    Image& EditPicture() {
+        stale_ = true;
+        return image_;
+    }
+
+    // The texture as `renderer` knows it, made or refreshed when needed. For the renderer alone.
+    SDL_Texture* On(SDL_Renderer* renderer) const;
+    // The renderer is going away, and its textures with it.
+    static void ForgetRenderer(SDL_Renderer* renderer);
 
 private:
+    explicit Texture(Vec2i target_size);
+    void Release() const;
+
     Vec2i size_{0};
+    Image image_;
+    bool render_target_ = false;
+    mutable bool stale_ = true;
+    mutable SDL_Texture* uploaded_ = nullptr;
+    mutable SDL_Renderer* uploaded_for_ = nullptr;
 };
 
 }  // namespace foothill::inline engine

@@ -1,0 +1,79 @@
+#include "engine/draw/texture.h"
+
+#include <stdexcept>
+#include <unordered_set>
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+namespace foothill::inline engine {
+namespace {
+
+// Those that hold an SDL texture, so that a renderer can take its own back before it goes.
+std::unordered_set<const Texture*>& Uploaded() {
+    static std::unordered_set<const Texture*> textures;
+    return textures;
+}
+
+SDL_Texture* Made(SDL_Texture* texture) {
+    if (!texture) throw std::runtime_error(fmt::format("cannot make a texture: {}", SDL_GetError()));
+    return texture;
+}
+
+}  // namespace
+
+Texture::Texture(Image image) : size_(image.Size()), image_(std::move(image)) {}
+
+Texture::Texture(Vec2i target_size) : size_(glm::max(target_size, Vec2i(1))), render_target_(true) {}
+
+std::shared_ptr<Texture> Texture::RenderTarget(Vec2i size) {
+    return std::shared_ptr<Texture>(new Texture(size));
+}
+
+std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
+    return std::make_shared<Texture>(Image::Read(file));
+}
+
+Texture::~Texture() {
+    Release();
+}
+
+void Texture::Release() const {
+    if (!uploaded_) return;
+    SDL_DestroyTexture(uploaded_);
+    uploaded_ = nullptr;
+    uploaded_for_ = nullptr;
+    Uploaded().erase(this);
+}
+
+SDL_Texture* Texture::On(SDL_Renderer* renderer) const {
+    if (uploaded_for_ != renderer) {
+        Release();
+        const int access = render_target_ ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
+        uploaded_ = Made(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, size_.x, size_.y));
+        uploaded_for_ = renderer;
+        Uploaded().insert(this);
+        SDL_SetTextureBlendMode(uploaded_, SDL_BLENDMODE_BLEND);
+        stale_ = true;
+        if (render_target_) {
+            SDL_Texture* before = SDL_GetRenderTarget(renderer);
+            SDL_SetRenderTarget(renderer, uploaded_);
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+            SDL_RenderClear(renderer);
+            SDL_SetRenderTarget(renderer, before);
+        }
+    }
+    if (stale_ && !render_target_) SDL_UpdateTexture(uploaded_, nullptr, image_.Bytes(), size_.x * 4);
+    stale_ = false;
+    return uploaded_;
+}
+
+void Texture::ForgetRenderer(SDL_Renderer* renderer) {
+    std::vector<const Texture*> owned;
+    for (const Texture* texture : Uploaded()) {
+        if (texture->uploaded_for_ == renderer) owned.push_back(texture);
+    }
+    for (const Texture* texture : owned) texture->Release();
+}
+
+}  // namespace foothill::inline engine

@@ -1,0 +1,269 @@
+#include <functional>
+#include <string>
+
+#include "engine/draw/atlas.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/drawable.h"
+#include "engine/draw/glyph_cache.h"
+#include "engine/draw/offscreen.h"
+#include "engine/draw/texture.h"
+#include "support/engine_test.h"
+
+namespace foothill {
+namespace {
+
+// Draws whatever the test asks, in its node's space.
+class Painter : public Drawable {
+public:
+    Rect Bounds() const override { return bounds; }
+    void Draw(DrawList& list) const override { paint(list); }
+
+    Rect bounds = Rect::Around(Vec2(0), Vec2(2000));
+    std::function<void(DrawList&)> paint;
+};
+
+constexpr Color kTeal = Color::Bytes(0, 128, 128);
+
+// A picture of four colours: red top left, green top right, blue bottom left, white bottom right.
+std::shared_ptr<Texture> Quadrants(int size = 8) {
+    Image image({size, size});
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const bool right = x >= size / 2;
+            const bool bottom = y >= size / 2;
+            image.Set({x, y},
+                      bottom ? (right ? colors::kWhite : colors::kBlue) : (right ? colors::kGreen : colors::kRed));
+        }
+    }
+    return std::make_shared<Texture>(std::move(image));
+}
+
+// The camera shows one world unit as one pixel, so that a world position names the pixel that it falls on.
+class RenderTest : public EngineTest {
+protected:
+    RenderTest() {
+        Camera& camera = Node::Create("camera").Add<Camera>();
+        camera.half_height = Display::kHeight / 2.0f;
+        camera.background = kTeal;
+    }
+
+    Painter& Paint(std::function<void(DrawList&)> paint, const std::string& name = "painter",
+                   const Ref<Node>& parent = nullptr) {
+        Painter& painter = Node::Create(name, parent).Add<Painter>();
+        painter.paint = std::move(paint);
+        return painter;
+    }
+    // The pixel of a world position, counted from the top left of the shot.
+    static Vec2i PixelOf(Vec2 world) {
+        return Vec2i(world.x + Display::kWidth / 2.0f, Display::kHeight / 2.0f - world.y);
+    }
+    Color At(Vec2 world) const { return shot.At(PixelOf(world)); }
+    void Shoot() { shot = offscreen.Shoot(); }
+
+    Offscreen offscreen;
+    Image shot;
+};
+
+MATCHER_P(LooksLike, expected, "") {
+    const float tolerance = 2.5f / 255;
+    return std::abs(arg.r - expected.r) < tolerance && std::abs(arg.g - expected.g) < tolerance &&
+           std::abs(arg.b - expected.b) < tolerance;
+}
+
+TEST_F(RenderTest, QuadsShowTheirTexelsUprightTintedAndBlendedOverTheBackground) {
+    const auto texture = Quadrants();
+    Paint([&](DrawList& list) {
+        list.AddQuad(texture.get(), {{0, 0}, {100, 100}}, {Vec2(0), Vec2(8)}, colors::kWhite);
+        // Mirrored on x: red comes to the right.
+        list.AddQuad(texture.get(), {{-100, 0}, {-200, 100}}, {Vec2(0), Vec2(8)}, colors::kWhite);
+        list.AddQuad(nullptr, {{0, -100}, {50, -50}}, {}, colors::kRed.WithAlpha(0.5f));
+        list.AddQuad(texture.get(), {{100, -100}, {150, -50}}, {Vec2(4, 4), Vec2(8)}, Color{1, 0.5f, 0, 1});
+    });
+    Shoot();
+
+    EXPECT_THAT(At({25, 75}), LooksLike(colors::kRed));
+    EXPECT_THAT(At({75, 75}), LooksLike(colors::kGreen));
+    EXPECT_THAT(At({25, 25}), LooksLike(colors::kBlue));
+    EXPECT_THAT(At({75, 25}), LooksLike(colors::kWhite));
+    EXPECT_THAT(At({-125, 75}), LooksLike(colors::kRed));
+    EXPECT_THAT(At({-175, 75}), LooksLike(colors::kGreen));
+    EXPECT_THAT(At({25, -75}), LooksLike(Color::Bytes(128, 64, 64)));
+    EXPECT_THAT(At({125, -75}), LooksLike(Color(1, 0.5f, 0)));
+    EXPECT_THAT(At({300, 300}), LooksLike(kTeal));
+    EXPECT_EQ(offscreen.Counts().draw_calls, 3);
+}
+
+TEST_F(RenderTest, NodesMoveScaleAndFadeWhatTheyDraw) {
+    Painter& painter = Paint([](DrawList& list) { list.AddQuad(nullptr, {{0, 0}, {10, 10}}, {}, colors::kWhite); });
+    painter.Owner().SetPosition({-200, -200});
+    painter.Owner().SetScale(5);
+    painter.Owner().SetAlpha(0.5f);
+    Shoot();
+    EXPECT_THAT(At({-160, -160}), LooksLike(Color::Bytes(128, 191, 191)));
+    EXPECT_THAT(At({-140, -160}), LooksLike(kTeal));
+}
+
+TEST_F(RenderTest, AdjoiningTilesAtFractionalPlacesLeaveNoGap) {
+    Painter& painter = Paint([](DrawList& list) {
+        for (int i = 0; i < 30; ++i) {
+            const float left = 0.3f + i * 7.37f;
+            list.AddQuad(nullptr, {{left, 0.45f}, {left + 7.37f, 20.6f}}, {}, colors::kWhite);
+        }
+    });
+    painter.Owner().SetScale(1.13f);
+    Shoot();
+    for (int x = 2; x < 240; ++x) ASSERT_THAT(At({static_cast<float>(x), 10}), LooksLike(colors::kWhite)) << x;
+}
+
+TEST_F(RenderTest, GroupClipsCutUprightAndRotatedQuadsAlike) {
+    Node& panel = Node::Create("panel");
+    panel.Add<DrawGroup>().SetClip({{0, 0}, {100, 100}});
+    const auto texture = Quadrants();
+    Paint(
+        [&](DrawList& list) {
+            list.AddQuad(texture.get(), {{-100, 0}, {100, 200}}, {Vec2(0), Vec2(8)}, colors::kWhite);
+        },
+        "upright", panel);
+    Painter& rotated =
+        Paint([](DrawList& list) { list.AddQuad(nullptr, Rect::Around(Vec2(0), Vec2(100)), {}, colors::kRed); },
+              "rotated", panel);
+    rotated.Owner().SetPosition({100, 0});
+    rotated.Owner().SetRotation(45);
+    Shoot();
+
+    // The upright quad's bottom right quarter is all that is left of it, and it is still the white one.
+    EXPECT_THAT(At({50, 90}), LooksLike(colors::kWhite));
+    EXPECT_THAT(At({-10, 50}), LooksLike(kTeal));
+    EXPECT_THAT(At({50, 110}), LooksLike(kTeal));
+    // The diamond is drawn after it and is cut at the panel's edges.
+    EXPECT_THAT(At({90, 5}), LooksLike(colors::kRed));
+    EXPECT_THAT(At({110, 5}), LooksLike(kTeal));
+    EXPECT_THAT(At({90, -5}), LooksLike(kTeal));
+}
+
+TEST_F(RenderTest, BatchesRunsOfOnePageAndBlendIntoOneDrawCall) {
+    const auto first = Quadrants();
+    const auto second = Quadrants();
+    for (int i = 0; i < 20; ++i) {
+        Paint(
+            [&](DrawList& list) {
+                list.AddQuad(first.get(), {{0, 0}, {10, 10}}, {Vec2(0), Vec2(8)}, colors::kWhite);
+            },
+            "sprite" + std::to_string(i))
+            .Owner()
+            .SetX(i * 12.0f);
+    }
+    Shoot();
+    EXPECT_EQ(offscreen.Counts().drawables, 20);
+    EXPECT_EQ(offscreen.Counts().draw_calls, 1);
+
+    Paint([&](DrawList& list) {
+        list.AddQuad(second.get(), {{0, 20}, {10, 30}}, {Vec2(0), Vec2(8)}, colors::kWhite);
+        list.AddQuad(second.get(), {{0, 40}, {10, 50}}, {Vec2(0), Vec2(8)}, colors::kWhite, Blend::kAdd);
+        list.AddQuad(second.get(), {{0, 60}, {10, 70}}, {Vec2(0), Vec2(8)}, colors::kWhite, Blend::kAdd);
+    });
+    Shoot();
+    EXPECT_EQ(offscreen.Counts().draw_calls, 3);
+    EXPECT_EQ(offscreen.Counts().quads, 23);
+}
+
+TEST_F(RenderTest, LargeRotatedQuadsGoOutInPiecesThatStillShowTheRightTexels) {
+    const auto texture = Quadrants(512);
+    Painter& painter = Paint([&](DrawList& list) {
+        list.AddQuad(texture.get(), Rect::Around(Vec2(0), Vec2(600)), {Vec2(0), Vec2(512)}, colors::kWhite);
+    });
+    painter.Owner().SetRotation(90);
+    Shoot();
+    EXPECT_GE(offscreen.Counts().quads, 9);
+    // A quarter turn anticlockwise brings the red top left to the bottom left.
+    EXPECT_THAT(At({-150, -150}), LooksLike(colors::kRed));
+    EXPECT_THAT(At({-150, 150}), LooksLike(colors::kGreen));
+    EXPECT_THAT(At({150, -150}), LooksLike(colors::kBlue));
+    EXPECT_THAT(At({150, 150}), LooksLike(colors::kWhite));
+}
+
+TEST_F(RenderTest, CamerasDrawByDepthOnlyTheirLayersAndIntoTheirTargets) {
+    const auto target = Texture::RenderTarget({64, 64});
+    Camera& offstage = Node::Create("offstage").Add<Camera>();
+    offstage.half_height = 32;
+    offstage.depth = -1;
+    offstage.target = target;
+    offstage.layers = MaskOf(Layer::kSpecialEffect);
+    offstage.background = colors::kBlue;
+    offstage.Owner().SetPosition({1000, 0});
+
+    Painter& effect = Paint(
+        [](DrawList& list) {
+            list.AddQuad(nullptr, {{-32, 0}, {32, 32}}, {}, colors::kRed);
+        },
+        "effect");
+    effect.Owner().SetPosition({1000, 0});
+    effect.Owner().SetLayer(Layer::kSpecialEffect);
+    Paint([&](DrawList& list) { list.AddQuad(target.get(), {{0, 0}, {64, 64}}, {Vec2(0), Vec2(64)}, colors::kWhite); });
+    Shoot();
+
+    EXPECT_THAT(At({32, 48}), LooksLike(colors::kRed));
+    EXPECT_THAT(At({32, 16}), LooksLike(colors::kBlue));
+}
+
+TEST_F(RenderTest, AtlasesComeFromTheIndexAndTheirPages) {
+    const Atlas* ui = Atlas::Named("ui");
+    ASSERT_TRUE(ui);
+    EXPECT_EQ(Atlas::Named("ui"), ui);
+    EXPECT_FALSE(Atlas::Named("no-such-atlas"));
+    const AtlasSprite* button = Atlas::FindSprite("ui_button_orange");
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->atlas, ui);
+    EXPECT_EQ(button->size, Vec2(96, 64));
+    EXPECT_EQ(button->texels.Size(), Vec2(192, 128));
+    EXPECT_FLOAT_EQ(button->border.left, 26);
+    EXPECT_LE(button->page->Size().x, 2048);
+    EXPECT_FALSE(Atlas::FindSprite("no-such-sprite"));
+
+    Paint([&](DrawList& list) { list.AddQuad(button->page, {{0, 0}, {96, 64}}, button->texels, colors::kWhite); });
+    Shoot();
+    const Color middle = At({48, 32});
+    EXPECT_GT(middle.r, middle.b) << "an orange button";
+}
+
+TEST_F(RenderTest, GlyphsComeFromSharedPagesAtTheSizeTheyAreShown) {
+    Paint([](DrawList& list) {
+        const GlyphStyle plain{.size = 100, .bold = false};
+        list.AddGlyph(U'中', {0, 0}, {.size = 100, .bold = false, .outline = 6}, colors::kBlack);
+        list.AddGlyph(U'中', {0, 0}, plain, colors::kWhite);
+        list.AddGlyph(U'H', {100, 0}, plain, colors::kWhite);
+    });
+    Shoot();
+    EXPECT_EQ(offscreen.Counts().draw_calls, 1);
+    // The middle stroke of the character crosses its centre; the outline shows just outside its box.
+    EXPECT_THAT(At({50, 38}), LooksLike(colors::kWhite));
+    EXPECT_THAT(At({4, 38}), LooksLike(colors::kBlack));
+    EXPECT_THAT(At({50, -30}), LooksLike(kTeal));
+    EXPECT_THAT(At({115, 30}), LooksLike(colors::kWhite));
+
+    EXPECT_FLOAT_EQ(Font::Advance(U'中', false), 1);
+    EXPECT_LT(Font::Advance(U'i', true), 0.5f);
+    EXPECT_GT(Font::Advance(U'W', true), Font::Advance(U'W', false));
+    EXPECT_EQ(Font::Advance(U'\n', false), 0);
+    EXPECT_GT(Font::LineHeight(), Font::Ascent());
+}
+
+TEST(FontFaceTest, AMissingFamilyIsOneClearFailure) {
+    EXPECT_THAT([] { FindFontFace("No Such Sans", false); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("\"No Such Sans\" is not installed")));
+    EXPECT_NO_THROW(FindFontFace("Noto Sans CJK SC", true));
+}
+
+TEST_F(RenderTest, ShotsAreWrittenAsPngAndReadBack) {
+    Paint([](DrawList& list) { list.AddQuad(nullptr, {{0, 0}, {10, 10}}, {}, colors::kRed); });
+    Shoot();
+    TemporaryFolder folder;
+    shot.Write(folder / "shot.png");
+    const Image read = Image::Read(folder / "shot.png");
+    EXPECT_EQ(read.Size(), Vec2i(750, 1334));
+    EXPECT_EQ(read.At(PixelOf({5, 5})), colors::kRed);
+    EXPECT_THROW(Image::Read(folder / "none.png"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace foothill
