@@ -22,6 +22,12 @@ struct PlatformEvent {
     std::string text;
 };
 
+// The two folders that every platform is made with.
+struct PlatformFolders {
+    std::filesystem::path data;    // saves and preferences
+    std::filesystem::path assets;  // what the packer built
+};
+
 class Platform {
 public:
     virtual ~Platform() = default;

@@ -1,0 +1,39 @@
+// What the driver reads of the scene: panels by name, where a widget would be tapped, and what a tap there hits.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace foothill {
+
+bool IsAtOrBelow(const Node& node, const Node& ancestor);
+
+// The open panels that lie in no other panel, from the back to the front.
+std::vector<Ref<Node>> OpenPanels();
+
+// The node of a panel's name followed by a path below it, such as "MainUI/BR/Grid/shop".
+Ref<Node> FindByPanelPath(std::string_view path);
+
+// Where a tap lands on the centre of what the node draws, in screen units.
+Vec2 TapPointOf(const Node& node);
+
+// The frontmost node with a touch area at that screen position, or none.
+Ref<Node> HitAt(Vec2 screen);
+
+// Answers what `print` shows for a node, or none when the node is not of its kind.
+using Printer = std::function<std::optional<std::string>(const Node& node)>;
+
+// Registers on construction, at namespace scope in any file of the driver.
+struct PrinterEntry {
+    explicit PrinterEntry(Printer printer);
+};
+
+// What the first printer that knows the node says of it; none when no printer does.
+std::optional<std::string> Describe(const Node& node);
+
+}  // namespace foothill
