@@ -1,0 +1,99 @@
+#include "core/global_function.h"
+
+#include <gtest/gtest.h>
+
+#include "core/core_port.h"
+#include "core/file_utils.h"
+#include "core/global_variable.h"
+#include "engine/platform/prefs.h"
+#include "support/engine_test.h"
+
+namespace foothill {
+namespace {
+
+TEST(FunctionTest, GetNumShowStrShortensLargeNumbersByTruncating) {
+    const std::pair<int, const char*> cases[] = {
+        {999, "999"},         {1000, "1,000"},     {9999, "9,999"},       {10000, "10.0K"}, {12345, "12.3K"},
+        {9999999, "9999.9K"}, {10000000, "10.0M"}, {123456789, "123.4M"}, {-5000, "-5000"}, {0, "0"},
+    };
+    for (const auto& [number, text] : cases) EXPECT_EQ(Function::GetNumShowStr(number), text) << number;
+}
+
+TEST(GlobalFunctionTest, GeometryAsTheGameUsesIt) {
+    EXPECT_EQ(GlobalFunction::XZSqrMagnitude({0, 5, 0}, {3, -7, 4}), 5);
+    EXPECT_TRUE(GlobalFunction::BRectOverLap(0, 0, 1, 1, 1, 0, 1, 1));
+    EXPECT_FALSE(GlobalFunction::BRectOverLap(0, 0, 1, 1, 2, 0, 1, 1));
+    EXPECT_TRUE(GlobalFunction::BRectOverLap(0, 0, 4, 4, 1, 1, 1, 1));
+}
+
+TEST(GlobalFunctionTest, TryParseTakesTheTextFormsOfColoursAndVectors) {
+    Color colour{0, 0, 0, 0};
+    EXPECT_FALSE(GlobalFunction::TryParse("RGBA(", colour));
+    EXPECT_EQ(colour, colors::kWhite);
+    EXPECT_TRUE(GlobalFunction::TryParse("RGBA(1.000, 0.500, 0.000, 1.000)", colour));
+    EXPECT_EQ(colour, (Color{1, 0.5f, 0, 1}));
+    EXPECT_FALSE(GlobalFunction::TryParse("RGBA(1, 0, 0)", colour));
+    EXPECT_EQ(colour, colors::kWhite);
+    Vec3 vector{1, 1, 1};
+    EXPECT_TRUE(GlobalFunction::TryParse("(1.5, -2, 3)", vector));
+    EXPECT_EQ(vector, Vec3(1.5f, -2, 3));
+    EXPECT_FALSE(GlobalFunction::TryParse("(1, x, 3)", vector));
+    EXPECT_EQ(vector, Vec3(0));
+}
+
+class TownLevelPort : public CorePort {
+public:
+    int TownLevel() override { return level; }
+    int level = 3;
+};
+
+class GlobalFunctionSceneTest : public EngineTest {
+protected:
+    GlobalFunctionSceneTest() { CorePort::Install(&port); }
+    ~GlobalFunctionSceneTest() override { CorePort::Install(nullptr); }
+
+    TownLevelPort port;
+};
+
+TEST_F(GlobalFunctionSceneTest, ALevelGiftWaitsWhileTheStoredLevelIsBelowTheTowns) {
+    EXPECT_TRUE(GlobalFunction::BHaveLevelGift());
+    GlobalFunction::AddLevelGiftTag();
+    GlobalFunction::AddLevelGiftTag();
+    EXPECT_FALSE(GlobalFunction::BHaveLevelGift());
+    Prefs::SetInt("LevelGifttag", 5);
+    EXPECT_FALSE(GlobalFunction::BHaveLevelGift());
+    EXPECT_EQ(Prefs::GetInt("LevelGifttag"), 3);
+}
+
+TEST_F(GlobalFunctionSceneTest, TreeHelpers) {
+    Node& unit = Build(R"(<node name="unit"><node name="a"><node name="deep"/></node><node name="b"/></node>)");
+    EXPECT_EQ(GlobalFunction::FindChild(unit, "deep").Pointer(), &unit.Child("a/deep"));
+    EXPECT_EQ(GlobalFunction::FindChild(unit, "none"), nullptr);
+    GlobalFunction::SetLayerRecurrence(unit, Layer::kUI);
+    EXPECT_EQ(unit.Child("a/deep").OwnLayer(), Layer::kUI);
+    GlobalFunction::ClearChild(unit);
+    EXPECT_EQ(unit.AllChildren().size(), 2u);  // still there until the frame ends
+    Frames();
+    EXPECT_TRUE(unit.AllChildren().empty());
+    GlobalFunction::ClearChild(nullptr);
+}
+
+TEST_F(GlobalFunctionSceneTest, InitSettingReadsTheShakeSwitch) {
+    GlobalFunction::InitSetting();
+    EXPECT_TRUE(GlobalVariable::BShake);
+    Prefs::SetText("shake", "0");
+    GlobalFunction::InitSetting();
+    EXPECT_FALSE(GlobalVariable::BShake);
+    GlobalVariable::BShake = true;
+}
+
+TEST_F(GlobalFunctionSceneTest, HttpRequestGivesTheBodyOrNothing) {
+    const std::string path = (data_folder / "answer.txt").string();
+    FileUtils::SaveStringFile(path, "答案");
+    EXPECT_EQ(GlobalFunction::httpRequest("file://" + path, 1000), "答案");
+    EXPECT_EQ(GlobalFunction::httpRequest("file://" + path + ".missing", 1000), "");
+    EXPECT_EQ(log.Count("httpRequest file://"), 1);
+}
+
+}  // namespace
+}  // namespace foothill
