@@ -5,7 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/draw/camera.h"
 #include "engine/draw/drawable.h"
+#include "engine/draw/image.h"
+#include "engine/platform/device.h"
 #include "engine/platform/input.h"
 #include "support/temporary_folder.h"
 
@@ -55,8 +58,16 @@ protected:
         return node;
     }
 
+    // Shows the canvas one unit to a pixel, as the interface's camera does.
+    static Camera& UICamera() {
+        Camera& camera = Node::Create("Camera").Add<Camera>();
+        camera.half_height = Display::kHeight / 2.0f;
+        return camera;
+    }
+
     TemporaryFolder data;
     Driver driver{{.data_folder = data.Path(), .start_game = false}};
+    Camera& camera = UICamera();
     Touches& touches = Node::Create("input").Add<Touches>();
     int status = -1;
 };
@@ -92,6 +103,13 @@ TEST_F(DriverTest, AClickFailsOnWhatIsMissingHiddenOrCoveredAndOtherwiseTapsItsC
     buy.Show();
     buy.SetPosition({1000, 0});
     EXPECT_THROW(driver.Click("ShopUI/BR/buy"), DriveFailure) << "off the screen";
+    buy.SetPosition({0, 0});
+    buy.SetLayer(Layer::kSpecialEffect);
+    EXPECT_THROW(driver.Click("ShopUI/BR/buy"), DriveFailure) << "no camera shows it";
+    camera.layers |= MaskOf(Layer::kSpecialEffect);
+    touches.seen.clear();
+    driver.Click("ShopUI/BR/buy");
+    EXPECT_THAT(touches.seen, ElementsAre("down 375 667", "up 375 667"));
 }
 
 TEST_F(DriverTest, PanelsListsTheOpenOutermostPanelsFromBackToFront) {
@@ -133,6 +151,12 @@ TEST_F(DriverTest, AFailedCommandIsReportedAndTheScriptGoesOnUntilQuit) {
     EXPECT_EQ(Clock::FrameCount(), 2) << "nothing runs after the quit";
     EXPECT_EQ(quitting.quits, 1);
     EXPECT_TRUE(driver.HasQuit());
+}
+
+TEST_F(DriverTest, AShotIsAPictureOfTheCanvas) {
+    Script("shot " + (data / "town.png").string() + "\n");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(Image::Read(data / "town.png").Size(), Vec2i(Display::kWidth, Display::kHeight));
 }
 
 TEST_F(DriverTest, ACaughtExceptionMakesTheRunFail) {

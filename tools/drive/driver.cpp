@@ -12,6 +12,7 @@
 #include "drive/stages.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
+#include "engine/draw/offscreen.h"
 #include "engine/platform/device.h"
 
 namespace foothill {
@@ -105,6 +106,9 @@ const std::map<std::string_view, Command, std::less<>>& Commands() {
         {"away",
          {2, 2, "away SECONDS",
           [](Driver& driver, const Words& words, std::ostream&) { driver.Away(ParseNumber<double>(words[1])); }}},
+        {"shot",
+         {2, 2, "shot FILE",
+          [](Driver& driver, const Words& words, std::ostream&) { driver.Shot(std::string(words[1])); }}},
         {"stage", {1, 2, "stage [NAME]", Stage}},
         {"quit", {1, 1, "quit", [](Driver& driver, const Words&, std::ostream&) { driver.Quit(); }}},
     };
@@ -190,7 +194,9 @@ void Driver::Drag(Vec2 from, Vec2 to) {
 void Driver::Click(std::string_view path) {
     const Node& target = NodeAt(path);
     if (!target.IsActiveInTree()) throw DriveFailure(fmt::format("{} is hidden", path));
-    const Vec2 screen = TapPointOf(target);
+    const std::optional<Vec2> point = TapPointOf(target);
+    if (!point) throw DriveFailure(fmt::format("no camera shows {}", path));
+    const Vec2 screen = *point;
     if (!IsOnScreen(screen)) throw DriveFailure(fmt::format("{} is off the screen", path));
     const Ref<Node> hit = HitAt(screen);
     if (!hit) throw DriveFailure(fmt::format("{} takes no tap", path));
@@ -219,6 +225,11 @@ void Driver::Away(double seconds) {
     platform_.Pass(seconds);
     platform_.Post({Kind::kFocusGained});
     Frames(1);
+}
+
+void Driver::Shot(const std::filesystem::path& file) {
+    if (!offscreen_) offscreen_ = std::make_unique<Offscreen>();
+    offscreen_->Shoot().Write(file);
 }
 
 void Driver::Quit() {

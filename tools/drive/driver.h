@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/draw/offscreen.h"
 #include "engine/engine.h"
 #include "engine/platform/headless_platform.h"
 
@@ -58,6 +59,8 @@ public:
     std::string Print(std::string_view path) const;
     std::vector<std::string> Panels() const;
     void Away(double seconds);
+    // Draws the present frame into a PNG of the canvas's size.
+    void Shot(const std::filesystem::path& file);
     void Quit();
 
     HeadlessPlatform& Platform() { return platform_; }
@@ -65,6 +68,7 @@ public:
 private:
     HeadlessPlatform platform_;
     Engine engine_;
+    std::unique_ptr<Offscreen> offscreen_;
     bool failed_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/draw/camera.h"
 #include "engine/draw/draw_order.h"
 #include "engine/draw/drawable.h"
 #include "engine/platform/device.h"
@@ -26,6 +27,26 @@ void CollectPanels(const Node& node, std::vector<Ref<Node>>& found) {
             CollectPanels(*child, found);
         }
     }
+}
+
+// The cameras that draw to the screen, the frontmost first.
+std::vector<Ref<Camera>> ScreenCameras() {
+    std::vector<Ref<Camera>> cameras = Camera::All();
+    std::erase_if(cameras, [](const Ref<Camera>& camera) { return camera->target != nullptr; });
+    std::ranges::reverse(cameras);
+    return cameras;
+}
+
+Ref<Node> HitThrough(const Camera& camera, Vec2 screen) {
+    const Vec2 world = camera.ScreenToWorld(screen);
+    DrawOrder order;
+    order.Collect({.layers = camera.layers, .view = camera.View()});
+    const auto entries = order.Entries();
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+        if (!entry->bounds.Contains(world) || (entry->clip && !entry->clip->Contains(world))) continue;
+        return entry->drawable->Owner();
+    }
+    return nullptr;
 }
 
 std::vector<Printer>& Printers() {
@@ -64,21 +85,18 @@ Ref<Node> FindByPanelPath(std::string_view path) {
     return nullptr;
 }
 
-// The interface is drawn one canvas unit to a world unit, with the origin at the centre of the screen.
-Vec2 TapPointOf(const Node& node) {
+std::optional<Vec2> TapPointOf(const Node& node) {
     const Drawable* drawable = node.OwnDrawable();
     const Vec2 world = drawable ? node.WorldTransform() * drawable->Bounds().Centre() : node.WorldPosition();
-    return Display::CanvasToScreen(world);
+    for (const Ref<Camera>& camera : ScreenCameras()) {
+        if (camera->layers & MaskOf(node.EffectiveLayer())) return camera->WorldToScreen(world);
+    }
+    return std::nullopt;
 }
 
 Ref<Node> HitAt(Vec2 screen) {
-    const Vec2 world = Display::ScreenToCanvas(screen);
-    DrawOrder order;
-    order.Collect();
-    const auto entries = order.Entries();
-    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-        if (!entry->bounds.Contains(world) || (entry->clip && !entry->clip->Contains(world))) continue;
-        return entry->drawable->Owner();
+    for (const Ref<Camera>& camera : ScreenCameras()) {
+        if (Ref<Node> hit = HitThrough(*camera, screen)) return hit;
     }
     return nullptr;
 }

@@ -19,8 +19,8 @@ std::vector<Ref<Node>> OpenPanels();
 // The node of a panel's name followed by a path below it, such as "MainUI/BR/Grid/shop".
 Ref<Node> FindByPanelPath(std::string_view path);
 
-// Where a tap lands on the centre of what the node draws, in screen units.
-Vec2 TapPointOf(const Node& node);
+// Where a tap lands on the centre of what the node draws, in screen units; none when no camera shows its layer.
+std::optional<Vec2> TapPointOf(const Node& node);
 
 // The frontmost node with a touch area at that screen position, or none.
 Ref<Node> HitAt(Vec2 screen);
