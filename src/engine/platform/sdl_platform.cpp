@@ -1,0 +1,233 @@
+#include "engine/platform/sdl_platform.h"
+
+#include <ctime>
+#include <random>
+#include <stdexcept>
+#include <thread>
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include "engine/draw/renderer.h"
+
+namespace foothill::inline engine {
+namespace {
+
+using Kind = PlatformEvent::Kind;
+
+constexpr char kTitle[] = "Foothill";
+constexpr char kDefaultLocale[] = "zh_CN";
+// The part of the desktop's height that the window takes at first, leaving room for its frame and the panels.
+constexpr float kShareOfDesktop = 0.92f;
+
+// The largest rectangle of the canvas's shape in the middle of `area`.
+SDL_Rect Fitted(Vec2i area) {
+    const float scale =
+        std::min(static_cast<float>(area.x) / Display::kWidth, static_cast<float>(area.y) / Display::kHeight);
+    const Vec2i size = glm::max(Vec2i(glm::round(Display::Size() * scale)), Vec2i(1));
+    return {(area.x - size.x) / 2, (area.y - size.y) / 2, size.x, size.y};
+}
+
+std::string PreferredLocale() {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (!locales) return kDefaultLocale;
+    std::string locale = locales[0].language ? locales[0].language : "";
+    if (!locale.empty() && locales[0].country) locale += fmt::format("_{}", locales[0].country);
+    SDL_free(locales);
+    return locale.empty() ? kDefaultLocale : locale;
+}
+
+Vec2i StartSize() {
+    SDL_Rect desktop{0, 0, Display::kWidth, Display::kHeight};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const SDL_Rect fitted = Fitted({desktop.w, static_cast<int>(static_cast<float>(desktop.h) * kShareOfDesktop)});
+    return {fitted.w, fitted.h};
+}
+
+}  // namespace
+
+// The scene is drawn into `canvas` at the render size, which is then shown fitted into the window.
+struct SdlPlatform::Window {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    SDL_Texture* canvas = nullptr;
+    Vec2i canvas_size{0};
+    std::unique_ptr<Renderer> renderer;
+
+    Window() {
+        const Vec2i size = StartSize();
+        window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window) throw std::runtime_error(fmt::format("cannot open the window: {}", SDL_GetError()));
+        sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (!sdl) {
+            SDL_DestroyWindow(window);
+            throw std::runtime_error(fmt::format("cannot draw into the window: {}", SDL_GetError()));
+        }
+        renderer = std::make_unique<Renderer>(sdl);
+    }
+    ~Window() {
+        renderer.reset();
+        if (canvas) SDL_DestroyTexture(canvas);
+        SDL_DestroyRenderer(sdl);
+        SDL_DestroyWindow(window);
+    }
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    Vec2i OutputSize() const {
+        Vec2i size{0};
+        SDL_GetRendererOutputSize(sdl, &size.x, &size.y);
+        return size;
+    }
+
+    SDL_Texture* Canvas(Vec2i size) {
+        if (canvas && canvas_size == size) return canvas;
+        if (canvas) SDL_DestroyTexture(canvas);
+        canvas = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+        if (!canvas) throw std::runtime_error(fmt::format("cannot make the canvas: {}", SDL_GetError()));
+        canvas_size = size;
+        return canvas;
+    }
+
+    // Window positions count from the top left; screen ones count canvas units from the bottom left.
+    Vec2 ToScreen(int x, int y) const {
+        Vec2i size{0};
+        SDL_GetWindowSize(window, &size.x, &size.y);
+        const SDL_Rect shown = Fitted(size);
+        const Vec2 inside = (Vec2(x, y) - Vec2(shown.x, shown.y)) / Vec2(shown.w, shown.h);
+        return Vec2(inside.x, 1 - inside.y) * Display::Size();
+    }
+
+    void Present() {
+        SDL_SetRenderTarget(sdl, Canvas(Display::RenderSize()));
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        renderer->Draw(canvas_size);
+        SDL_SetRenderTarget(sdl, nullptr);
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        const SDL_Rect shown = Fitted(OutputSize());
+        SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(sdl, canvas, nullptr, &shown);
+        SDL_RenderPresent(sdl);
+    }
+};
+
+SdlPlatform::SdlPlatform(const PlatformFolders& folders)
+    : folders_(folders), seed_(std::random_device{}()), start_(std::chrono::steady_clock::now()), next_frame_(start_) {
+    // Without this the window of a game in the background would keep the screen from sleeping.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        throw std::runtime_error(fmt::format("there is no display to open the window on ({})", SDL_GetError()));
+    }
+    try {
+        window_ = std::make_unique<Window>();
+    } catch (...) {
+        SDL_Quit();
+        throw;
+    }
+    SDL_StopTextInput();
+    facts_ = {SDL_GetPlatform(), PreferredLocale(), window_->OutputSize(), {}};
+}
+
+SdlPlatform::~SdlPlatform() {
+    window_.reset();
+    SDL_Quit();
+}
+
+std::vector<PlatformEvent> SdlPlatform::TakeEvents(bool wait) {
+    std::vector<PlatformEvent> events;
+    SDL_Event event;
+    bool have = wait ? SDL_WaitEvent(&event) == 1 : SDL_PollEvent(&event) == 1;
+    for (; have; have = SDL_PollEvent(&event) == 1) {
+        switch (event.type) {
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button != SDL_BUTTON_LEFT) break;
+                events.push_back({event.type == SDL_MOUSEBUTTONDOWN ? Kind::kDown : Kind::kUp,
+                                  window_->ToScreen(event.button.x, event.button.y)});
+                break;
+            case SDL_MOUSEMOTION:
+                events.push_back({Kind::kMove, window_->ToScreen(event.motion.x, event.motion.y)});
+                break;
+            case SDL_MOUSEWHEEL:
+                events.push_back({.kind = Kind::kWheel, .wheel = event.wheel.preciseY});
+                break;
+            case SDL_TEXTINPUT:
+                events.push_back({.kind = Kind::kText, .text = event.text.text});
+                break;
+            case SDL_KEYDOWN:
+                if (event.key.keysym.sym == SDLK_BACKSPACE) events.push_back({Kind::kBackspace});
+                if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) {
+                    events.push_back({Kind::kEnter});
+                }
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) events.push_back({Kind::kFocusGained});
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events.push_back({Kind::kFocusLost});
+                break;
+            // Closing the window, SIGINT and SIGTERM all arrive as this; the engine takes the focus away first.
+            case SDL_QUIT:
+                events.push_back({Kind::kQuit});
+                break;
+            default:
+                break;
+        }
+    }
+    return events;
+}
+
+// A late frame starts at once, but the frames after it are not hurried to catch up.
+void SdlPlatform::AwaitFrame(int frames_per_second) {
+    const auto now = std::chrono::steady_clock::now();
+    const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(1.0 / std::max(frames_per_second, 1)));
+    next_frame_ = std::max(next_frame_ + period, now);
+    std::this_thread::sleep_until(next_frame_);
+}
+
+void SdlPlatform::Present() {
+    window_->Present();
+}
+
+double SdlPlatform::RealTime() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+}
+
+std::int64_t SdlPlatform::UnixMilliseconds() const {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+}
+
+TimeOfDay SdlPlatform::LocalTime() const {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+void SdlPlatform::KeepAwake(bool awake) {
+    if (awake) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+}
+
+void SdlPlatform::AcceptText(bool accept) {
+    if (accept) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+}
+
+// The desktop's own opener, started without a shell.
+void SdlPlatform::OpenUrl(const std::string& url) {
+    SDL_OpenURL(url.c_str());
+}
+
+}  // namespace foothill::inline engine
