@@ -85,6 +85,9 @@ const BadInput kBadInputs[] = {
     {"a loop that changes its metre",
      {{"sound/waltz.abc", "X:1\nT:waltz\n%%loop\nM:4/4\nL:1/4\nK:C\nCDEF|\n[M:3/4]GAB|\n"}},
      "sound/waltz.abc:8: a loop keeps to one tempo and metre"},
+    {"a loop with a length",
+     {{"sound/waltz.abc", "X:1\nT:waltz\n%%loop\n%%length 2\nM:3/4\nL:1/4\nK:C\nCDE|\n"}},
+     "sound/waltz.abc:4: a loop has no %%length"},
     {"a score with no tune", {{"sound/tick.abc", "T:tick\n"}}, "sound/tick.abc:2: No tune processed"},
 };
 

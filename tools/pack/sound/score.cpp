@@ -53,23 +53,33 @@ int Occurrences(const std::string& text, std::string_view field) {
     return count;
 }
 
-}  // namespace
-
-Score CompileScore(const Path& file) {
-    Score score{.name = file.string()};
-    std::istringstream lines(ReadFile(file));
+// Reads the lines that steer the packer, and refuses what a loop cannot be: it is cut by the bars of its opening
+// tempo and metre, so it may change neither, and it never ends.
+void ReadDirectives(const std::string& text, Score& score) {
+    std::istringstream lines(text);
     int line = 0;
     int metres = 0;
     int tempos = 0;
     std::string change;
+    std::string length;
     for (std::string text; std::getline(lines, text);) {
-        ReadDirective(text, Place(score.name, ++line), score);
-        // A loop is cut by the bars of its opening tempo and metre, so it may change neither.
+        const std::string place = Place(score.name, ++line);
+        ReadDirective(text, place, score);
         metres += Occurrences(text, "M:");
         tempos += Occurrences(text, "Q:");
-        if ((metres > 1 || tempos > 1) && change.empty()) change = Place(score.name, line);
+        if ((metres > 1 || tempos > 1) && change.empty()) change = place;
+        if (text.starts_with("%%length")) length = place;
     }
-    if (score.loop && !change.empty()) throw ContentError(change, "a loop keeps to one tempo and metre");
+    if (!score.loop) return;
+    if (!change.empty()) throw ContentError(change, "a loop keeps to one tempo and metre");
+    if (!length.empty()) throw ContentError(length, "a loop has no %%length: it lasts as long as its bars");
+}
+
+}  // namespace
+
+Score CompileScore(const Path& file) {
+    Score score{.name = file.string()};
+    ReadDirectives(ReadFile(file), score);
 
     const ScratchFolder scratch;
     const Path midi = scratch.Root() / "score.mid";
