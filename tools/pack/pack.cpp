@@ -8,7 +8,7 @@ namespace {
 
 // A step may refer to what the steps before it made. The tables come last, since their rows name sprites, models
 // and sounds.
-constexpr std::array kSteps{PackAtlases, PackTextures, PackTexts, PackSounds, PackTemplates};
+constexpr std::array kSteps{PackAtlases, PackTextures, PackTexts, PackSounds, PackTemplates, PackTables};
 
 }  // namespace
 

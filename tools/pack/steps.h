@@ -18,5 +18,6 @@ void PackTextures(Job& job);
 void PackTexts(Job& job);
 void PackSounds(Job& job);
 void PackTemplates(Job& job);
+void PackTables(Job& job);
 
 }  // namespace foothill::pack

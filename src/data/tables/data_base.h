@@ -44,6 +44,7 @@ protected:
 template <class T>
 class DataBase : public TableLoader<ConfigTable<T>> {
 public:
+    using RecordType = T;
     using TableLoader<ConfigTable<T>>::GetData;
 
     // The first row with that id.
