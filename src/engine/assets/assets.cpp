@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/audio/audio_source.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
@@ -25,6 +26,7 @@ struct AssetFormat {
 constexpr AssetFormat kFormats[] = {
     {".xml", FromBytes<NodeTemplate>},
     {".bytes", FromBytes<TextAsset>},
+    {".wav", LoadAudioClip},
 };
 
 struct AssetCache {
