@@ -88,6 +88,9 @@ const BadInput kBadInputs[] = {
     {"a loop with a length",
      {{"sound/waltz.abc", "X:1\nT:waltz\n%%loop\n%%length 2\nM:3/4\nL:1/4\nK:C\nCDE|\n"}},
      "sound/waltz.abc:4: a loop has no %%length"},
+    {"an instrument that General MIDI does not have",
+     {{"sound/tick.abc", "X:1\nT:tick\nM:4/4\nL:1/4\n%%MIDI program 2 40\n%%MIDI program 128 % a flute\nK:C\nCDEF|\n"}},
+     "sound/tick.abc:6: %%MIDI program takes whole numbers from 0 to 127"},
     {"a score with no tune", {{"sound/tick.abc", "T:tick\n"}}, "sound/tick.abc:2: No tune processed"},
 };
 

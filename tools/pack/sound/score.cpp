@@ -1,5 +1,7 @@
 #include "pack/sound/score.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 
@@ -9,6 +11,26 @@
 
 namespace foothill::pack {
 namespace {
+
+struct MidiRange {
+    std::string_view command;
+    int low;
+    int high;
+};
+
+constexpr MidiRange kMidiRanges[] = {{"program", 0, 127}, {"control", 0, 127}, {"channel", 1, 16}};
+
+// The compiler takes any number here and keeps its low bits, which would play some other instrument.
+void CheckMidiNumbers(std::string_view command, std::istringstream& words, const std::string& place) {
+    const auto range = std::ranges::find(kMidiRanges, command, &MidiRange::command);
+    if (range == std::end(kMidiRanges)) return;
+    for (std::string word; words >> word && !word.starts_with('%');) {
+        const auto number = ParseNumber(word);
+        if (number && *number == std::trunc(*number) && *number >= range->low && *number <= range->high) continue;
+        throw ContentError(
+            place, fmt::format("%%MIDI {} takes whole numbers from {} to {}", command, range->low, range->high));
+    }
+}
 
 void ReadDirective(const std::string& text, const std::string& place, Score& score) {
     std::istringstream words(text);
@@ -25,6 +47,8 @@ void ReadDirective(const std::string& text, const std::string& place, Score& sco
     } else if (directive == "%%length") {
         if (!number || !(*number > 0)) throw ContentError(place, "%%length takes seconds, above 0");
         score.length = number;
+    } else if (directive == "%%MIDI") {
+        CheckMidiNumbers(argument, words, place);
     } else if (int beats = 0, unit = 0; std::sscanf(text.c_str(), "M:%4d/%4d", &beats, &unit) == 2) {
         if (beats <= 0 || unit <= 0) throw ContentError(place, "this is no metre");
         score.ticksPerBar = kTicksPerWholeNote * beats / unit;
