@@ -1,0 +1,200 @@
+#include "widgets/label.h"
+
+#include <cmath>
+
+#include "engine/draw/draw_list.h"
+#include "engine/scene/schema.h"
+
+namespace foothill {
+namespace {
+
+// Shrinking goes down a pixel at a time, and stops here.
+constexpr float kSmallestFont = 4;
+// An underline lies this far below the baseline and is this thick, in ems.
+constexpr float kUnderlineDrop = 0.12f;
+constexpr float kUnderlineThickness = 0.07f;
+
+Measure& CurrentMeasure() {
+    static Measure measure = [](char32_t character, bool bold) { return Font::Advance(character, bold); };
+    return measure;
+}
+
+}  // namespace
+
+void Label::Describe(Schema& schema) {
+    Widget::Describe(schema);
+    schema.Add("text", &Label::text_)
+        .Add("font", &Label::font_size_)
+        .Add("bold", &Label::bold_)
+        .Choice("align", &Label::align_, {"left", "centre", "right"})
+        .Choice("overflow", &Label::overflow_, {"free", "shrink", "wrap", "grow"})
+        .Add("outline", &Label::outline_)
+        .Add("outlineColor", &Label::outline_color_)
+        .Add("spacing", &Label::spacing_)
+        .Add("maxLines", &Label::max_lines_);
+}
+
+void Label::SetMeasure(Measure measure) {
+    CurrentMeasure() =
+        measure ? std::move(measure) : [](char32_t character, bool bold) { return Font::Advance(character, bold); };
+}
+
+void Label::SetText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    Relayout();
+}
+
+void Label::SetFontSize(float size) {
+    font_size_ = size;
+    Relayout();
+}
+
+void Label::SetBold(bool bold) {
+    bold_ = bold;
+    Relayout();
+}
+
+void Label::SetAlign(TextAlign align) {
+    align_ = align;
+}
+
+void Label::SetOverflow(Overflow overflow) {
+    overflow_ = overflow;
+    Relayout();
+}
+
+void Label::SetOutline(float width, Color color) {
+    outline_ = width;
+    outline_color_ = color;
+}
+
+void Label::SetSpacing(Vec2 spacing) {
+    spacing_ = spacing;
+    Relayout();
+}
+
+void Label::SetMaxLines(int lines) {
+    max_lines_ = lines;
+    Relayout();
+}
+
+void Label::OnResize() {
+    if (!laying_out_) Relayout();
+}
+
+TextStyle Label::StyleFor(float font_size) const {
+    const float scale = font_size_ > 0 ? font_size / font_size_ : 1;
+    TextStyle style{.font_size = font_size, .bold = bold_, .spacing = spacing_ * scale, .max_lines = max_lines_};
+    if (overflow_ != Overflow::kFree) style.width = size_.x;
+    return style;
+}
+
+TextLines Label::LayOut(float font_size) const {
+    return BreakLines(ParseMarkup(text_), StyleFor(font_size), CurrentMeasure());
+}
+
+void Label::Relayout() {
+    laying_out_ = true;
+    drawn_font_size_ = font_size_;
+    lines_ = LayOut(font_size_);
+    switch (overflow_) {
+        case Overflow::kFree:
+            SetSize(TextSize());
+            break;
+        case Overflow::kShrink: {
+            const auto fits = [&] { return lines_.fits && (size_.y <= 0 || lines_.Height() <= size_.y); };
+            while (!fits() && drawn_font_size_ > kSmallestFont) {
+                drawn_font_size_ = std::max(kSmallestFont, drawn_font_size_ - 1);
+                lines_ = LayOut(drawn_font_size_);
+            }
+            break;
+        }
+        case Overflow::kWrap: {
+            const int room = lines_.line_height > 0 ? static_cast<int>(size_.y / lines_.line_height) : 0;
+            if (room < lines_.LineCount()) {
+                const int kept = std::max(room, 1);
+                lines_.line_widths.resize(static_cast<std::size_t>(kept));
+                std::erase_if(lines_.characters, [&](const PlacedChar& placed) { return placed.line >= kept; });
+                lines_.fits = false;
+            }
+            break;
+        }
+        case Overflow::kGrow:
+            SetHeight(lines_.Height());
+            break;
+    }
+    laying_out_ = false;
+}
+
+float Label::LineStart(int line) const {
+    const Rect area = Area();
+    const float width = lines_.line_widths[static_cast<std::size_t>(line)];
+    switch (align_) {
+        case TextAlign::kLeft:
+            return area.min.x;
+        case TextAlign::kRight:
+            return area.max.x - width;
+        case TextAlign::kCentre:
+            break;
+    }
+    return area.Centre().x - width / 2;
+}
+
+// Text hangs from the top of a box pivoted at its top, stands on the bottom of one pivoted at its bottom, and is
+// centred in any other.
+float Label::TopOfText() const {
+    const Rect area = Area();
+    const float height = lines_.Height();
+    const float pivot = PivotPoint(pivot_).y;
+    if (pivot == 1) return area.max.y;
+    if (pivot == 0) return area.min.y + height;
+    return area.Centre().y + height / 2;
+}
+
+std::vector<Vec2> Label::Pens() const {
+    std::vector<Vec2> pens;
+    pens.reserve(lines_.characters.size());
+    const float top = TopOfText();
+    for (const PlacedChar& placed : lines_.characters) {
+        const float middle = top - lines_.line_height * (static_cast<float>(placed.line) + 0.5f);
+        pens.emplace_back(LineStart(placed.line) + placed.x, middle - Font::kBaselineDrop * drawn_font_size_);
+    }
+    return pens;
+}
+
+Rect Label::Bounds() const {
+    const float top = TopOfText();
+    Rect text{{Area().Centre().x, top - lines_.Height()}, {Area().Centre().x, top}};
+    for (int line = 0; line < lines_.LineCount(); ++line) {
+        const float start = LineStart(line);
+        text.min.x = std::min(text.min.x, start);
+        text.max.x = std::max(text.max.x, start + lines_.line_widths[static_cast<std::size_t>(line)]);
+    }
+    const float margin = outline_ + drawn_font_size_ * 0.25f;
+    return Area().Union({text.min - Vec2(margin), text.max + Vec2(margin)});
+}
+
+void Label::Draw(DrawList& list) const {
+    const std::vector<Vec2> pens = Pens();
+    const GlyphStyle style{.size = drawn_font_size_, .bold = bold_, .outline = 0};
+    if (outline_ > 0) {
+        const GlyphStyle outlined{.size = drawn_font_size_, .bold = bold_, .outline = outline_};
+        const Color tint = outline_color_ * Color{1, 1, 1, color_.a};
+        for (std::size_t i = 0; i < pens.size(); ++i) {
+            list.AddGlyph(lines_.characters[i].styled.character, pens[i], outlined, tint);
+        }
+    }
+    for (std::size_t i = 0; i < pens.size(); ++i) {
+        const StyledChar& styled = lines_.characters[i].styled;
+        const Color tint = styled.color ? styled.color->WithAlpha(color_.a) : color_;
+        list.AddGlyph(styled.character, pens[i], style, tint);
+        if (!styled.underline) continue;
+        const float below = pens[i].y - kUnderlineDrop * drawn_font_size_;
+        const float advance = lines_.characters[i].advance + StyleFor(drawn_font_size_).spacing.x;
+        const Rect line{{pens[i].x, below - kUnderlineThickness * drawn_font_size_}, {pens[i].x + advance, below}};
+        list.AddQuad(nullptr, line, {}, tint);
+    }
+}
+
+}  // namespace foothill

@@ -1,0 +1,99 @@
+#include "widgets/sprite.h"
+
+#include "widget_test.h"
+
+namespace foothill {
+namespace {
+
+using SpriteTest = WidgetTest;
+
+float Sum(const std::vector<SpritePiece>& pieces, float (*measure)(const Rect&)) {
+    float sum = 0;
+    for (const SpritePiece& piece : pieces) sum += measure(piece.area);
+    return sum;
+}
+
+float AreaOf(const Rect& r) {
+    return std::abs((r.max.x - r.min.x) * (r.max.y - r.min.y));
+}
+
+TEST_F(SpriteTest, TakesItsNominalSizeUnlessGivenOneAndKeepsItsSizeWhenItsPictureChanges) {
+    Node& node = BuildUI(R"(<node><node name="a"><Sprite src="ui_button_orange"/></node>
+                                 <node name="b"><Sprite src="ui_button_orange" size="300 80"/></node></node>)");
+    auto& a = node.Get<Sprite>("a");
+    EXPECT_EQ(a.Size(), Vec2(96, 64));
+    EXPECT_EQ(node.Get<Sprite>("b").Size(), Vec2(300, 80));
+    a.SetSprite("ui_white");
+    EXPECT_EQ(a.Size(), Vec2(96, 64));
+    EXPECT_TRUE(a.Found());
+    for (const char* none : {"x", "xx", "xxx", "", "no_such_sprite"}) {
+        a.SetSprite(none);
+        EXPECT_FALSE(a.Found()) << none;
+        EXPECT_TRUE(a.Pieces().empty()) << none;
+        EXPECT_EQ(a.Size(), Vec2(96, 64));
+    }
+}
+
+TEST_F(SpriteTest, SlicedKeepsItsBordersAndStretchesTheMiddle) {
+    auto& sprite =
+        BuildUI(R"(<node><Sprite src="ui_button_orange" mode="sliced" size="300 80"/></node>)").Get<Sprite>();
+    const std::vector<SpritePiece> pieces = sprite.Pieces();
+    ASSERT_EQ(pieces.size(), 9u);
+    // Borders 26 22 26 24 (left top right bottom); the first piece is the bottom left corner.
+    EXPECT_EQ(pieces[0].area, (Rect{{-150, -40}, {-124, -16}}));
+    EXPECT_EQ(pieces[8].area, (Rect{{124, 18}, {150, 40}}));
+    EXPECT_FLOAT_EQ(Sum(pieces, AreaOf), 300 * 80);
+    // The corner shows the corner's texels, at the page's density of 2.
+    EXPECT_EQ(pieces[0].texels.Size(), Vec2(52, 48));
+    EXPECT_EQ(pieces[0].texels.max, sprite.Found()->texels.min + Vec2(52, 128));
+
+    // Too small for its borders, it shrinks them alike.
+    sprite.SetSize({26, 23});
+    const std::vector<SpritePiece> small = sprite.Pieces();
+    EXPECT_FLOAT_EQ(Sum(small, AreaOf), 26 * 23);
+}
+
+TEST_F(SpriteTest, FilledShowsItsShareFromTheChosenEdgeAndFlipMirrors) {
+    auto& sprite =
+        BuildUI(R"(<node><Sprite src="ui_white" mode="filled" fill="0.25" size="100 40"/></node>)").Get<Sprite>();
+    struct Case {
+        FillOrigin from;
+        Rect area;
+    };
+    const Case cases[] = {
+        {FillOrigin::kLeft, {{-50, -20}, {-25, 20}}},
+        {FillOrigin::kRight, {{25, -20}, {50, 20}}},
+        {FillOrigin::kBottom, {{-50, -20}, {50, -10}}},
+        {FillOrigin::kTop, {{-50, 10}, {50, 20}}},
+    };
+    const Rect whole = sprite.Found()->texels;
+    for (const Case& c : cases) {
+        sprite.SetFillOrigin(c.from);
+        ASSERT_EQ(sprite.Pieces().size(), 1u);
+        EXPECT_EQ(sprite.Pieces()[0].area, c.area);
+    }
+    // The top quarter shows the top quarter of the texels, which count from the top.
+    EXPECT_EQ(sprite.Pieces()[0].texels, (Rect{whole.min, {whole.max.x, whole.min.y + whole.Size().y / 4}}));
+    sprite.SetFillAmount(0);
+    EXPECT_TRUE(sprite.Pieces().empty());
+
+    sprite.SetMode(SpriteMode::kPlain);
+    sprite.SetFlip(Flip::kX);
+    EXPECT_EQ(sprite.Pieces()[0].area, (Rect{{50, -20}, {-50, 20}}));
+    sprite.SetFlip(Flip::kXY);
+    EXPECT_EQ(sprite.Pieces()[0].area, (Rect{{50, 20}, {-50, -20}}));
+}
+
+TEST_F(SpriteTest, TiledRepeatsTheWholePictureAndCutsTheLastTiles) {
+    auto& sprite =
+        BuildUI(R"(<node><Sprite src="ui_white" mode="tiled" size="20 8" pivot="bottomLeft"/></node>)").Get<Sprite>();
+    const std::vector<SpritePiece> pieces = sprite.Pieces();
+    ASSERT_EQ(pieces.size(), 3u);
+    EXPECT_EQ(pieces[2].area, (Rect{{16, 0}, {20, 8}}));
+    EXPECT_FLOAT_EQ(pieces[2].texels.Size().x, sprite.Found()->texels.Size().x / 2);
+    // Tiles out of view are left out.
+    EXPECT_EQ(sprite.Pieces({{0, 0}, {7, 8}}).size(), 1u);
+}
+
+}  // namespace
+}  // namespace foothill
