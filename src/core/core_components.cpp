@@ -1,7 +1,10 @@
 #include "core/core_components.h"
 
+#include "core/ad_manager.h"
+#include "core/analytics_mono.h"
 #include "core/audio_tools.h"
 #include "core/global_scripts.h"
+#include "core/local_push_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/schema.h"
 
@@ -12,6 +15,9 @@ void RegisterCoreComponents() {
     RegisterComponent<AudioTools>("AudioTools");
     RegisterComponent<DoNotDestory>("DoNotDestory");
     RegisterComponent<NewBehaviourScript>("NewBehaviourScript");
+    RegisterComponent<AdManager>("AdManager");
+    RegisterComponent<AnalyticsMono>("AnalyticsMono");
+    RegisterComponent<LocalPushManager>("LocalPushManager");
 }
 
 }  // namespace foothill
