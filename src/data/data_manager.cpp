@@ -4,10 +4,11 @@
 #include <stdexcept>
 #include <tuple>
 
-#include "data/data_folder.h"
+#include "core/file_path.h"
+#include "core/file_utils.h"
+#include "core/resource_manager.h"
 #include "data/language.h"
 #include "data/tables/data_base.h"
-#include "engine/assets/assets.h"
 #include "engine/base/log.h"
 
 namespace foothill {
@@ -29,10 +30,9 @@ auto& LoaderOf(LoaderTuple& loaders) {
     }
 }
 
-const std::string kTableFolder = "ResTxt/";
-
-AssetBytes BytesOf(const std::string& bytes) {
-    return std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+AssetBytes BytesOf(const std::optional<std::string>& bytes) {
+    if (!bytes) return std::nullopt;
+    return std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
 }
 
 }  // namespace
@@ -49,24 +49,31 @@ struct DataManager::Loaders {
 DataManager::DataManager() : m_TxtDic(std::make_unique<Loaders>()) {}
 DataManager::~DataManager() = default;
 
+// A missing table is never delivered, so start-up then waits on its loading panel: the log says which.
 void DataManager::LoadAllData(std::function<void()> callBack) {
-    std::filesystem::create_directories(GetDataFilePath(""));
+    FileUtils::ensureFolder(FilePath::GetDataFilePath("", false));
     m_LoadAllDataCallBack = std::move(callBack);
     m_iLoadCount = 0;
-    for (const std::string_view name : TXT_NAME_ARRAY) LoadTxtCallBack(0, std::string(name));
+    for (const std::string_view table : TXT_NAME_ARRAY) {
+        const std::string name(table);
+        const int request = ResourceManager::Instance().CreateResource(
+            name, AssetLoadFinish::Of(*this, &DataManager::LoadTxtCallBack), name);
+        if (request == 0) Log::Error("the table {} is missing", name);
+    }
 }
 
 // One bad table is only logged: the others still load, and start-up then waits on its loading panel for ever.
-void DataManager::LoadTxtCallBack(int /*resid*/, const std::string& name) {
-    if (name.empty()) {
+void DataManager::LoadTxtCallBack(int /*resid*/, const std::any& param) {
+    const auto* name = std::any_cast<std::string>(&param);
+    if (!name || name->empty()) {
         Log::Error("Load txtname is null!");
         return;
     }
     try {
-        const auto asset = Assets::Load<TextAsset>(kTableFolder + name);
-        AbstractDataBase& loader = Loader(FindEnum(name));
-        if (!asset) Log::Error("the table {} has no bytes, so it has no rows", name);
-        loader.ParseData(asset ? BytesOf(asset->bytes) : AssetBytes());
+        const std::optional<std::string> bytes = ResourceManager::Instance().GetBytesResource(*name);
+        AbstractDataBase& loader = Loader(FindEnum(*name));
+        if (!bytes) Log::Error("the table {} has no bytes, so it has no rows", *name);
+        loader.ParseData(BytesOf(bytes));
         CountParsedTable();
     } catch (const std::exception& error) {
         Log::Error(error.what());

@@ -1,6 +1,7 @@
 // The registry of the configuration tables: it loads them at start-up, and everyone looks rows up through it.
 #pragma once
 
+#include <any>
 #include <array>
 #include <functional>
 #include <memory>
@@ -60,7 +61,8 @@ public:
 
     // Asks for every table. `callBack` runs once all are parsed, and so never when one is malformed.
     void LoadAllData(std::function<void()> callBack);
-    void LoadTxtCallBack(int resid, const std::string& name);
+    // `param` is the asset's name.
+    void LoadTxtCallBack(int resid, const std::any& param);
     static ETXT_NAME FindEnum(std::string_view name);
     // Throws for `Max`.
     AbstractDataBase& Loader(ETXT_NAME table);

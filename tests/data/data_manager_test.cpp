@@ -97,17 +97,25 @@ TEST_F(DataManagerTest, HandsWithoutTheirListsStopTheStart) {
     EXPECT_EQ(Load(), 0);
 }
 
+TEST_F(DataManagerTest, MissingTableIsNamedAndStopsTheStart) {
+    Remove("SceneConfig");
+    EXPECT_EQ(Load(), 0);
+    EXPECT_TRUE(log.Contains("the table SceneConfig_txtpkg is missing"));
+}
+
 // A table without bytes is reported by name and reads as empty; only the tables that work on their rows stop.
 TEST_F(DataManagerTest, TableWithoutBytesIsReportedAndEmpty) {
     Remove("ItemConfig");
-    EXPECT_EQ(Load(), 1);
-    EXPECT_TRUE(log.Contains("ItemConfig_txtpkg"));
+    EXPECT_EQ(Load(), 0);
+    EXPECT_EQ(Deliver("ItemConfig"), 1);
+    EXPECT_TRUE(log.Contains("the table ItemConfig_txtpkg has no bytes"));
     EXPECT_FALSE(tables.GetItemConfig(item_id::kIronOre));
     EXPECT_TRUE(tables.GetItemTable().Data.empty());
 
     for (const char* table : {"HeroConfig", "MonsterConfig", "WeaponActionConfig"}) {
         Remove(table);
-        EXPECT_EQ(Load(), 0) << table;
+        EXPECT_EQ(Load(), 0);
+        EXPECT_EQ(Deliver(table), 0) << table;
     }
 }
 
@@ -126,9 +134,10 @@ TEST_F(DataManagerTest, NamesAndStrayDeliveries) {
     EXPECT_EQ(DataManager::FindEnum("CreateConfig_txtpkg"), ETXT_NAME::CreateConfig);
     EXPECT_EQ(DataManager::FindEnum("itemconfig_txtpkg"), ETXT_NAME::Max);
 
-    tables.LoadTxtCallBack(0, "");
-    EXPECT_TRUE(log.Contains("Load txtname is null!"));
-    tables.LoadTxtCallBack(0, "ShiLianConfig_txtpkg");
+    tables.LoadTxtCallBack(0, std::string());
+    tables.LoadTxtCallBack(0, 7);
+    EXPECT_EQ(log.Count("Load txtname is null!"), 2);
+    Deliver("ShiLianConfig");
     EXPECT_EQ(log.Count("no table is registered"), 1);
 }
 

@@ -2,9 +2,12 @@
 #pragma once
 
 #include <filesystem>
+#include <utility>
 
 #include <gtest/gtest.h>
 
+#include "core/asset_manager.h"
+#include "core/resource_manager.h"
 #include "data/data_manager.h"
 #include "data/tables/thrift_serialize.h"
 #include "engine/assets/assets.h"
@@ -36,13 +39,30 @@ protected:
 
     std::string Packed(std::string_view table) const { return ReadWholeFile(assets / AssetFile(table)); }
 
-    // Loads every table; answers how often the completion ran.
+    // Loads every table; answers how often the completion has run since the fixture began.
     int Load() {
-        int done = 0;
-        tables.LoadAllData([&] { ++done; });
-        return done;
+        tables.LoadAllData([this] { ++done; });
+        AssetManager::Instance().Update();
+        Release();
+        return std::exchange(done, 0);
     }
 
+    // A delivery of that table, whether or not its asset was loaded.
+    int Deliver(std::string_view table) {
+        tables.LoadTxtCallBack(0, std::string(table) + "_txtpkg");
+        return std::exchange(done, 0);
+    }
+
+    // So that the next load reads the files again.
+    void Release() {
+        for (const std::string_view table : DataManager::TXT_NAME_ARRAY) {
+            const std::string name(table);
+            ResourceManager::Instance().ReleaseResource(name);
+            AssetManager::Instance().ForceRemoveResource(name);
+        }
+    }
+
+    int done = 0;
     TemporaryFolder assets;
     TemporaryFolder data;
     LogCapture log;
