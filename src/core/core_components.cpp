@@ -2,7 +2,9 @@
 
 #include "core/ad_manager.h"
 #include "core/analytics_mono.h"
+#include "core/app_main.h"
 #include "core/audio_tools.h"
+#include "core/game_start_logic.h"
 #include "core/global_scripts.h"
 #include "core/local_push_manager.h"
 #include "engine/audio/audio_source.h"
@@ -11,6 +13,8 @@
 namespace foothill {
 
 void RegisterCoreComponents() {
+    RegisterComponent<AppMain>("AppMain");
+    RegisterComponent<GameStartLogic>("GameStartLogic");
     RegisterComponent<AudioSource>("AudioSource");
     RegisterComponent<AudioTools>("AudioTools");
     RegisterComponent<DoNotDestory>("DoNotDestory");

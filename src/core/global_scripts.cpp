@@ -3,6 +3,7 @@
 #include "core/core_port.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scene.h"
+#include "widgets/ui_root.h"
 
 namespace foothill {
 namespace {

@@ -1,0 +1,51 @@
+#include "core/scene_manager.h"
+
+#include "core/app_main.h"
+#include "core/global_variable.h"
+#include "core/resource_manager.h"
+#include "engine/base/log.h"
+
+namespace foothill {
+
+int SceneManager::CreateScene(const SceneInfo& info) {
+    if (!GlobalVariable::isResourcePath) return CreateBundledScene(info);
+    AppMain::Singleton().LoadLevelAsync(info.name);
+    if (info.progresscallback) info.progresscallback(1);
+    if (info.callback) info.callback();
+    return -1;
+}
+
+int SceneManager::CreateBundledScene(const SceneInfo& info) {
+    auto record = std::make_shared<SceneInfo>(info);
+    const int id = ResourceManager::Instance().CreateResource(
+        info.name, AssetLoadFinish::Of(*this, &SceneManager::LoadSceneCallBack), {},
+        AssetLoadProgress::Of(*this, &SceneManager::LoadSceneProgressCallBack));
+    m_SceneInfo[id] = std::move(record);
+    return id;
+}
+
+void SceneManager::ReleaseScene(int id) {
+    const auto found = m_SceneInfo.find(id);
+    if (found == m_SceneInfo.end()) return;
+    ResourceManager::Instance().ReleaseResource(found->second->name);
+    m_SceneInfo.erase(found);
+}
+
+std::shared_ptr<SceneInfo> SceneManager::GetSceneInfo(int id) const {
+    const auto found = m_SceneInfo.find(id);
+    return found == m_SceneInfo.end() ? nullptr : found->second;
+}
+
+// Scenes come as files of their own here, never inside an asset, so a scene asset is always the wrong thing.
+void SceneManager::LoadSceneCallBack(int resId, const std::any&) {
+    const auto record = GetSceneInfo(resId);
+    if (!record) return;
+    Log::Error(record->name + ": Load scene resource failed!");
+}
+
+void SceneManager::LoadSceneProgressCallBack(int resId, const std::any&, float progress) {
+    const auto record = GetSceneInfo(resId);
+    if (record && record->progresscallback) record->progresscallback(progress);
+}
+
+}  // namespace foothill
