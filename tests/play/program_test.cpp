@@ -1,0 +1,67 @@
+#include <array>
+#include <cstdio>
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include "support/temporary_folder.h"
+
+namespace foothill {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+struct Outcome {
+    int status;
+    std::string output;  // standard output and standard error together
+};
+
+// The programs are built beside the tests.
+fs::path Program(const char* name) {
+    return fs::read_symlink("/proc/self/exe").parent_path() / name;
+}
+
+Outcome RunCommand(const std::string& command) {
+    std::FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) throw std::runtime_error("cannot run " + command);
+    std::string output;
+    std::array<char, 4096> block;
+    while (const std::size_t count = std::fread(block.data(), 1, block.size(), pipe))
+        output.append(block.data(), count);
+    const int status = ::pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+TEST(ProgramTest, TheDriverWithoutItsAssetsSaysSoOnceAndFails) {
+    const TemporaryFolder folder;
+    fs::create_directories(folder / "bin");
+    fs::copy_file(Program("foothill-drive"), folder / "bin/foothill-drive");
+
+    const Outcome outcome = RunCommand(
+        fmt::format("{} --data-dir {} < /dev/null", (folder / "bin/foothill-drive").string(), folder.Path().string()));
+
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.output, HasSubstr("foothill-drive: the game's assets are not in"));
+    EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
+}
+
+TEST(ProgramTest, TheDriverGivesItsUsageForAnUnknownFlagAndReadsAScriptFile) {
+    const Outcome unknown = RunCommand(Program("foothill-drive").string() + " --fast");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_THAT(unknown.output, HasSubstr("Usage: foothill-drive"));
+
+    const TemporaryFolder folder;
+    std::ofstream(folder / "script.txt") << "stage\nfly\n";
+    const Outcome scripted =
+        RunCommand(fmt::format("{} --data-dir {} --seed 7 --clock 1700000000 {}", Program("foothill-drive").string(),
+                               folder.Path().string(), (folder / "script.txt").string()));
+    EXPECT_EQ(scripted.status, 1) << scripted.output;
+    EXPECT_THAT(scripted.output, HasSubstr("WidgetGallery\n"));
+    EXPECT_THAT(scripted.output, HasSubstr("there is no command \"fly\""));
+}
+
+}  // namespace
+}  // namespace foothill
