@@ -120,6 +120,8 @@ SdlPlatform::SdlPlatform(const PlatformFolders& folders)
     : folders_(folders), seed_(std::random_device{}()), start_(std::chrono::steady_clock::now()), next_frame_(start_) {
     // Without this the window of a game in the background would keep the screen from sleeping.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // SDL would otherwise fall back to a window that nobody sees; SDL_VIDEODRIVER still chooses any driver.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,KMSDRM", SDL_HINT_DEFAULT);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         throw std::runtime_error(fmt::format("there is no display to open the window on ({})", SDL_GetError()));
     }
