@@ -1,5 +1,6 @@
 #include "engine/draw/camera.h"
 
+#include "engine/draw/render_requests.h"
 #include "engine/draw/texture.h"
 #include "engine/platform/device.h"
 #include "engine/scene/schema.h"
@@ -45,6 +46,10 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() {
     std::erase_if(Enabled(), [this](const Ref<Camera>& camera) { return camera.Pointer() == this; });
+}
+
+void Camera::Render() const {
+    RenderRequests::DrawCamera(*this);
 }
 
 float Camera::Aspect() const {

@@ -1,4 +1,5 @@
-// An orthographic view of the scene, centred on its node. Cameras draw in order of depth.
+// An orthographic view of the scene, centred on its node. Cameras that draw into a texture go first; then all go in
+// order of depth.
 #pragma once
 
 #include <memory>
@@ -29,6 +30,9 @@ public:
     Color background = colors::kClear;           // a camera with a transparent one draws over those before it
     float aspect = 0;                            // width over height; 0 follows the screen
     std::shared_ptr<Texture> target;             // none for the screen
+
+    // Draws once into the target at the next draw, as the camera is set now; nothing without a target.
+    void Render() const;
 
     // Width over height, as drawn.
     float Aspect() const;

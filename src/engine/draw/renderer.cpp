@@ -5,20 +5,65 @@
 #include "engine/base/log.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/drawable.h"
+#include "engine/draw/image_effect.h"
+#include "engine/draw/passes.h"
+#include "engine/draw/render_requests.h"
 #include "engine/draw/texture.h"
 
 namespace foothill::inline engine {
 namespace {
 
+struct Request {
+    Ref<Camera> camera;  // none for a blur
+    std::weak_ptr<Texture> target;
+    LayerMask layers = 0;
+    float aspect = 0;
+    int blur_passes = 0;
+};
+
+std::vector<Request>& Requests() {
+    static std::vector<Request> requests;
+    return requests;
+}
+
+void Ask(Request request) {
+    std::erase_if(Requests(), [](const Request& old) { return old.target.expired(); });
+    Requests().push_back(std::move(request));
+}
+
 std::uint8_t ToByte(float channel) {
     return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255));
 }
 
+void Clear(SDL_Renderer* renderer, Color color) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+    SDL_RenderFillRect(renderer, nullptr);
+}
+
+std::vector<const ImageEffect*> EffectsOf(const Camera& camera) {
+    std::vector<const ImageEffect*> effects;
+    for (const Ref<ImageEffect>& effect : camera.Owner().GetAll<ImageEffect>()) {
+        if (effect->IsLive()) effects.push_back(effect.Pointer());
+    }
+    return effects;
+}
+
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+void RenderRequests::DrawCamera(const Camera& camera) {
+    if (camera.target) Ask({Ref<Camera>(const_cast<Camera*>(&camera)), camera.target, camera.layers, camera.aspect});
+}
+
+void RenderRequests::BoxBlur(const std::shared_ptr<Texture>& target, int passes) {
+    if (target && passes > 0) Ask({.target = target, .blur_passes = passes});
+}
+
+Renderer::Renderer(SDL_Renderer* renderer)
+    : renderer_(renderer), passes_(renderer ? std::make_unique<Passes>(renderer) : nullptr) {}
 
 Renderer::~Renderer() {
+    passes_.reset();
     if (renderer_) Texture::ForgetRenderer(renderer_);
 }
 
@@ -26,24 +71,56 @@ void Renderer::Draw(Vec2i size) {
     counts_ = {};
     const int calls_before = list_.DrawCalls();
     const int quads_before = list_.QuadCount();
-    for (const Ref<Camera>& camera : Camera::All()) DrawCamera(*camera, size);
+    DoRequests();
+    std::vector<Ref<Camera>> cameras = Camera::All();
+    std::ranges::stable_partition(cameras, [](const Ref<Camera>& camera) { return camera->target != nullptr; });
+    for (const Ref<Camera>& camera : cameras) DrawCamera(*camera, size);
     counts_.draw_calls = list_.DrawCalls() - calls_before;
     counts_.quads = list_.QuadCount() - quads_before;
+    if (passes_) passes_->EndFrame();
 }
 
+// The camera is set as it was asked for, drawn, and set back.
+void Renderer::DoRequests() {
+    const std::vector<Request> requests = std::exchange(Requests(), {});
+    if (!renderer_) return;
+    for (const Request& request : requests) {
+        const std::shared_ptr<Texture> target = request.target.lock();
+        if (!target) continue;
+        if (request.blur_passes > 0) {
+            passes_->BoxBlur(target->On(renderer_), 1, request.blur_passes);
+            continue;
+        }
+        if (!request.camera) continue;
+        Camera& camera = *request.camera;
+        const auto kept = std::tuple(camera.target, camera.layers, camera.aspect);
+        std::tie(camera.target, camera.layers, camera.aspect) = std::tuple(target, request.layers, request.aspect);
+        DrawCamera(camera, target->Size());
+        std::tie(camera.target, camera.layers, camera.aspect) = kept;
+    }
+}
+
+// A camera with image effects draws into a picture of its own first, which the effects change and which is then
+// laid over the output.
 void Renderer::DrawCamera(const Camera& camera, Vec2i size) {
-    SDL_Texture* screen = renderer_ ? SDL_GetRenderTarget(renderer_) : nullptr;
-    if (camera.target) {
-        size = camera.target->Size();
-        if (renderer_) SDL_SetRenderTarget(renderer_, camera.target->On(renderer_));
+    SDL_Texture* output = renderer_ ? SDL_GetRenderTarget(renderer_) : nullptr;
+    SDL_Texture* target = renderer_ && camera.target ? camera.target->On(renderer_) : output;
+    if (camera.target) size = camera.target->Size();
+    const std::vector<const ImageEffect*> effects = renderer_ ? EffectsOf(camera) : std::vector<const ImageEffect*>{};
+    SDL_Texture* picture = effects.empty() ? target : passes_->Borrow(size);
+    if (renderer_) SDL_SetRenderTarget(renderer_, picture);
+    if (renderer_ && camera.background.a > 0) Clear(renderer_, camera.background);
+    DrawScene(camera, size);
+    for (const ImageEffect* effect : effects) {
+        Guarded("[draw] ", [&] { effect->Apply(*passes_, picture); });
     }
-    if (renderer_ && camera.background.a > 0) {
-        const Color& background = camera.background;
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g), ToByte(background.b),
-                               ToByte(background.a));
-        SDL_RenderFillRect(renderer_, nullptr);
+    if (!effects.empty()) {
+        passes_->Copy(picture, target, camera.background.a >= 1 ? Blend::kNone : Blend::kAlpha);
     }
+    if (renderer_) SDL_SetRenderTarget(renderer_, output);
+}
+
+void Renderer::DrawScene(const Camera& camera, Vec2i size) {
     order_.Collect({.layers = camera.layers, .view = camera.View()});
     const Affine to_pixels = camera.WorldToPixels(size);
     for (const DrawEntry& entry : order_.Entries()) {
@@ -52,7 +129,6 @@ void Renderer::DrawCamera(const Camera& camera, Vec2i size) {
     }
     counts_.drawables += static_cast<int>(order_.Entries().size());
     list_.Flush(renderer_);
-    if (camera.target && renderer_) SDL_SetRenderTarget(renderer_, screen);
 }
 
 }  // namespace foothill::inline engine

@@ -1,15 +1,19 @@
-// Draws the scene through its cameras into an SDL renderer: culls, orders, batches.
+// Draws the scene through its cameras into an SDL renderer: culls, orders, batches, and runs the image effects.
 #pragma once
+
+#include <memory>
 
 #include "engine/base/math.h"
 #include "engine/draw/draw_list.h"
 #include "engine/draw/draw_order.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace foothill::inline engine {
 
 class Camera;
+class Passes;
 
 struct RenderCounts {
     int drawables = 0;
@@ -25,16 +29,19 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Draws every live camera, in order of depth, into the renderer's present target of `size` pixels, or into
-    // the camera's own texture.
+    // Does the requested drawing into textures, then draws every live camera, those with a target first, then by
+    // depth, into its target or into the renderer's present output of `size` pixels.
     void Draw(Vec2i size);
     // Of the last Draw.
     const RenderCounts& Counts() const { return counts_; }
 
 private:
+    void DoRequests();
     void DrawCamera(const Camera& camera, Vec2i size);
+    void DrawScene(const Camera& camera, Vec2i size);
 
     SDL_Renderer* renderer_;
+    std::unique_ptr<Passes> passes_;
     DrawOrder order_;
     DrawList list_;
     RenderCounts counts_;

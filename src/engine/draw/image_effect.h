@@ -1,0 +1,44 @@
+// A step that a camera's picture goes through once the scene is drawn into it, before it reaches the screen.
+// Effects are components on the camera's node and apply in the order in which they were added.
+#pragma once
+
+#include "engine/scene/node.h"
+
+struct SDL_Texture;
+
+namespace foothill::inline engine {
+
+class Passes;
+
+class ImageEffect : public Component {
+public:
+    // `picture` is the camera's whole picture, a render target that the effect changes in place.
+    virtual void Apply(Passes& passes, SDL_Texture* picture) const = 0;
+};
+
+// Bright parts glow. A picture multiplied by itself keeps its bright parts and loses its dark ones; a higher
+// `threshold` multiplies more often. The result, tinted by `colorMix`, is blurred by `BlurSize` and added back
+// `intensity` times over.
+class Bloom : public ImageEffect {
+public:
+    static void Describe(Schema& schema);
+    void Apply(Passes& passes, SDL_Texture* picture) const override;
+
+    Color colorMix = colors::kWhite;
+    float threshold = 0.25f;
+    float intensity = 0.75f;
+    float BlurSize = 2;  // in pixels of the quarter-size picture that glows
+};
+
+// The picture streaks outwards from its centre: it is averaged with copies of itself zoomed in and out by up to
+// `SampleDist` tenths, and the average covers it by `SampleStrength` halves.
+class RadialBlur : public ImageEffect {
+public:
+    static void Describe(Schema& schema);
+    void Apply(Passes& passes, SDL_Texture* picture) const override;
+
+    float SampleDist = 0.2f;
+    float SampleStrength = 2;
+};
+
+}  // namespace foothill::inline engine

@@ -1,0 +1,118 @@
+#include "engine/draw/passes.h"
+
+#include <stdexcept>
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+namespace foothill::inline engine {
+namespace {
+
+std::uint8_t ToByte(float channel) {
+    return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255));
+}
+
+SDL_BlendMode ToSdl(Blend blend) {
+    switch (blend) {
+        case Blend::kAdd:
+            return SDL_BLENDMODE_ADD;
+        case Blend::kMultiply:
+            return SDL_BLENDMODE_MUL;
+        case Blend::kNone:
+            return SDL_BLENDMODE_NONE;
+        case Blend::kAlpha:
+            break;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+}  // namespace
+
+Passes::~Passes() {
+    for (const Pooled& pooled : pool_) SDL_DestroyTexture(pooled.texture);
+}
+
+Vec2i Passes::SizeOf(SDL_Texture* texture) {
+    Vec2i size{0};
+    SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
+    return size;
+}
+
+SDL_Texture* Passes::Borrow(Vec2i size) {
+    size = glm::max(size, Vec2i(1));
+    SDL_Texture* texture = nullptr;
+    for (Pooled& pooled : pool_) {
+        if (pooled.borrowed || pooled.size != size) continue;
+        pooled.borrowed = true;
+        texture = pooled.texture;
+        break;
+    }
+    if (!texture) {
+        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+        if (!texture) throw std::runtime_error(fmt::format("cannot make a render target: {}", SDL_GetError()));
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        pool_.push_back({texture, size, true});
+    }
+    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, texture);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderTarget(renderer_, before);
+    return texture;
+}
+
+void Passes::EndFrame() {
+    std::erase_if(pool_, [](const Pooled& pooled) {
+        if (!pooled.borrowed) SDL_DestroyTexture(pooled.texture);
+        return !pooled.borrowed;
+    });
+    for (Pooled& pooled : pool_) pooled.borrowed = false;
+}
+
+void Passes::Copy(SDL_Texture* from, SDL_Texture* to, Blend blend, Color modulate, const Rect* area) {
+    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, to);
+    SDL_SetTextureBlendMode(from, ToSdl(blend));
+    SDL_SetTextureColorMod(from, ToByte(modulate.r), ToByte(modulate.g), ToByte(modulate.b));
+    SDL_SetTextureAlphaMod(from, ToByte(modulate.a));
+    if (area) {
+        const SDL_FRect target{area->min.x, area->min.y, area->Size().x, area->Size().y};
+        SDL_RenderCopyF(renderer_, from, nullptr, &target);
+    } else {
+        SDL_RenderCopy(renderer_, from, nullptr, nullptr);
+    }
+    SDL_SetTextureColorMod(from, 255, 255, 255);
+    SDL_SetTextureAlphaMod(from, 255);
+    SDL_SetRenderTarget(renderer_, before);
+}
+
+// The k-th copy is blended in at 1/k, which keeps a running average of the copies so far.
+void Passes::Average(SDL_Texture* from, SDL_Texture* to, const std::vector<Rect>& areas) {
+    for (std::size_t k = 0; k < areas.size(); ++k) {
+        const Color weight = colors::kWhite.WithAlpha(1.0f / static_cast<float>(k + 1));
+        Copy(from, to, k == 0 ? Blend::kNone : Blend::kAlpha, weight, &areas[k]);
+    }
+}
+
+void Passes::BoxBlur(SDL_Texture* picture, int radius, int passes) {
+    if (radius <= 0 || passes <= 0) return;
+    const Vec2i size = SizeOf(picture);
+    SDL_Texture* across = Borrow(size);
+    const auto shifted = [&](Vec2 by) { return Rect{by, Vec2(size) + by}; };
+    for (int pass = 0; pass < passes; ++pass) {
+        // The unshifted copy goes first, so that the edges, which fewer copies reach, keep the picture.
+        std::vector<Rect> rows{shifted(Vec2(0))};
+        std::vector<Rect> columns{shifted(Vec2(0))};
+        for (int step = 1; step <= radius; ++step) {
+            for (const float side : {-1.0f, 1.0f}) {
+                rows.push_back(shifted({side * static_cast<float>(step), 0}));
+                columns.push_back(shifted({0, side * static_cast<float>(step)}));
+            }
+        }
+        Average(picture, across, rows);
+        Average(across, picture, columns);
+    }
+}
+
+}  // namespace foothill::inline engine
