@@ -20,7 +20,7 @@ protected:
         Write("art/ui/coins.svg", kCoins);
         Write("art/units/hens.svg", kHens);
         Write("pieces/frames.xml", R"(<piece name="box" width="10"><node name="box" at="{{width / 2}} 0"/></piece>)");
-        Write("layouts/shop.xml", "<panel name=\"ShopUI\">\n  <include piece=\"box\" width=\"30\"/>\n</panel>");
+        Write("layouts/shop.xml", "<node name=\"ShopUI\">\n  <include piece=\"box\" width=\"30\"/>\n</node>");
         Write("models/hen.xml", R"(<node name="hen"/>)");
         Write("texts/maps/farm.txt", "1 2 3");
     }
@@ -37,7 +37,6 @@ TEST_F(PackTest, WritesEachKindOfAssetWhereTheGameLooksForIt) {
     EXPECT_THAT(shop, HasSubstr(R"(name="box" at="15 0" />)"));
     EXPECT_THAT(shop, HasSubstr("layouts/shop.xml:2: "));
     EXPECT_THAT(shop, HasSubstr("pieces/frames.xml:1"));
-    EXPECT_THAT(shop, HasSubstr("<Panel source-line="));
 }
 
 TEST_F(PackTest, RedoesOnlyWhatChangedAndRemovesWhatLostItsSource) {
@@ -50,7 +49,7 @@ TEST_F(PackTest, RedoesOnlyWhatChangedAndRemovesWhatLostItsSource) {
     EXPECT_EQ(PackAll(), 1);
     EXPECT_EQ(last_write_time(assets / "atlases/ui_0.png"), coinsTime);
 
-    Write("layouts/shop.xml", "<panel name=\"ShopUI\">\n  <include piece=\"box\" width=\"40\"/>\n</panel>");
+    Write("layouts/shop.xml", "<node name=\"ShopUI\">\n  <include piece=\"box\" width=\"40\"/>\n</node>");
     EXPECT_EQ(PackAll(), 1);
     EXPECT_THAT(Read("BuildResData/ResUI/UIPKG/ShopUI_uipkg.xml"), HasSubstr(R"(at="20 0")"));
 
@@ -64,11 +63,11 @@ TEST_F(PackTest, RedoesOnlyWhatChangedAndRemovesWhatLostItsSource) {
 }
 
 TEST_F(PackTest, AFailedRunKeepsWhatItFinishedAndPacksTheRestOnceMended) {
-    Write("layouts/shop.xml", "<panel name=\"ShopUI\">\n  <include piece=\"nothing\"/>\n</panel>");
+    Write("layouts/shop.xml", "<node name=\"ShopUI\">\n  <include piece=\"nothing\"/>\n</node>");
     EXPECT_THAT(Failure(), HasSubstr("there is no piece"));
     EXPECT_TRUE(exists(assets / "atlases/ui.xml"));
 
-    Write("layouts/shop.xml", "<panel name=\"ShopUI\"/>");
+    Write("layouts/shop.xml", "<node name=\"ShopUI\"/>");
     EXPECT_EQ(PackAll(), 1);
     EXPECT_TRUE(exists(assets / "BuildResData/ResUI/UIPKG/ShopUI_uipkg.xml"));
 }

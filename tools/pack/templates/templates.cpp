@@ -1,6 +1,7 @@
 #include <array>
 #include <deque>
 
+#include "engine/scene/node_template.h"
 #include "pack/content_error.h"
 #include "pack/steps.h"
 #include "pack/templates/canonical.h"
@@ -46,8 +47,14 @@ public:
     }
 
 private:
-    // The stamps stay, so that a mistake found at run time names its source too.
-    void CheckAndWrite(const Path& asset, pugi::xml_node root) { job_.assets.Write(asset, ToText(root)); }
+    // The game's own reader checks each component and setting against what the game registers, so a component
+    // that is added to the game is known here without a change. The stamps stay, so that a mistake found at run
+    // time names its source too.
+    void CheckAndWrite(const Path& asset, pugi::xml_node root) {
+        const std::string text = ToText(root);
+        CheckTemplate(text, [&](Names kind, std::string_view name) { return job_.catalogue.Has(kind, name); });
+        job_.assets.Write(asset, text);
+    }
 
     static std::string AssetName(pugi::xml_node root, const TemplateKind& kind) {
         const std::string name = root.attribute("name").value();
