@@ -15,10 +15,11 @@ namespace {
 
 using Kind = PlatformEvent::Kind;
 
-// SDL's off-screen video driver gives real windows with nothing to show them on.
+// SDL's dummy video driver gives real windows with nothing to show them on (and, unlike the off-screen one, loads
+// no graphics driver that would leak at exit).
 class SdlPlatformTest : public testing::Test {
 protected:
-    SdlPlatformTest() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
+    SdlPlatformTest() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
 
     static void Push(SDL_Event event) {
         event.common.timestamp = SDL_GetTicks();
