@@ -1,8 +1,10 @@
 #include "engine/engine.h"
 
 #include "engine/base/log.h"
+#include "engine/draw/camera.h"
 #include "engine/platform/input.h"
 #include "engine/platform/prefs.h"
+#include "engine/scene/schema.h"
 
 namespace foothill::inline engine {
 namespace {
@@ -11,7 +13,9 @@ Engine* current_engine = nullptr;
 
 }  // namespace
 
-void RegisterEngineComponents() {}
+void RegisterEngineComponents() {
+    RegisterComponent<Camera>("Camera");
+}
 
 Engine::Engine(Platform& platform) : platform_(platform) {
     current_engine = this;

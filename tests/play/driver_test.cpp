@@ -5,11 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/draw/camera.h"
-#include "engine/draw/drawable.h"
 #include "engine/draw/image.h"
 #include "engine/platform/device.h"
 #include "engine/platform/input.h"
+#include "engine/scene/node_template.h"
 #include "support/temporary_folder.h"
 
 namespace foothill {
@@ -17,17 +16,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-// A square that draws nothing but can be hit.
-class Box : public Drawable {
-public:
-    explicit Box(float side = 100) : side_(side) {}
-    Rect Bounds() const override { return Rect::Around(Vec2(0), Vec2(side_)); }
-    void Draw(DrawList&) const override {}
-
-private:
-    float side_;
-};
 
 // Writes down where each press and release was, in screen units.
 class Touches : public Component {
@@ -42,6 +30,23 @@ private:
     }
 };
 
+constexpr char kScreens[] = R"(
+<node name="UIRoot" layer="UI"><UIRoot/>
+  <node name="Camera"><Camera size="1" layers="UI"/><UICamera/></node>
+  <node name="ShopUI"><Panel depth="10"/>
+    <node name="BR">
+      <node name="buy" at="100 -200"><Sprite src="ui_white" size="100 100"/><Touch/>
+        <node name="price"><Label text="买 50"/></node>
+      </node>
+    </node>
+  </node>
+  <node name="TipUI"><Panel depth="20"/>
+    <node name="cover"><Sprite src="ui_white" size="1000 1000"/><Touch/></node>
+    <node name="inner"><Panel depth="30"/></node>
+  </node>
+  <node name="MainUI" active="0"><Panel depth="1"/></node>
+</node>)";
+
 class DriverTest : public testing::Test {
 protected:
     // Runs the script and answers what it printed.
@@ -51,73 +56,51 @@ protected:
         status = driver.RunScript(script, out);
         return out.str();
     }
-
-    static Node& Panel(const std::string& name, int depth, const Ref<Node>& parent = nullptr) {
-        Node& node = Node::Create(name, parent);
-        node.Add<DrawGroup>().SetDepth(depth);
-        return node;
-    }
-
-    // Shows the canvas one unit to a pixel, as the interface's camera does.
-    static Camera& UICamera() {
-        Camera& camera = Node::Create("Camera").Add<Camera>();
-        camera.half_height = Display::kHeight / 2.0f;
-        return camera;
-    }
+    Node& UI(std::string_view path) const { return screens.Child(path); }
 
     TemporaryFolder data;
     Driver driver{{.data_folder = data.Path(), .start_game = false}};
-    Camera& camera = UICamera();
     Touches& touches = Node::Create("input").Add<Touches>();
+    Node& screens = NodeTemplate(kScreens).Instantiate();
     int status = -1;
 };
 
 TEST_F(DriverTest, TapAndDragTakeCanvasPixelsFromTheTopLeft) {
     Script("tap 10 20\ndrag 100 200 300 200\n");
     EXPECT_EQ(status, 0);
-    ASSERT_EQ(touches.seen.size(), 4u);
     EXPECT_THAT(touches.seen, ElementsAre("down 10 1314", "up 10 1314", "down 100 1134", "up 300 1134"));
 }
 
-TEST_F(DriverTest, AClickFailsOnWhatIsMissingHiddenOrCoveredAndOtherwiseTapsItsCentre) {
-    Node& shop = Panel("ShopUI", 10);
-    Node& buy = Node::Create("buy", Node::Create("BR", shop));
-    buy.SetPosition({100, -200});
-    buy.Add<Box>();
-    Node::Create("label", buy).Add<Box>(20);
-    Node& cover = Node::Create("cover", Panel("TipUI", 20));
-    cover.Add<Box>(1000);
-
+TEST_F(DriverTest, AClickFailsOnWhatIsMissingHiddenOrCoveredAndOtherwiseTapsTheTouchArea) {
     Script("click ShopUI/BR/buy\n");
     EXPECT_EQ(status, 1);
     EXPECT_TRUE(touches.seen.empty()) << "a failed click taps nothing";
 
-    cover.Hide();
-    Script("click ShopUI/BR/buy\n");
-    EXPECT_THAT(touches.seen, ElementsAre("down 475 467", "up 475 467")) << "what lies in the widget does not cover it";
+    UI("TipUI/cover").Hide();
+    driver.Click("ShopUI/BR/buy");
+    EXPECT_THAT(touches.seen, ElementsAre("down 475 467", "up 475 467"));
 
-    buy.Hide();
+    UI("ShopUI/BR/buy").Hide();
     EXPECT_THROW(driver.Click("ShopUI/BR/buy"), DriveFailure);
     EXPECT_THROW(driver.Click("ShopUI/BR/sell"), DriveFailure);
     EXPECT_THROW(driver.Click("MainUI/BR/buy"), DriveFailure);
-    buy.Show();
-    buy.SetPosition({1000, 0});
+    UI("ShopUI/BR/buy").Show();
+    UI("ShopUI/BR/buy").SetPosition({1000, 0});
     EXPECT_THROW(driver.Click("ShopUI/BR/buy"), DriveFailure) << "off the screen";
-    buy.SetPosition({0, 0});
-    buy.SetLayer(Layer::kSpecialEffect);
-    EXPECT_THROW(driver.Click("ShopUI/BR/buy"), DriveFailure) << "no camera shows it";
-    camera.layers |= MaskOf(Layer::kSpecialEffect);
-    touches.seen.clear();
-    driver.Click("ShopUI/BR/buy");
-    EXPECT_THAT(touches.seen, ElementsAre("down 375 667", "up 375 667"));
+    EXPECT_THROW(driver.Click("ShopUI/BR/buy/price"), DriveFailure) << "a label takes no tap";
+}
+
+TEST_F(DriverTest, PrintShowsALabelsTextOrASpritesName) {
+    EXPECT_EQ(Script("print ShopUI/BR/buy/price\nprint ShopUI/BR/buy\n"), "买 50\nui_white\n");
+    EXPECT_EQ(status, 0);
+    Script("print ShopUI/BR\n");
+    EXPECT_EQ(status, 1);
 }
 
 TEST_F(DriverTest, PanelsListsTheOpenOutermostPanelsFromBackToFront) {
-    Panel("MainUI", 5);
-    Panel("Inner", 50, Panel("TopMenuUI", 1));
-    Panel("Closed", 9).Hide();
-
-    EXPECT_EQ(Script("panels\n"), "TopMenuUI MainUI\n");
+    EXPECT_EQ(Script("panels\n"), "ShopUI TipUI\n");
+    UI("MainUI").Show();
+    EXPECT_EQ(Script("panels\n"), "MainUI ShopUI TipUI\n");
 }
 
 TEST_F(DriverTest, AwayLosesFocusMovesTheWallClockAndGainsItOnce) {
@@ -154,9 +137,13 @@ TEST_F(DriverTest, AFailedCommandIsReportedAndTheScriptGoesOnUntilQuit) {
 }
 
 TEST_F(DriverTest, AShotIsAPictureOfTheCanvas) {
-    Script("shot " + (data / "town.png").string() + "\n");
+    UI("TipUI").Hide();
+    Script("shot " + (data / "shop.png").string() + "\n");
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(Image::Read(data / "town.png").Size(), Vec2i(Display::kWidth, Display::kHeight));
+    const Image shot = Image::Read(data / "shop.png");
+    ASSERT_EQ(shot.Size(), Vec2i(Display::kWidth, Display::kHeight));
+    EXPECT_EQ(shot.At({475, 867}), colors::kWhite) << "the button";
+    EXPECT_EQ(shot.At({10, 10}), colors::kBlack) << "nothing";
 }
 
 TEST_F(DriverTest, ACaughtExceptionMakesTheRunFail) {

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "app/components.h"
 #include "app/game.h"
 #include "drive/inspect.h"
 #include "drive/stages.h"
@@ -129,6 +130,7 @@ Driver::Driver(DriveOptions options)
                  .seed = options.seed,
                  .unix_seconds = options.unix_seconds}),
       engine_(platform_) {
+    RegisterComponents();
     if (options.start_game) StartGame();
 }
 
@@ -195,10 +197,10 @@ void Driver::Click(std::string_view path) {
     const Node& target = NodeAt(path);
     if (!target.IsActiveInTree()) throw DriveFailure(fmt::format("{} is hidden", path));
     const std::optional<Vec2> point = TapPointOf(target);
-    if (!point) throw DriveFailure(fmt::format("no camera shows {}", path));
-    const Vec2 screen = *point;
+    if (!point) throw DriveFailure(fmt::format("there is no UI root to tap {} through", path));
+    const Vec2 screen = Display::CanvasToScreen(*point);
     if (!IsOnScreen(screen)) throw DriveFailure(fmt::format("{} is off the screen", path));
-    const Ref<Node> hit = HitAt(screen);
+    const Ref<Node> hit = HitAt(*point);
     if (!hit) throw DriveFailure(fmt::format("{} takes no tap", path));
     if (!IsAtOrBelow(*hit, target)) throw DriveFailure(fmt::format("{} is covered by {}", path, hit->Path()));
     Tap(PixelOf(screen));

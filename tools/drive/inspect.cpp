@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/draw/camera.h"
-#include "engine/draw/draw_order.h"
 #include "engine/draw/drawable.h"
-#include "engine/platform/device.h"
 #include "engine/scene/scene.h"
+#include "widgets/touch.h"
+#include "widgets/ui_camera.h"
+#include "widgets/ui_root.h"
 
 namespace foothill {
 namespace {
@@ -27,26 +27,6 @@ void CollectPanels(const Node& node, std::vector<Ref<Node>>& found) {
             CollectPanels(*child, found);
         }
     }
-}
-
-// The cameras that draw to the screen, the frontmost first.
-std::vector<Ref<Camera>> ScreenCameras() {
-    std::vector<Ref<Camera>> cameras = Camera::All();
-    std::erase_if(cameras, [](const Ref<Camera>& camera) { return camera->target != nullptr; });
-    std::ranges::reverse(cameras);
-    return cameras;
-}
-
-Ref<Node> HitThrough(const Camera& camera, Vec2 screen) {
-    const Vec2 world = camera.ScreenToWorld(screen);
-    DrawOrder order;
-    order.Collect({.layers = camera.layers, .view = camera.View()});
-    const auto entries = order.Entries();
-    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-        if (!entry->bounds.Contains(world) || (entry->clip && !entry->clip->Contains(world))) continue;
-        return entry->drawable->Owner();
-    }
-    return nullptr;
 }
 
 std::vector<Printer>& Printers() {
@@ -85,20 +65,22 @@ Ref<Node> FindByPanelPath(std::string_view path) {
     return nullptr;
 }
 
+// The centre of the touch area, or else of what the node draws.
 std::optional<Vec2> TapPointOf(const Node& node) {
+    const Ref<UIRoot> root = UIRoot::Current();
+    if (!root) return std::nullopt;
+    const Ref<Touch> touch = node.TryGet<Touch>();
     const Drawable* drawable = node.OwnDrawable();
-    const Vec2 world = drawable ? node.WorldTransform() * drawable->Bounds().Centre() : node.WorldPosition();
-    for (const Ref<Camera>& camera : ScreenCameras()) {
-        if (camera->layers & MaskOf(node.EffectiveLayer())) return camera->WorldToScreen(world);
-    }
-    return std::nullopt;
+    const std::optional<Rect> area = touch ? touch->Area() : std::nullopt;
+    const Vec2 local = area ? area->Centre() : drawable ? drawable->Bounds().Centre() : Vec2(0);
+    return root->CanvasOf(node, local);
 }
 
-Ref<Node> HitAt(Vec2 screen) {
-    for (const Ref<Camera>& camera : ScreenCameras()) {
-        if (Ref<Node> hit = HitThrough(*camera, screen)) return hit;
-    }
-    return nullptr;
+Ref<Node> HitAt(Vec2 canvas) {
+    const Ref<UICamera> camera = UICamera::Current();
+    if (!camera) return nullptr;
+    const Ref<Touch> touch = camera->HitTest(canvas);
+    return touch ? Ref<Node>(touch->Owner()) : nullptr;
 }
 
 PrinterEntry::PrinterEntry(Printer printer) {

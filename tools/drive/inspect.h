@@ -19,11 +19,11 @@ std::vector<Ref<Node>> OpenPanels();
 // The node of a panel's name followed by a path below it, such as "MainUI/BR/Grid/shop".
 Ref<Node> FindByPanelPath(std::string_view path);
 
-// Where a tap lands on the centre of what the node draws, in screen units; none when no camera shows its layer.
+// Where a tap on the node lands, in canvas units; none when there is no UI root.
 std::optional<Vec2> TapPointOf(const Node& node);
 
-// The frontmost node with a touch area at that screen position, or none.
-Ref<Node> HitAt(Vec2 screen);
+// The node of the frontmost touch area at that canvas position, or none.
+Ref<Node> HitAt(Vec2 canvas);
 
 // Answers what `print` shows for a node, or none when the node is not of its kind.
 using Printer = std::function<std::optional<std::string>(const Node& node)>;

@@ -1,0 +1,19 @@
+#include "drive/inspect.h"
+#include "widgets/label.h"
+#include "widgets/sprite.h"
+
+namespace foothill {
+namespace {
+
+const PrinterEntry kLabel([](const Node& node) -> std::optional<std::string> {
+    const Ref<Label> label = node.TryGet<Label>();
+    return label ? std::optional(label->Text()) : std::nullopt;
+});
+
+const PrinterEntry kSprite([](const Node& node) -> std::optional<std::string> {
+    const Ref<Sprite> sprite = node.TryGet<Sprite>();
+    return sprite ? std::optional(sprite->SpriteName()) : std::nullopt;
+});
+
+}  // namespace
+}  // namespace foothill
