@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/ad_manager.h"
+#include "core/analytics_mono.h"
+#include "core/audio_tools.h"
 #include "core/core_components.h"
 #include "core/core_port.h"
 #include "core/file_utils.h"
@@ -12,6 +15,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/scene/scene.h"
 #include "support/engine_test.h"
+#include "widgets/widget_components.h"
 
 namespace foothill {
 namespace {
@@ -147,6 +151,37 @@ TEST_F(BootTest, ASceneWithoutTheUnitRootLeavesTheLoadingPanelOpen) {
     Seconds(1.5f);
     EXPECT_EQ(port.Count("close LoadingUI"), 0);
     EXPECT_EQ(port.Count("mainui"), 0);
+}
+
+// The scenes and sounds as the packer built them.
+class BuiltContentTest : public EngineTest {
+protected:
+    BuiltContentTest() {
+        RegisterWidgetComponents();
+        RegisterCoreComponents();
+    }
+};
+
+TEST_F(BuiltContentTest, TheFirstSceneBootsIntoTheTownSceneAndKeepsItsServices) {
+    Scene::Load("Boot");
+    Frames();
+    EXPECT_FALSE(log.Contains("sound init error"));
+    EXPECT_TRUE(AdManager::instance);
+    EXPECT_TRUE(AnalyticsMono::Instance);
+    Seconds(0.2f);
+    EXPECT_EQ(Scene::Name(), "MainScene");
+    for (const char* path : {"AppMain", "UIRoot_uipkg/Camera/UIParent", "UIRoot_uipkg/Camera/EffectObject",
+                             "AudioTools/MusicSource", "MapRoot/Camera", "MapRoot/map/unit"}) {
+        EXPECT_TRUE(Scene::Find(path)) << path;
+    }
+    EXPECT_EQ(AudioTools::PlaySound("ui_dianji_soundpkg", 1, 1, false), 8);
+    Frames();
+    EXPECT_TRUE(AudioTools::GetSoundPlayerByID(8)->isPlaying());
+    Seconds(0.2f);
+    EXPECT_FALSE(AudioTools::GetSoundPlayerByID(8)->isPlaying());
+    AudioTools::PlayMusic("z_battlebg_soundpkg", 0.8f, true);
+    Frames();
+    EXPECT_GE(AudioTools::m_MusicPlayer->audioClip->Seconds(), 60);
 }
 
 TEST(FitTest, TheRenderSizeFitsTheDesignCanvasAtEachLevel) {
