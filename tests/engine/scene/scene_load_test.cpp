@@ -66,10 +66,10 @@ TEST_F(SceneLoadTest, ARoutineCanWaitForTheLoadAndEndsWithItsComponent) {
 TEST_F(SceneLoadTest, AMissingSceneIsLoggedAndChangesNothing) {
     expected_exceptions = 1;
     const Ref<Node> root = Node::Create("root");
-    Scene::Load("BattleScene");
+    Scene::Load("NoSuchScene");
     Frames(2);
     EXPECT_TRUE(root);
-    EXPECT_TRUE(log.Contains("BattleScene"));
+    EXPECT_TRUE(log.Contains("NoSuchScene"));
 }
 
 }  // namespace
