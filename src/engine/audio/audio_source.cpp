@@ -23,8 +23,15 @@ struct AudioSource::Voice {
     ALuint id = 0;
 };
 
-AudioSource::AudioSource() {
-    if (AudioDevice::Available()) voice_ = std::make_unique<Voice>();
+AudioSource::AudioSource() = default;
+
+// Made at the first use, which is always inside a running engine.
+AudioSource::Voice* AudioSource::Sound() {
+    if (!voice_ && !device_checked_) {
+        device_checked_ = true;
+        if (AudioDevice::Available()) voice_ = std::make_unique<Voice>();
+    }
+    return voice_.get();
 }
 
 AudioSource::~AudioSource() = default;
@@ -40,7 +47,8 @@ float AudioSource::Length() const {
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
     Stop();
     clip_ = std::move(clip);
-    if (voice_) alSourcei(voice_->id, AL_BUFFER, clip_ ? static_cast<ALint>(clip_->Data()->Buffer()) : 0);
+    if (Voice* voice = Sound())
+        alSourcei(voice->id, AL_BUFFER, clip_ ? static_cast<ALint>(clip_->Data()->Buffer()) : 0);
 }
 
 // The place follows the real clock at the pitch's rate, so the game hears the same with or without a device.
@@ -68,7 +76,7 @@ void AudioSource::Play() {
     Rebase();
     if (!loop_ && base_position_ >= Length()) base_position_ = 0;
     playing_ = true;
-    if (!voice_) return;
+    if (!Sound()) return;
     ApplyGain();
     alSourcef(voice_->id, AL_PITCH, pitch_);
     alSourcei(voice_->id, AL_LOOPING, loop_ ? AL_TRUE : AL_FALSE);

@@ -58,6 +58,7 @@ protected:
 private:
     struct Voice;
 
+    Voice* Sound();
     // The place in the clip and the moment it was taken, so that the place follows the clock.
     void Rebase();
     float Length() const;
@@ -70,6 +71,7 @@ private:
     bool loop_ = false;
     bool muted_ = false;
     bool playing_ = false;
+    bool device_checked_ = false;
     float base_position_ = 0;
     double base_time_ = 0;
 };
