@@ -1,7 +1,9 @@
 #include "app/components.h"
 
+#include "app/screen_registry.h"
 #include "core/core_components.h"
 #include "engine/engine.h"
+#include "ui/framework/framework_components.h"
 #include "widgets/widget_components.h"
 
 namespace foothill {
@@ -10,6 +12,8 @@ void RegisterComponents() {
     RegisterEngineComponents();
     RegisterWidgetComponents();
     RegisterCoreComponents();
+    RegisterFrameworkComponents();
+    RegisterScreens();
 }
 
 }  // namespace foothill

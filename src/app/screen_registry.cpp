@@ -1,0 +1,35 @@
+#include "app/screen_registry.h"
+
+#include <array>
+
+#include "ui/framework/change_day_effect_ui.h"
+#include "ui/framework/loading_ui.h"
+#include "ui/framework/message_box_ui.h"
+#include "ui/framework/pop_word_ui.h"
+#include "ui/framework/ui_logic_manager.h"
+
+namespace foothill {
+
+namespace {
+
+template <class Logic>
+UILogicBase& LogicOf() {
+    return Logic::Instance();
+}
+
+// In the order of the ids. Screens without an entry show their layout only.
+constexpr std::array kScreens = {
+    UILogicEntry{EUILogicType::LoadingUI, &LogicOf<LoadingUI>},
+    UILogicEntry{EUILogicType::MessageBoxUI, &LogicOf<MessageBoxUI>},
+    UILogicEntry{EUILogicType::PopWordUI, &LogicOf<PopWordUI>},
+    UILogicEntry{EUILogicType::ChangeDayEffectUI, &LogicOf<ChangeDayEffectUI>},
+    UILogicEntry{EUILogicType::WaitLoadingUI, &LogicOf<WaitLoadingUI>},
+};
+
+}  // namespace
+
+void RegisterScreens() {
+    UILogicManager::SetEntries(kScreens);
+}
+
+}  // namespace foothill

@@ -1,0 +1,27 @@
+#include "ui/framework/framework_components.h"
+
+#include "engine/scene/schema.h"
+#include "ui/framework/slider_thumb_l.h"
+#include "ui/framework/ui_binding_base.h"
+#include "ui/framework/ui_currency_collect.h"
+#include "ui/framework/ui_motion_effects.h"
+#include "ui/framework/ui_scale_size_for_pad.h"
+#include "ui/framework/ui_visibility_effects.h"
+
+namespace foothill {
+
+void RegisterFrameworkComponents() {
+    RegisterComponent<ClosesPanel>("ClosesPanel");
+    RegisterComponent<UIScaleSizeForPad>("UIScaleSizeForPad");
+    RegisterComponent<DelayShowmono>("DelayShowmono");
+    RegisterComponent<ShowWaitTime>("ShowWaitTime");
+    RegisterComponent<HideWaitTime>("HideWaitTime");
+    RegisterComponent<UIBlinkMono>("UIBlinkMono");
+    RegisterComponent<RandomFaceMono>("RandomFaceMono");
+    RegisterComponent<RandomShake>("RandomShake");
+    RegisterComponent<UIButtonPosition>("UIButtonPosition");
+    RegisterComponent<UICurrencyCollect>("UICurrencyCollect");
+    RegisterComponent<SliderThumbL>("SliderThumbL");
+}
+
+}  // namespace foothill

@@ -1,0 +1,338 @@
+#include "ui/framework/panel_manager.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "core/depend_resource_manager.h"
+#include "core/resource_manager.h"
+#include "engine/base/log.h"
+#include "engine/platform/device.h"
+#include "engine/scene/node_template.h"
+#include "engine/scene/scene.h"
+#include "ui/framework/effect_tweens.h"
+#include "ui/framework/ui_binding_base.h"
+#include "ui/framework/ui_logic_manager.h"
+#include "ui/framework/ui_scale_size_for_pad.h"
+#include "ui/framework/ui_timing.h"
+#include "widgets/tween.h"
+
+namespace foothill {
+
+namespace {
+
+Ref<PanelManager>& TheManager() {
+    static Ref<PanelManager> manager;
+    return manager;
+}
+
+// Four of these name no screen; they are kept so that the list reads as it always has.
+const std::vector<std::string> kFadingScreens = {
+    "GameSetUI",   "HelpUI",        "HeroTipUI",        "GetAdBuffUI", "MonsterTipUI",  "CardUI",
+    "LoadGameUI",  "ChengJiuUI",    "CardAttUI",        "LanguageUI",  "TeachUI",       "BagUI",
+    "FarmDataUI",  "MapUI",         "BuildUI",          "ZhizuoUI",    "NewLifeUI",     "JiaoyiUI",
+    "AboutUI",     "MineInTipUI",   "BallUI",           "CangkuUI",    "AttInfoUI",     "UnPetUI",
+    "SkillAddUI",  "SkillupUI",     "ItemInfoUI",       "PetUI",       "BigMapUI",      "TujianUI",
+    "EquipInfoUI", "PiaoliupingUI", "BattleUnitInfoUI", "GuajiUI",     "WeaponBuildUI", "HeroInfoUI",
+    "GushiUI",     "LichengbeiUI",  "TongjiUI",         "FubenUI",     "FubenInfoUI",   "HeroMsgUI",
+};
+
+constexpr char kWaitLoading[] = "WaitLoadingUI";
+constexpr char kLoading[] = "LoadingUI";
+
+void Invoke(const Action& func) {
+    if (func) {
+        const Action call = func;
+        call();
+    }
+}
+
+}  // namespace
+
+PanelManager& PanelManager::Instance() {
+    Ref<PanelManager>& manager = TheManager();
+    if (!manager) manager = Scene::Get(kAppMain).Add<PanelManager>();
+    return *manager;
+}
+
+PanelManager::PanelManager() : EffectList(kFadingScreens) {}
+
+bool PanelManager::Fades(std::string_view name) const {
+    return std::ranges::find(EffectList, name) != EffectList.end();
+}
+
+Ref<Node> PanelManager::Parent() {
+    if (parent) return parent;
+    const Ref<Node> found = Scene::Find(kUIParentPath);
+    if (found) {
+        parent = found;
+        found->DestroyChildren();
+    }
+    FindEffectTweens();
+    return parent;
+}
+
+void PanelManager::FindEffectTweens() {
+    const Ref<Node> effect = Scene::Find(kEffectPath);
+    if (effect) {
+        for (const Ref<TweenScale>& tween : effect->GetAll<TweenScale>()) {
+            if (tween->group == 0) normalUIScaleOpen = tween;
+            if (tween->group == 1) normalUIScaleClose = tween;
+        }
+        normalTweenPosition = effect->TryGet<TweenPosition>();
+    }
+    if (!normalTweenPosition) Log::Error("PanelManager normalTweenPosition ==null ");
+    if (!normalUIScaleOpen) Log::Error("PanelManager normalUIScale ==null ");
+}
+
+Ref<Node> PanelManager::ChildNamed(const Ref<Node>& parent, std::string_view name) {
+    if (!parent || name.empty() || name.find('/') != std::string_view::npos) return nullptr;
+    return parent->Find(name);
+}
+
+void PanelManager::CreatePanel(EUILogicType uitype) {
+    CreatePanel(UILogicManager::GetUIName(uitype), nullptr, nullptr, 0);
+}
+
+void PanelManager::CreatePanel(const std::string& name, const Action& func) {
+    CreatePanel(name, func, nullptr, 0);
+}
+
+void PanelManager::CreatePanel(const std::string& name, const Action& func, const Ref<Node>& lastobj, int effecttype) {
+    Open({name, func, effecttype, nullptr}, lastobj);
+}
+
+void PanelManager::CreatePanelBound(const std::string& name, UILogicBase& logic, const Action& func) {
+    Open({name, func, 0, &logic}, nullptr);
+}
+
+// An open of a panel that exists only shows it again: the screen keeps its widgets and its state.
+void PanelManager::Open(Request request, const Ref<Node>& lastobj) {
+    if (const Ref<Node> existing = ChildNamed(Parent(), request.name)) {
+        Guarded("PanelManager CreatePanel ", [&] {
+            existing->Show();
+            Invoke(request.func);
+        });
+        return;
+    }
+    openListPanel.push_back(request.name);
+    const std::string layout = request.name + kLayoutSuffix;
+    DependResourceManager::Instance().CreateResource(layout, Action::Fresh([self = Ref<PanelManager>(*this), request] {
+                                                         if (self) self->Create(request);
+                                                     }));
+    if (lastobj && request.effecttype > 0) {
+        Slide(*lastobj, request.effecttype, false);
+    }
+}
+
+std::shared_ptr<NodeTemplate> PanelManager::LayoutOf(const std::string& name) {
+    return ResourceManager::Instance().GetResource<NodeTemplate>(name + kLayoutSuffix);
+}
+
+Node& PanelManager::Place(const NodeTemplate& layout, const std::string& name, Node& parent) {
+    Node& panel = layout.Instantiate(parent);
+    panel.Show();
+    panel.SetName(name);
+    panel.SetLayer(Layer::kUI);
+    panel.SetScale(1);
+    panel.SetPosition(Vec2(0));
+    return panel;
+}
+
+void PanelManager::Create(const Request& request) {
+    const auto layout = LayoutOf(request.name);
+    const Ref<Node> ui_parent = Parent();
+    if (!layout || !ui_parent) return;
+    if (const Ref<Node> existing = ChildNamed(ui_parent, request.name)) {
+        existing->Show();
+        return;
+    }
+    Node& panel = Place(*layout, request.name, *ui_parent);
+    if (request.logic) {
+        panel.Add<UIBindingBase>(*request.logic);
+    } else {
+        panel.Add<UIBindingBase>();
+    }
+    ScaleForPad(panel);
+    Invoke(request.func);
+    if (Fades(request.name)) FadeAlpha(panel, 0, 1, kFadeInTime);
+    if (request.effecttype > 0) Slide(panel, request.effecttype, true);
+    if (std::ranges::find(openListPanel, request.name) != openListPanel.end()) {
+        RemoveFromOpenList(request.name);
+    } else {
+        panel.Hide();
+    }
+}
+
+void PanelManager::ScaleForPad(Node& panel) const {
+    const Ref<UIScaleSizeForPad> pad = panel.TryGet<UIScaleSizeForPad>();
+    const Vec2 screen = Display::Size();
+    if (pad && std::abs(screen.y / screen.x - kPadAspect) < 0.01f) panel.SetScale(pad->PadScaleSize);
+}
+
+void PanelManager::RemoveFromOpenList(std::string_view name) {
+    if (const auto found = std::ranges::find(openListPanel, name); found != openListPanel.end()) {
+        openListPanel.erase(found);
+    }
+}
+
+void PanelManager::ClosePanel(EUILogicType uitype) {
+    ClosePanel(UILogicManager::GetUIName(uitype));
+}
+
+void PanelManager::ClosePanel(const std::string& name) {
+    if (name.empty()) return;
+    const Ref<Node> ui_parent = Parent();
+    const Ref<Node> panel = ChildNamed(ui_parent, name);
+    RemoveFromOpenList(name);
+    if (!panel) return;
+    if (Fades(name) && normalUIScaleClose) {
+        FadeAlpha(*panel, 1, 0, kFadeOutTime);
+        After(kFadeOutTime, [this, name] {
+            if (const Ref<Node> fading = ChildNamed(parent, name)) fading->Destroy();
+        });
+    } else if (name == kWaitLoading) {
+        panel->Hide();
+    } else {
+        panel->Destroy();
+    }
+}
+
+void PanelManager::CreateTipPanel(EUILogicType type, const Action& func) {
+    CreateTipPanel(UILogicManager::GetUIName(type), func);
+}
+
+// Tip panels stay out of the loading list, the fades and the pad scaling.
+void PanelManager::CreateTipPanel(const std::string& name, const Action& func) {
+    if (ChildNamed(Scene::Find(kUITipsPath), name)) {
+        Invoke(func);
+        return;
+    }
+    DependResourceManager::Instance().CreateResource(
+        name + kLayoutSuffix, Action::Fresh([self = Ref<PanelManager>(*this), request = Request{name, func}] {
+            if (self) self->CreateTip(request);
+        }));
+}
+
+void PanelManager::CreateTip(const Request& request) {
+    const auto layout = LayoutOf(request.name);
+    const Ref<Node> tips = Scene::Find(kUITipsPath);
+    if (!layout || !tips) return;
+    if (const Ref<Node> existing = ChildNamed(tips, request.name)) {
+        existing->Show();
+        return;
+    }
+    Node& panel = Place(*layout, request.name, *tips);
+    panel.Add<UIBindingBase>();
+    Invoke(request.func);
+}
+
+void PanelManager::CloseTipPanel(const std::string& name) {
+    if (const Ref<Node> panel = ChildNamed(Scene::Find(kUITipsPath), name)) panel->Destroy();
+}
+
+void PanelManager::ShowObjWithEff(Node& go) {
+    FadeAlpha(go, 0, 1, kFadeOutTime);
+    go.Show();
+}
+
+void PanelManager::HideObjWithEff(Node& go) {
+    FadeAlpha(go, 1, 0, kFadeOutTime);
+    RunOnceAfter(kHideTime, [target = Ref<Node>(go)] {
+        if (target) target->Hide();
+    });
+}
+
+void PanelManager::ShowPanel(const std::string& name) {
+    if (const Ref<Node> panel = ChildNamed(Parent(), name)) panel->Show();
+}
+
+void PanelManager::HidePanel(const std::string& name) {
+    if (const Ref<Node> panel = ChildNamed(Parent(), name)) panel->Hide();
+    RemoveFromOpenList(name);
+}
+
+void PanelManager::ForceCLosePanel(const std::string& name) {
+    RemoveFromOpenList(name);
+    if (const Ref<Node> panel = ChildNamed(Parent(), name)) panel->Destroy();
+}
+
+void PanelManager::CloseAllPanel() {
+    openListPanel.clear();
+    if (const Ref<Node> ui_parent = Parent()) ui_parent->DestroyChildren();
+}
+
+void PanelManager::CloseAllPanelNotLoading() {
+    if (const Ref<Node> ui_parent = Parent()) {
+        const auto children = ui_parent->Children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            if (*child && (*child)->Name() != kLoading) (*child)->Destroy();
+        }
+    }
+    const bool loading = std::ranges::find(openListPanel, kLoading) != openListPanel.end();
+    openListPanel.clear();
+    if (loading) openListPanel.emplace_back(kLoading);
+}
+
+bool PanelManager::GetPanelState(const std::string& panelName) {
+    const Ref<Node> panel = ChildNamed(Parent(), panelName);
+    return panel && panel->IsActive();
+}
+
+Ref<Node> PanelManager::GetActionParent() const {
+    return Scene::Find(kActionPath);
+}
+
+void PanelManager::CreateCameraRender(const std::string& name, const Action& func) {
+    if (const Ref<Node> found = Scene::FindActive(name)) {
+        found->Show();
+        Invoke(func);
+        return;
+    }
+    DependResourceManager::Instance().CreateResource(
+        name + kLayoutSuffix, Action::Fresh([self = Ref<PanelManager>(*this), name, func] {
+            const auto layout = LayoutOf(name);
+            if (!self || !layout) return;
+            if (const Ref<Node> existing = ChildNamed(self->Parent(), name)) {
+                existing->Show();
+                return;
+            }
+            Node& panel = layout->Instantiate();
+            panel.SetName(name);
+            panel.SetScale(1);
+            panel.Add<UIBindingBase>();
+            Invoke(func);
+        }));
+}
+
+void PanelManager::CloseOther(const std::string& name) {
+    if (const Ref<Node> found = Scene::FindActive(name)) found->Destroy();
+}
+
+// Positions are local; the leaving object takes the slide's duration, and longer when it drops down.
+void PanelManager::Slide(Node& node, int effecttype, bool arriving) {
+    const auto type = static_cast<EUIMoveType>(effecttype);
+    if (type == EUIMoveType::UIMoveType_none || !normalTweenPosition) return;
+    const Vec2 screen = Display::Size();
+    Vec2 away(0);
+    if (type == EUIMoveType::UIMoveType_left) away = {screen.x, 0};
+    if (type == EUIMoveType::UIMoveType_right) away = {-screen.x, 0};
+    if (type == EUIMoveType::UIMoveType_down) away = {0, screen.y};
+    TweenPosition& tween = node.Add<TweenPosition>();
+    tween.duration = normalTweenPosition->duration;
+    tween.curve = normalTweenPosition->curve;
+    if (arriving) {
+        tween.from = away;
+        tween.to = Vec2(0);
+    } else {
+        tween.from = node.Position();
+        tween.to = -away;
+        if (type == EUIMoveType::UIMoveType_down) tween.duration += 0.2f;
+        tween.on_finished = [target = Ref<Node>(node)] {
+            if (target) target->Destroy();
+        };
+    }
+    tween.PlayForward();
+}
+
+}  // namespace foothill

@@ -1,0 +1,46 @@
+#include "ui/framework/ui_logic_base.h"
+
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+#include "ui/framework/label_text.h"
+#include "ui/framework/panel_manager.h"
+
+namespace foothill {
+
+void UILogicBase::Awake(UIBindingBase& uibase) {
+    UIName = uibase.Owner().Name();
+    mono = uibase;
+    gameObject = uibase.Owner();
+    transform = uibase.Owner();
+}
+
+void UILogicBase::Destroy() {
+    mono = nullptr;
+    gameObject = nullptr;
+    transform = nullptr;
+}
+
+void UILogicBase::CloseUI() {
+    if (mono) mono->UpdateAction = nullptr;
+    PanelManager::Instance().ClosePanel(UIName);
+}
+
+Node& UILogicBase::Child(std::string_view path) const {
+    if (!transform)
+        throw std::logic_error(fmt::format("screen \"{}\" has no open panel to find \"{}\" in", UIName, path));
+    const Ref<Node> found = transform->Find(path);
+    if (!found) throw std::out_of_range(fmt::format("panel \"{}\" has no node \"{}\"", UIName, path));
+    return *found;
+}
+
+}  // namespace foothill
+
+namespace foothill {
+
+void UILogicBase::SetText(std::string_view path, std::string text) const {
+    SetLabelText(Child(path), std::move(text));
+}
+
+}  // namespace foothill

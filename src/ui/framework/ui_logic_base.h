@@ -1,0 +1,82 @@
+// The base of every screen's logic: the handles of its open panel, and the lookups and wiring that screens share.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/node.h"
+#include "ui/framework/ui_binding_base.h"
+
+namespace foothill {
+
+class UILogicBase {
+public:
+    UILogicBase() = default;
+    UILogicBase(const UILogicBase&) = delete;
+    UILogicBase& operator=(const UILogicBase&) = delete;
+    virtual ~UILogicBase() = default;
+
+    // Builds the screen on its new panel. Overrides call this first.
+    virtual void Awake(UIBindingBase& uibase);
+    // Forgets the panel, which is being destroyed.
+    virtual void Destroy();
+    // Stops the per-frame action at once and asks the panel manager to close the panel.
+    virtual void CloseUI();
+    virtual void OnShow() {}
+    virtual void OnHide() {}
+
+    // Empty until the panel is first built; kept after it is destroyed.
+    std::string UIName;
+    Ref<UIBindingBase> mono;
+    Ref<Node> gameObject;
+    // The panel's root, through which its widgets are found.
+    Ref<Node> transform;
+
+protected:
+    // A missing node or component fails, naming the panel and the path.
+    Node& Child(std::string_view path) const;
+    template <class T>
+    T& Find(std::string_view path) const {
+        return Child(path).Get<T>();
+    }
+    template <class T>
+    Ref<T> TryFind(std::string_view path) const {
+        return transform->TryGet<T>(path);
+    }
+    void SetShown(std::string_view path, bool shown) const { Child(path).SetActive(shown); }
+    void SetText(std::string_view path, std::string text) const;
+
+    // Wires a click of the widget at `path` to a handler of this screen, with or without the widget.
+    template <class Logic>
+    void OnClick(std::string_view path, void (Logic::*handler)()) {
+        Logic& logic = static_cast<Logic&>(*this);
+        mono->AddClick(Child(path), [&logic, handler](Node&) { (logic.*handler)(); });
+    }
+    template <class Logic>
+    void OnClick(std::string_view path, void (Logic::*handler)(Node&)) {
+        Logic& logic = static_cast<Logic&>(*this);
+        mono->AddClick(Child(path), [&logic, handler](Node& go) { (logic.*handler)(go); });
+    }
+    template <class Logic>
+    void OnPress(std::string_view path, void (Logic::*handler)(Node&, bool)) {
+        Logic& logic = static_cast<Logic&>(*this);
+        mono->AddPress(Child(path), [&logic, handler](Node& go, bool pressed) { (logic.*handler)(go, pressed); });
+    }
+    template <class Logic>
+    void OnLongPress(std::string_view path, void (Logic::*handler)(Node&, bool)) {
+        Logic& logic = static_cast<Logic&>(*this);
+        mono->AddLongPress(Child(path), [&logic, handler](Node& go, bool held) { (logic.*handler)(go, held); });
+    }
+};
+
+// Gives a screen logic its one instance, made on first use and kept for the run.
+template <class T>
+class UILogic : public UILogicBase {
+public:
+    static T& Instance() {
+        static T* const instance = new T();
+        return *instance;
+    }
+};
+
+}  // namespace foothill
