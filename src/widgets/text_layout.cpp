@@ -11,14 +11,15 @@ namespace {
 // A line is this many ems high, before the label's own line spacing.
 constexpr float kLineHeight = 1.25f;
 
+// Closing marks and small kana, which no line begins with, and opening marks, which no line ends with.
 constexpr std::u32string_view kNoBreakBefore =
-    U"!%),.:;?]}¢°'"
-    U"\"†‡›℃∶、。〃〆〕〗〞﹚﹜！＂％＇），．：；？］｝～–—•〉》」︰︱︲︳﹐﹑﹒﹓﹔﹕﹖﹘︶︸︺︼︾﹀﹂﹗｜､』"
-    U"】"
-    U"〙"
-    U"〟"
-    U"｠｣"
-    U"ゝゞーァィゥェォッャュョヮヵヶぁぃぅぇぉっゃゅょゎゕゖㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ々〻‐゠〜‼⁇⁈⁉・…‥”’";
+    U"!%),.:;?]}¢°'\"†‡›℃∶"
+    U"、。〃〆〕〗〞﹚﹜！＂％＇），．：；？］｝～"
+    U"–—•〉》」︰︱︲︳﹐﹑﹒﹓﹔﹕﹖﹘︶︸︺︼︾﹀﹂﹗"
+    U"｜､』】〙〟｠｣ゝゞー"
+    U"ァィゥェォッャュョヮヵヶぁぃぅぇぉっゃゅょゎゕゖ"
+    U"ㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ"
+    U"々〻‐゠〜‼⁇⁈⁉・…‥”’";
 constexpr std::u32string_view kNoBreakAfter = U"$(£¥'\"〈《「『【〔〖〝﹙﹛＄（［｛￡￥〘｟｢“‘";
 
 bool IsSpace(char32_t character) {

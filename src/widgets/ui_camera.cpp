@@ -64,26 +64,40 @@ const Node& UICamera::HitRoot() const {
 }
 
 Ref<Touch> UICamera::HitTest(Vec2 canvas, const Node* exclude) const {
+    return Find(canvas, exclude).touch;
+}
+
+UICamera::Hit UICamera::Find(Vec2 canvas, const Node* exclude) const {
     const Node& root = HitRoot();
     const Vec2 world = root.WorldTransform() * canvas;
     DrawOrder order;
     order.Collect({}, &root);
     const auto entries = order.Entries();
+    Hit hit;
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
         if (entry->clip && !entry->clip->Contains(world)) continue;
         const Node& node = entry->drawable->Owner();
+        if (exclude && IsAtOrBelow(node, exclude)) continue;
+        const Vec2 local = entry->world.Inverse() * world;
         const Ref<Touch> touch = node.TryGet<Touch>();
-        if (!touch || !touch->IsLive() || (exclude && IsAtOrBelow(node, exclude))) continue;
-        if (touch->Contains(entry->world.Inverse() * world)) return touch;
+        if (touch && touch->IsLive() && touch->Contains(local)) {
+            hit.touch = touch;
+            return hit;
+        }
+        // A list's rows need no touches of their own to be dragged.
+        if (!hit.scroll && entry->clip && entry->drawable->Bounds().Contains(local)) hit.scroll = ScrollAbove(node);
     }
     // A touch on a node that draws nothing lies behind all that draws.
     const auto touches = root.GetAllBelow<Touch>();
     for (auto touch = touches.rbegin(); touch != touches.rend(); ++touch) {
         const Node& node = (*touch)->Owner();
         if (node.OwnDrawable() || !(*touch)->IsLive() || (exclude && IsAtOrBelow(node, exclude))) continue;
-        if ((*touch)->Contains(node.WorldTransform().Inverse() * world)) return *touch;
+        if ((*touch)->Contains(node.WorldTransform().Inverse() * world)) {
+            hit.touch = *touch;
+            break;
+        }
     }
-    return nullptr;
+    return hit;
 }
 
 void UICamera::OnUpdate() {
@@ -110,32 +124,36 @@ void UICamera::Process() {
 
 void UICamera::Down(Vec2 canvas) {
     Cancel();
-    pressed_ = HitTest(canvas);
+    const Hit hit = Find(canvas, nullptr);
+    pressed_ = hit.touch;
     over_widget_ = static_cast<bool>(pressed_);
     press_canvas_ = last_canvas_ = canvas;
+    scroll_ = pressed_ ? ScrollAbove(pressed_->Owner()) : nullptr;
+    if (!scroll_) scroll_ = hit.scroll;
+    if (scroll_) scroll_->OnPointerPress(true, canvas);
     if (!pressed_) return;
     const Ref<Node> node = pressed_->Owner();
-    scroll_ = ScrollAbove(*node);
-    if (scroll_) scroll_->OnPointerPress(true, canvas);
     Tell(*node, [&](PointerReceiver& receiver) { receiver.OnPointerPress(true, canvas); });
     if (node) EventListener::Press(*node, true);
 }
 
 void UICamera::Move(Vec2 canvas) {
-    if (!pressed_) return;
+    if (!pressed_ && !scroll_) return;
     const Vec2 delta = canvas - last_canvas_;
     if (delta == Vec2(0)) return;
-    const Node& node = pressed_->Owner();
     const float distance = glm::distance(canvas, press_canvas_);
     if (distance > kClickSlop) far_ = true;
     if (!dragging_ && distance > kDragThreshold) {
         dragging_ = true;
         if (scroll_) scroll_->OnPointerDragStart(canvas);
-        Tell(node, [&](PointerReceiver& receiver) { receiver.OnPointerDragStart(canvas); });
+        if (pressed_) {
+            Tell(pressed_->Owner(), [&](PointerReceiver& receiver) { receiver.OnPointerDragStart(canvas); });
+        }
         if (pressed_) EventListener::DragStart(pressed_->Owner());
     }
-    if (!dragging_ || !pressed_) return;
+    if (!dragging_) return;
     if (scroll_) scroll_->OnPointerDrag(canvas, delta);
+    if (!pressed_) return;
     Tell(pressed_->Owner(), [&](PointerReceiver& receiver) { receiver.OnPointerDrag(canvas, delta); });
     if (pressed_) EventListener::Drag(pressed_->Owner(), delta);
     if (pressed_ && !dragged_out_ && HitTest(canvas) != pressed_) {
@@ -153,13 +171,13 @@ void UICamera::Up(Vec2 canvas) {
     pressed_ = nullptr;
     scroll_ = nullptr;
     dragging_ = far_ = dragged_out_ = false;
+    if (scroll) scroll->OnPointerPress(false, canvas);
+    if (dragged && scroll) scroll->OnPointerDragEnd(canvas);
     if (!pressed) return;
     Node& node = pressed->Owner();
-    if (scroll) scroll->OnPointerPress(false, canvas);
     Tell(node, [&](PointerReceiver& receiver) { receiver.OnPointerPress(false, canvas); });
     EventListener::Press(node, false);
     if (dragged) {
-        if (scroll) scroll->OnPointerDragEnd(canvas);
         Tell(node, [&](PointerReceiver& receiver) { receiver.OnPointerDragEnd(canvas); });
         EventListener::DragEnd(node);
         if (const Ref<Touch> target = HitTest(canvas, &node)) EventListener::Drop(target->Owner(), node);
@@ -188,6 +206,8 @@ void UICamera::Wheel(Vec2 canvas, float notches) {
 
 // A press that is still open when the camera stops is released without a click.
 void UICamera::Cancel() {
+    if (const Ref<PointerReceiver> scroll = std::exchange(scroll_, nullptr))
+        scroll->OnPointerPress(false, last_canvas_);
     if (!pressed_) return;
     const Ref<Touch> pressed = pressed_;
     pressed_ = nullptr;

@@ -36,6 +36,12 @@ private:
     // Before the screens, so that their updates see this frame's events.
     int UpdateOrder() const override { return -1000; }
 
+    // The touch in front, and the scroll view whose content lies in front of it under the finger, if any.
+    struct Hit {
+        Ref<Touch> touch;
+        Ref<PointerReceiver> scroll;
+    };
+    Hit Find(Vec2 canvas, const Node* exclude) const;
     const Node& HitRoot() const;
     void Process();
     void Down(Vec2 canvas);

@@ -50,6 +50,22 @@ TEST_F(ScrollViewTest, ADragOnARowMovesTheListAndTheWindowStaysPut) {
     EXPECT_NEAR(view.Offset().y, 300, 1);
 }
 
+TEST_F(ScrollViewTest, RowsWithoutTouchesDragTheListOverATouchBehindIt) {
+    Node& node = BuildUI(R"(<node><node name="back"><Sprite src="ui_white" size="700 700"/><Touch/></node>
+        <node name="SV"><Panel clip="300 100" depth="1"/><ScrollView horizontal="1"/>
+          <node name="Grid"><Grid cell="200 100"/>
+            <node><Sprite src="ui_white" size="180 100"/></node><node><Sprite src="ui_white" size="180 100"/></node>
+            <node><Sprite src="ui_white" size="180 100"/></node></node></node></node>)");
+    Frames();
+    DragAlong({0, 0}, {-100, 0});
+    EXPECT_LT(node.Get<ScrollView>("SV").Offset().x, -99);
+    // Outside the window the finger reaches what lies behind.
+    Frames(60);
+    const auto before = node.Get<ScrollView>("SV").Offset();
+    DragAlong({300, 0}, {200, 0});
+    EXPECT_EQ(node.Get<ScrollView>("SV").Offset(), before);
+}
+
 TEST_F(ScrollViewTest, TheWheelScrollsAndTheEdgesHold) {
     Node& list = BuildUI(kList);
     auto& view = list.Get<ScrollView>();
