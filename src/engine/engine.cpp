@@ -1,10 +1,9 @@
 #include "engine/engine.h"
 
 #include "engine/base/log.h"
-#include "engine/draw/camera.h"
+#include "engine/draw/draw_components.h"
 #include "engine/platform/input.h"
 #include "engine/platform/prefs.h"
-#include "engine/scene/schema.h"
 
 namespace foothill::inline engine {
 namespace {
@@ -14,7 +13,7 @@ Engine* current_engine = nullptr;
 }  // namespace
 
 void RegisterEngineComponents() {
-    RegisterComponent<Camera>("Camera");
+    RegisterDrawComponents();
 }
 
 Engine::Engine(Platform& platform) : platform_(platform) {
