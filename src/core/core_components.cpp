@@ -4,6 +4,7 @@
 #include "core/analytics_mono.h"
 #include "core/app_main.h"
 #include "core/audio_tools.h"
+#include "core/debug_manager.h"
 #include "core/game_start_logic.h"
 #include "core/global_scripts.h"
 #include "core/local_push_manager.h"
@@ -22,6 +23,7 @@ void RegisterCoreComponents() {
     RegisterComponent<AdManager>("AdManager");
     RegisterComponent<AnalyticsMono>("AnalyticsMono");
     RegisterComponent<LocalPushManager>("LocalPushManager");
+    RegisterComponent<DebugManager>("DebugManager");
 }
 
 }  // namespace foothill
