@@ -43,6 +43,9 @@ void Label::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
     Relayout();
+    if (text_.empty()) return;
+    const std::function<void()> changed = TextUpdateAction;
+    if (changed) changed();
 }
 
 void Label::SetFontSize(float size) {

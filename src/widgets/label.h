@@ -1,6 +1,7 @@
 // Text on the canvas in the game's one typeface, with colour and underline markup, an outline and a way to fit.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "widgets/text_layout.h"
@@ -21,7 +22,8 @@ public:
     static void Describe(Schema& schema);
 
     const std::string& Text() const { return text_; }
-    // The size of the box, the lines and the font are up to date as soon as this returns.
+    // The size of the box, the lines and the font are up to date as soon as this returns. A text that really
+    // changed, to something not empty, is then told to `TextUpdateAction`.
     void SetText(std::string text);
 
     float FontSize() const { return font_size_; }
@@ -47,6 +49,8 @@ public:
 
     // How wide each character is; the font's, unless a test sets another.
     static void SetMeasure(Measure measure);
+
+    std::function<void()> TextUpdateAction;
 
 protected:
     void OnCreate() override { Relayout(); }

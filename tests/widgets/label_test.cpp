@@ -27,6 +27,17 @@ TEST_F(LabelTest, AFreeLabelTakesTheSizeOfItsTextAtOnce) {
     EXPECT_EQ(label.Lines().LineCount(), 2);
 }
 
+TEST_F(LabelTest, OnlyARealChangeToSomeTextIsTold) {
+    Label& label = Make(R"(text="a")");
+    std::vector<std::string> told;
+    label.TextUpdateAction = [&] { told.push_back(label.Text()); };
+    label.SetText("a");
+    label.SetText("");
+    label.SetText("b");
+    label.SetText("b");
+    EXPECT_EQ(told, std::vector<std::string>{"b"});
+}
+
 TEST_F(LabelTest, OverflowShrinkWrapAndGrow) {
     Label& shrink = Make(R"(text="英雄们来到小镇" size="100 30" overflow="shrink")");
     // Seven characters fit 100 on one line at a font of 14.
