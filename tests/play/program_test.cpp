@@ -63,5 +63,26 @@ TEST(ProgramTest, TheDriverGivesItsUsageForAnUnknownFlagAndReadsAScriptFile) {
     EXPECT_THAT(scripted.output, HasSubstr("there is no command \"fly\""));
 }
 
+TEST(ProgramTest, TheGameSaysWhatItLacksBeforeItOpensAWindow) {
+    const TemporaryFolder folder;
+    fs::create_directories(folder / "bin");
+    fs::copy_file(Program("foothill"), folder / "bin/foothill");
+    const Outcome homeless =
+        RunCommand(fmt::format("{} --data-dir {}", (folder / "bin/foothill").string(), folder.Path().string()));
+    EXPECT_EQ(homeless.status, 1);
+    EXPECT_THAT(homeless.output, HasSubstr("foothill: the game's assets are not in"));
+
+    std::ofstream(folder / "fonts.conf") << "<?xml version=\"1.0\"?><fontconfig></fontconfig>\n";
+    const Outcome fontless =
+        RunCommand(fmt::format("FONTCONFIG_FILE={} {} --data-dir {}", (folder / "fonts.conf").string(),
+                               Program("foothill").string(), folder.Path().string()));
+    EXPECT_EQ(fontless.status, 1);
+    EXPECT_EQ(fontless.output, "foothill: the font Noto Sans CJK is not installed (Debian package fonts-noto-cjk)\n");
+
+    const Outcome unknown = RunCommand(Program("foothill").string() + " --fullscreen");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_THAT(unknown.output, HasSubstr("Usage: foothill"));
+}
+
 }  // namespace
 }  // namespace foothill
