@@ -1,4 +1,5 @@
 // What the player state tells the screens and asks the town, which both live in higher layers.
+// Every operation does nothing, or answers a neutral value, until the application installs its own.
 #pragma once
 
 #include <memory>
@@ -6,7 +7,6 @@
 #include <vector>
 
 #include "data/player/pos.h"
-#include "engine/base/port.h"
 
 namespace foothill {
 
@@ -19,9 +19,13 @@ struct HeroWhereabouts {
     bool outOfTown = false;
 };
 
-class DataPort : public Port<DataPort> {
+class DataPort {
 public:
     virtual ~DataPort() = default;
+
+    static DataPort& Current();
+    // The port stays until another is installed; none puts back the one that does nothing.
+    static void Install(DataPort* port);
 
     // The top bar.
     virtual void ShowAddGoldEffLabel(int /*num*/) {}

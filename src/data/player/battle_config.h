@@ -25,8 +25,9 @@ struct BattleConfig {
     static constexpr int Hero_die_Level_money = 80;
     static constexpr float MapProgress_M_value = 0.25f;
 
-    static constexpr std::array SkillColor{Rgb(80, 80, 80),  Rgb(54, 226, 48), Rgb(47, 190, 255),
-                                           Rgb(221, 0, 221), Rgb(255, 172, 0), Rgb(255, 20, 0)};
+    static constexpr std::array SkillColor{Color::Bytes(80, 80, 80),   Color::Bytes(54, 226, 48),
+                                           Color::Bytes(47, 190, 255), Color::Bytes(221, 0, 221),
+                                           Color::Bytes(255, 172, 0),  Color::Bytes(255, 20, 0)};
     static constexpr std::array SkillColorStr{"[FFFFFF]", "[00FF24]", "[2FBEFF]", "[DE00DE]", "[FFAC00]", "[FF1400]"};
     static constexpr std::array SkillLevelUpUseGold{100, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000};
     static constexpr std::array heroColor{"",       "347FFF", "B400FF", "FFA419", "FF2DDB", "B74FFF",

@@ -19,9 +19,11 @@ struct FishTankItem {
 };
 
 struct FishTankTableData {
-    static constexpr std::array TankColor{
-        Rgb(130, 100, 255), Rgb(100, 180, 255), Rgb(100, 255, 255), Rgb(130, 100, 152), Rgb(221, 221, 0),
-        Rgb(255, 155, 100), Rgb(255, 100, 123), Rgb(130, 100, 255), Rgb(207, 0, 207),   Rgb(255, 255, 255)};
+    static constexpr std::array TankColor{Color::Bytes(130, 100, 255), Color::Bytes(100, 180, 255),
+                                          Color::Bytes(100, 255, 255), Color::Bytes(130, 100, 152),
+                                          Color::Bytes(221, 221, 0),   Color::Bytes(255, 155, 100),
+                                          Color::Bytes(255, 100, 123), Color::Bytes(130, 100, 255),
+                                          Color::Bytes(207, 0, 207),   Color::Bytes(255, 255, 255)};
     static constexpr int tankWaterBgMax = 5;
     static constexpr int tankBottomBgMax = 15;
 

@@ -15,9 +15,10 @@ struct HeroBodyData {
     static constexpr std::array shirtColor{"black",  "blue_light", "brown", "green_dark", "green_light",
                                            "orange", "pink",       "red",   "white",      "yellow"};
     // For the legs too.
-    static constexpr std::array ShoesColor{Rgb(255, 255, 255), Rgb(0, 0, 0),       Rgb(200, 0, 0),
-                                           Rgb(131, 131, 255), Rgb(0, 200, 0),     Rgb(255, 173, 127),
-                                           Rgb(255, 235, 4),   Rgb(255, 115, 255), Rgb(188, 188, 0)};
+    static constexpr std::array ShoesColor{
+        Color::Bytes(255, 255, 255), Color::Bytes(0, 0, 0),       Color::Bytes(200, 0, 0),
+        Color::Bytes(131, 131, 255), Color::Bytes(0, 200, 0),     Color::Bytes(255, 173, 127),
+        Color::Bytes(255, 235, 4),   Color::Bytes(255, 115, 255), Color::Bytes(188, 188, 0)};
 };
 
 }  // namespace foothill

@@ -50,6 +50,8 @@ public:
     // The values in `buyStateList`.
     static constexpr int kWanted = 0;
     static constexpr int kBought = 1;
+    // How much a hero without a thirst drinks, by a roll of 0 to 4.
+    static constexpr std::array winePct{0, 1, 2, 2, 3};
 
     // An empty record, for `Load` to fill.
     HeroData() = default;
@@ -123,15 +125,19 @@ private:
     static constexpr TextRange kTraitTexts{5101, 5115};
     static constexpr TextRange kHealthTexts{5200, 5206};
 
-    void RollProfession();
-    void RollWeapons();
+    void RollPurseAndHealth();
+    void RollProfession(int townLevel);
+    void RollHands();
+    void RollTastes();
     void RollArmour();
-    int ArmourKind() const;
+    int ArmourKind(int tier) const;
+    int MainKind() const { return RightWeaponType; }
+    int OffKind() const { return LeftWeaponType; }
 
-    void WishForWeapons();
+    void WishForHands();
     void WishForMeal();
     void WishForPotions();
-    void WishForArmour();
+    void WishForGear(int townLevel);
 
     int RiskOfDeath() const;
     void GainLevels();

@@ -1,0 +1,120 @@
+// The save file "gamedata5_": little-endian integers and one-byte flags, record after record.
+#include <filesystem>
+
+#include "core/file_utils.h"
+#include "data/player/farm_data.h"
+#include "data/player/fuben_data.h"
+#include "data/player/game_data.h"
+#include "data/player/task_manager.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+
+namespace foothill {
+namespace {
+
+constexpr int kWorstStoredGold = -999'999;
+constexpr char kDamagedCopySuffix[] = ".bad";
+
+// A kill or a full disk while saving leaves the old file, so nothing is lost but the last few minutes.
+void WriteWhole(const std::string& path, const std::string& bytes) {
+    FileUtils::ensureFolder(path);
+    ReplaceWholeFile(path, bytes);
+}
+
+void KeepDamagedCopy(const std::string& path) {
+    try {
+        WriteWhole(path + kDamagedCopySuffix, ReadWholeFile(path));
+    } catch (const std::exception& error) {
+        Log::Error("the damaged save file could not be copied: {}", error.what());
+    }
+}
+
+}  // namespace
+
+void GameData::Save() {
+    if (!bsave) return;
+    BinaryWriter writer;
+    Write(writer);
+    WriteWhole(SavePath(), writer.Bytes());
+    Log::Error("save");
+}
+
+void GameData::Write(BinaryWriter& writer) const {
+    for (const int amount : {baseRandom, _diamond, _gold, _bone}) writer.WriteInt(amount);
+    writer.WriteInt(ItemList.Count());
+    for (const auto& entry : ItemList) entry->Save(writer);
+    for (const int field : {itemUIDIndex, _hp, _tili, TeachIndex}) writer.WriteInt(field);
+    TaskManager::Instance().Save(writer);
+    FarmData::Instance().Save(writer);
+    writer.WriteInt(FubenID);
+    writer.WriteInt(HeroDataList.Count());
+    for (const auto& hero : HeroDataList) hero->Save(writer);
+    FubenData::Instance().Save(writer);
+}
+
+// A damaged file is read as far as it goes and kept aside, because the next save would overwrite it.
+void GameData::Load() {
+    const std::string path = SavePath();
+    BinaryReader reader(ReadWholeFile(path));
+    bsave = true;
+    LoadProgress progress = LoadProgress::Nothing;
+    try {
+        Read(reader, progress);
+    } catch (const std::exception& error) {
+        Log::Error("the save file is damaged ({}); a copy is kept as {}{}", error.what(), FileName, kDamagedCopySuffix);
+        KeepDamagedCopy(path);
+        Recover(progress);
+    }
+    Log::Error("load");
+}
+
+void GameData::Read(BinaryReader& reader, LoadProgress& progress) {
+    ReadCurrencies(reader);
+    progress = LoadProgress::Currencies;
+    const int entries = reader.ReadInt();
+    ItemList.clear();
+    for (int i = 0; i < entries; ++i) {
+        auto entry = std::make_shared<ItemData>();
+        entry->Load(reader);
+        if (!entry->bNull) ItemList.push_back(std::move(entry));
+    }
+    itemUIDIndex = reader.ReadInt();
+    _hp = reader.ReadInt();
+    _tili = reader.ReadInt();
+    TeachIndex = reader.ReadInt();
+    TaskManager::Instance().Load(reader);
+    FarmData::Instance().Load(reader);
+    progress = LoadProgress::TownLevel;
+    FubenID = reader.ReadInt();
+    const int heroes = reader.ReadInt();
+    HeroDataList.clear();
+    for (int i = 0; i < heroes; ++i) {
+        auto hero = std::make_shared<HeroData>();
+        hero->Load(reader);
+        // The town would read the missing template at every start.
+        if (hero->heroConfig) HeroDataList.push_back(std::move(hero));
+    }
+    FubenData::Instance().Load(reader);
+}
+
+void GameData::ReadCurrencies(BinaryReader& reader) {
+    const int mask = reader.ReadInt();
+    const int diamond = reader.ReadInt();
+    const int gold = reader.ReadInt();
+    const int bone = reader.ReadInt();
+    baseRandom = mask;
+    _diamond = diamond;
+    _gold = gold < kWorstStoredGold ? kStoredGoldCap : gold;
+    _bone = bone;
+}
+
+// What the file could not give is started afresh, so that the town does not run on a level without a row.
+void GameData::Recover(LoadProgress progress) {
+    if (progress == LoadProgress::Nothing) {
+        Init();
+    } else if (progress == LoadProgress::Currencies) {
+        FarmData::Instance().Init();
+    }
+}
+
+}  // namespace foothill
