@@ -12,6 +12,7 @@ void DragDropItem::Describe(Schema& schema) {
 
 void DragDropItem::OnPointerDragStart(Vec2 /*canvas*/) {
     start_ = Owner().Position();
+    OnDragDropStart();
 }
 
 void DragDropItem::OnPointerDrag(Vec2 /*canvas*/, Vec2 delta) {
@@ -24,13 +25,16 @@ void DragDropItem::OnPointerDrag(Vec2 /*canvas*/, Vec2 delta) {
 
 void DragDropItem::OnPointerDragEnd(Vec2 canvas) {
     if (!start_) return;
-    const Vec2 start = *start_;
-    start_.reset();
     const Ref<UICamera> camera = UICamera::Current();
     const Ref<Touch> target = camera ? camera->HitTest(canvas, &Owner()) : nullptr;
+    OnDragDropRelease(target ? &target->Owner() : nullptr);
+    start_.reset();
+}
+
+void DragDropItem::OnDragDropRelease(Node* surface) {
     const std::function<bool(Node*)> dropped = on_drop;
-    const bool kept = dropped ? dropped(target ? &target->Owner() : nullptr) : !restore;
-    if (!kept) Owner().SetPosition(start);
+    const bool kept = dropped ? dropped(surface) : !restore;
+    if (!kept) Owner().SetPosition(StartPosition());
 }
 
 void DragDropItem::OnDisable() {

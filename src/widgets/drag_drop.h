@@ -23,9 +23,17 @@ public:
 
     bool restore = true;  // go back when nothing takes it
 
-private:
+protected:
+    // The hooks of a game's own kind of item. The start comes after the item noted where it was picked up.
+    virtual void OnDragDropStart() {}
+    // `surface` is the widget under the finger, or none. This puts the item back unless `on_drop` keeps it.
+    virtual void OnDragDropRelease(Node* surface);
+    // Where it was picked up, in its parent's space.
+    Vec2 StartPosition() const { return start_.value_or(Owner().Position()); }
+
     void OnDisable() override;
 
+private:
     std::optional<Vec2> start_;
 };
 

@@ -38,6 +38,7 @@ Vec2 ScrollView::Offset() const {
 void ScrollView::MoveBy(Vec2 delta) {
     if (!rest_) OnStart();
     const Vec2 along = Along(delta);
+    settled_ = false;
     Node& node = Owner();
     node.SetPosition(node.Position() + along);
     const Vec2 scale = node.Scale();
@@ -93,6 +94,7 @@ Vec2 ScrollView::CanvasToParent(Vec2 delta) const {
 
 void ScrollView::OnPointerPress(bool pressed, Vec2 /*canvas*/) {
     held_ = pressed;
+    settled_ = false;
     if (pressed) velocity_ = Vec2(0);
 }
 
@@ -112,7 +114,7 @@ void ScrollView::OnPointerWheel(float notches) {
 }
 
 void ScrollView::OnUpdate() {
-    if (held_ || !rest_) return;
+    if (held_ || !rest_ || settled_) return;
     const float frames = Clock::UnscaledDelta() * Clock::kMaxFramesPerSecond;
     const Vec2 overshoot = Overshoot();
     if (glm::length(overshoot) > 0.5f) {
@@ -123,6 +125,7 @@ void ScrollView::OnUpdate() {
     if (overshoot != Vec2(0)) MoveBy(overshoot);
     if (glm::length(velocity_) < kSlowest) {
         velocity_ = Vec2(0);
+        settled_ = true;
         return;
     }
     MoveBy(velocity_ * Clock::UnscaledDelta());

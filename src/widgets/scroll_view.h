@@ -18,8 +18,10 @@ public:
     Vec2 Offset() const;
     // Moves the content by that much along the axis of the view, at once.
     void MoveBy(Vec2 delta);
-    // Back to the start, as after refilling a list.
+    // Back to the start, as after refilling a list. A list that changes its content in place calls Refresh.
     void ResetPosition();
+    // Measures the content again on the next frame, and springs back to its edges if it has to.
+    void Refresh() { settled_ = false; }
     // What the widgets below cover, in the node's space.
     Rect ContentBounds() const;
 
@@ -42,6 +44,8 @@ private:
     std::optional<Vec2> rest_;
     Vec2 velocity_{0};
     bool held_ = false;
+    // At rest inside its edges, so there is nothing to measure until the content or the finger moves it.
+    bool settled_ = false;
 };
 
 }  // namespace foothill
