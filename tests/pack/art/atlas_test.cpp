@@ -95,5 +95,26 @@ TEST_F(AtlasTest, TrimsEmptyMarginsKeepsBordersAndSplitsPagesAtTheirLimit) {
     for (const auto& [name, sprite] : sprites) EXPECT_TRUE(exists(assets / "atlases" / sprite.page)) << name;
 }
 
+TEST_F(AtlasTest, AFamilyIsItsSheetOnceForEachRowWithSumsAndConditions) {
+    // The hat sits above the body only where the row names one, so it shows in the empty margin that is trimmed.
+    Write("art/units/_shapes.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"><defs>
+  <rect id="hat-tall" x="4" y="0" width="8" height="6" fill="#3a2a24"/>
+</defs></svg>)");
+    Write("art/units/hens.svg", R"(<svg xmlns="http://www.w3.org/2000/svg">
+  <svg id="hen_{{name}}" width="{{8 * size}}" height="16">
+    <rect x="0" y="8" width="{{8 * size}}" height="8" fill="{{coat}}"/>
+    <use href="#hat-{{hat}}" if="{{hat}}"/>
+  </svg>
+</svg>)");
+    Write("art/units/hens.csv", "name,coat,hat,size\nwhite,#fff6d8,tall,2\nbrown,#8a5a36,,1\n");
+    PackAll();
+    const auto sprites = ReadIndex("units");
+    ASSERT_EQ(sprites.size(), 2U);
+    EXPECT_EQ(sprites.at("hen_white").size, "16 16");
+    EXPECT_EQ(sprites.at("hen_white").trim, "0 0 0 0");
+    EXPECT_EQ(sprites.at("hen_brown").size, "8 16");
+    EXPECT_EQ(sprites.at("hen_brown").trim, "0 7 0 0");
+}
+
 }  // namespace
 }  // namespace foothill::pack
