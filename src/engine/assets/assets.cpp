@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/draw/texture.h"
 #include "engine/engine.h"
 #include "engine/scene/node_template.h"
 
@@ -27,6 +28,7 @@ constexpr AssetFormat kFormats[] = {
     {".xml", FromBytes<NodeTemplate>},
     {".bytes", FromBytes<TextAsset>},
     {".wav", LoadAudioClip},
+    {".png", LoadTexture},
 };
 
 struct AssetCache {

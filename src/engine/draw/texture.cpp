@@ -68,6 +68,10 @@ SDL_Texture* Texture::On(SDL_Renderer* renderer) const {
     return uploaded_;
 }
 
+std::shared_ptr<Asset> LoadTexture(const std::filesystem::path& file) {
+    return Texture::FromFile(file);
+}
+
 void Texture::ForgetRenderer(SDL_Renderer* renderer) {
     std::vector<const Texture*> owned;
     for (const Texture* texture : Uploaded()) {

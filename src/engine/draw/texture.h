@@ -53,4 +53,7 @@ private:
     mutable SDL_Renderer* uploaded_for_ = nullptr;
 };
 
+// For the assets: a PNG as a texture.
+std::shared_ptr<Asset> LoadTexture(const std::filesystem::path& file);
+
 }  // namespace foothill::inline engine

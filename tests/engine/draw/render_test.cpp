@@ -157,6 +157,11 @@ TEST_F(RenderTest, AtlasesComeFromTheIndexAndTheirPages) {
     EXPECT_LE(button->page->Size().x, 2048);
     EXPECT_FALSE(Atlas::FindSprite("no-such-sprite"));
 
+    // A page is also a texture asset of its own.
+    const auto page = Assets::Load<Texture>("atlases/ui_0");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->Size(), button->page->Size());
+
     Paint([&](DrawList& list) { list.AddQuad(button->page, {{0, 0}, {96, 64}}, button->texels, colors::kWhite); });
     Shoot();
     const Color middle = At({48, 32});

@@ -1,5 +1,6 @@
 #include "engine/platform/sdl_platform.h"
 
+#include <csignal>
 #include <cstdlib>
 
 #include <SDL.h>
@@ -118,6 +119,17 @@ TEST_F(SdlPlatformTest, TextFocusAndQuittingBecomeTheEnginesEvents) {
     EXPECT_THAT(kinds, testing::ElementsAre(Kind::kText, Kind::kBackspace, Kind::kEnter, Kind::kFocusLost,
                                             Kind::kFocusGained, Kind::kQuit));
     EXPECT_EQ(typed, "镇");
+}
+
+TEST_F(SdlPlatformTest, SignalsToStopArriveAsQuitting) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SdlPlatform platform({data.Path(), data.Path()});
+        platform.TakeEvents(false);
+        std::raise(signal);
+        std::vector<Kind> kinds;
+        for (const PlatformEvent& event : platform.TakeEvents(true)) kinds.push_back(event.kind);
+        EXPECT_THAT(kinds, testing::Contains(Kind::kQuit)) << signal;
+    }
 }
 
 TEST_F(SdlPlatformTest, WithNoDisplayItFailsSayingSo) {
