@@ -1,6 +1,7 @@
 #include "core/local_push_manager.h"
 
 #include "core/service_stand_ins.h"
+#include "core/timer.h"
 #include "engine/platform/clock.h"
 #include "engine/scene/scene.h"
 
@@ -125,15 +126,10 @@ Notification LocalPushManager::CreateNFC(const std::string& title, const std::st
     return notification;
 }
 
-// The weekday comes from the day of the local date, which differs from the UTC one by the time-of-day offset.
+// 1970-01-01 was a Thursday.
 LocalMoment LocalPushManager::Now() {
     const TimeOfDay local = Clock::LocalTime();
-    const std::int64_t utc = Clock::UnixSeconds();
-    const std::int64_t local_of_day = local.hour * 3600 + local.minute * 60 + local.second;
-    std::int64_t offset = local_of_day - utc % kSecondsPerDay;
-    if (offset > 14 * 3600) offset -= kSecondsPerDay;
-    if (offset <= -12 * 3600) offset += kSecondsPerDay;
-    const std::int64_t day = (utc + offset) / kSecondsPerDay;
+    const std::int64_t day = (Clock::UnixSeconds() + TimeControl::LocalOffsetSeconds()) / kSecondsPerDay;
     return {local.hour, local.minute, local.second, static_cast<int>((day + 4) % 7)};
 }
 

@@ -235,10 +235,24 @@ void TimeControl::ToggleDoubleSpeed() {
     m_bDoubleSpeed = !m_bDoubleSpeed;
 }
 
-// Days from the start of the common era to 1970, in milliseconds.
 std::int64_t TimeControl::NowTime() const {
     constexpr std::int64_t kEraToUnixMilliseconds = 62'135'596'800'000;
-    return Clock::UnixMilliseconds() + kEraToUnixMilliseconds + m_ServerStartTime;
+    return Clock::UnixMilliseconds() + LocalOffsetSeconds() * 1000 + kEraToUnixMilliseconds + m_ServerStartTime;
+}
+
+std::int64_t TimeControl::NowDateTime(double AddHours) const {
+    return NowTime() / 1000 + static_cast<std::int64_t>(AddHours * 3600);
+}
+
+// The clocks give the local time of day only; the offset is what it differs from UTC's by, within a day.
+std::int64_t TimeControl::LocalOffsetSeconds() {
+    constexpr std::int64_t kSecondsPerDay = 86400;
+    const TimeOfDay local = Clock::LocalTime();
+    const std::int64_t local_of_day = local.hour * 3600 + local.minute * 60 + local.second;
+    std::int64_t offset = local_of_day - Clock::UnixSeconds() % kSecondsPerDay;
+    if (offset > 14 * 3600) offset -= kSecondsPerDay;
+    if (offset <= -12 * 3600) offset += kSecondsPerDay;
+    return offset;
 }
 
 }  // namespace foothill

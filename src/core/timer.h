@@ -116,8 +116,12 @@ public:
     static float GetDeltaTime();
     void SetTimeScale(float fScale) const;
     void ToggleDoubleSpeed();
-    // Milliseconds from the reference date, which nothing sets and so is the start of the common era.
+    // Milliseconds from the reference date, which nothing sets and so is the start of the common era, to local time.
     std::int64_t NowTime() const;
+    // Seconds since 1970 of the moment NowTime() counts in seconds, plus the hours.
+    std::int64_t NowDateTime(double AddHours) const;
+    // How far the local clock is ahead of UTC, in seconds.
+    static std::int64_t LocalOffsetSeconds();
     static std::int64_t ToUnixTime(std::int64_t unix_milliseconds) { return unix_milliseconds; }
 
 private:

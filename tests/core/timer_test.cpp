@@ -163,5 +163,20 @@ TEST_F(TimerTest, GroupsCanBeCountedPausedAndDisposed) {
     EXPECT_EQ(timers.GetTimerByName("Timer-3")->GroupId(), 0);
 }
 
+TEST_F(TimerTest, TimeControlDoublesAndHalvesTheTimeScale) {
+    TimeControl& control = TimeControl::Instance();
+    control.SetTimeScale(1);
+    control.ToggleDoubleSpeed();
+    EXPECT_EQ(Clock::TimeScale(), 2);
+    control.SetTimeScale(0.5f);
+    EXPECT_EQ(Clock::TimeScale(), 1);
+    control.ToggleDoubleSpeed();
+    EXPECT_EQ(Clock::TimeScale(), 0.5f);
+    control.InitializeTimecontrol();
+    EXPECT_EQ(control.Now(), Clock::UnixMilliseconds());
+    const std::int64_t local = Clock::UnixMilliseconds() + TimeControl::LocalOffsetSeconds() * 1000;
+    EXPECT_EQ(control.NowTime(), local + 62'135'596'800'000);
+}
+
 }  // namespace
 }  // namespace foothill
