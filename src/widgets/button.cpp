@@ -6,8 +6,11 @@
 namespace foothill {
 namespace {
 
+// A tint can only darken a picture, so a white-tinted one is shaded as well as drained of the tint's colour.
+constexpr float kDisabledShade = 0.6f;
+
 Color Grey(Color color) {
-    const float light = color.r * 0.3f + color.g * 0.59f + color.b * 0.11f;
+    const float light = (color.r * 0.3f + color.g * 0.59f + color.b * 0.11f) * kDisabledShade;
     return {light, light, light, color.a};
 }
 

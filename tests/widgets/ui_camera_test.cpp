@@ -137,7 +137,7 @@ TEST_F(UICameraTest, ClicksPlayTheSoundAndShowTheEffectThroughThePort) {
 TEST_F(UICameraTest, AButtonShrinksWhilePressedAndIsGreyAndDeafWhileDisabled) {
     Node& node = BuildUI(R"(
         <node name="ok" scale="2"><Sprite src="ui_white" size="100 100" color="ff8040"/><Button/>
-          <node name="icon"><Sprite src="ui_white" size="20 20" color="00ff00"/></node>
+          <node name="icon"><Sprite src="ui_white" size="20 20"/></node>
         </node>)");
     CountClicks(node);
     auto& button = node.Get<Button>();
@@ -151,7 +151,8 @@ TEST_F(UICameraTest, AButtonShrinksWhilePressedAndIsGreyAndDeafWhileDisabled) {
     const Color grey = node.Get<Sprite>().GetColor();
     EXPECT_EQ(grey.r, grey.g);
     EXPECT_EQ(grey.g, grey.b);
-    EXPECT_NE(node.Get<Sprite>("icon").GetColor(), Color(colors::kGreen));
+    // A picture tinted white cannot be drained of colour by its tint alone, so it is shaded too.
+    EXPECT_LT(node.Get<Sprite>("icon").GetColor().r, 1);
     platform.Pass(1);
     Pointer(Kind::kDown, {0, 0});
     // It still covers what lies behind it.
@@ -162,7 +163,7 @@ TEST_F(UICameraTest, AButtonShrinksWhilePressedAndIsGreyAndDeafWhileDisabled) {
 
     button.SetDisabled(false);
     EXPECT_EQ(node.Get<Sprite>().GetColor(), Color::Hex(0xff8040));
-    EXPECT_EQ(node.Get<Sprite>("icon").GetColor(), Color(colors::kGreen));
+    EXPECT_EQ(node.Get<Sprite>("icon").GetColor(), Color(colors::kWhite));
     Tap({0, 0});
     EXPECT_EQ(clicks.size(), 2u);
 }
