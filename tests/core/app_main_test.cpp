@@ -9,6 +9,7 @@
 #include "core/core_port.h"
 #include "core/file_utils.h"
 #include "core/game_manager.h"
+#include "core/game_start_logic.h"
 #include "core/global_variable.h"
 #include "core/logic_steps.h"
 #include "core/resource_manager.h"
@@ -233,6 +234,13 @@ TEST(GameManagerTest, RequestingTheCurrentStepRestartsItAndKeepsTheLastStep) {
     steps.ChangeLogicStep(eLogicStep::Logic_Login);
     EXPECT_EQ(steps.GetLastScene(), eLogicStep::Logic_Battle);
     EXPECT_THROW(steps.GetLogicScene(eLogicStep::Logic_Max), std::exception);
+}
+
+TEST(GameStartLogicTest, TheDeviceLocaleChoosesTheLanguage) {
+    const std::pair<const char*, int> cases[] = {{"zh_CN", 1}, {"zh_TW", 2}, {"zh_HK", 2}, {"en_US", 3}, {"ja_JP", 4},
+                                                 {"ko_KR", 5}, {"de_DE", 6}, {"fr_FR", 7}, {"es_ES", 3}, {"", 3}};
+    for (const auto& [locale, language] : cases)
+        EXPECT_EQ(GameStartLogic::LanguageOfLocale(locale), language) << locale;
 }
 
 TEST(MainGameTest, FailuresAreLoggedWithTheirPhase) {

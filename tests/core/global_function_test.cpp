@@ -4,6 +4,7 @@
 
 #include "core/core_port.h"
 #include "core/file_utils.h"
+#include "core/global_scripts.h"
 #include "core/global_variable.h"
 #include "engine/platform/prefs.h"
 #include "support/engine_test.h"
@@ -93,6 +94,31 @@ TEST_F(GlobalFunctionSceneTest, HttpRequestGivesTheBodyOrNothing) {
     EXPECT_EQ(GlobalFunction::httpRequest("file://" + path, 1000), "答案");
     EXPECT_EQ(GlobalFunction::httpRequest("file://" + path + ".missing", 1000), "");
     EXPECT_EQ(log.Count("httpRequest file://"), 1);
+}
+
+class CameraPort : public CorePort {
+public:
+    Ref<Component> AttachGameCamera(Node& camera) override {
+        ++attached;
+        return camera.GetOrAdd<NewBehaviourScript>();
+    }
+    int attached = 0;
+};
+
+TEST_F(GlobalFunctionSceneTest, GlobalScriptsFindsTheSharedNodesAtItsFirstUse) {
+    CameraPort cameras;
+    CorePort::Install(&cameras);
+    Node& effects = Build(R"(<node name="UIRoot_uipkg"><node name="Camera"><node name="EffectObject"/></node></node>)");
+    Build(R"(<node name="MapRoot"><node name="Camera"/></node>)");
+    GlobalScripts& scripts = GlobalScripts::Instance();
+    EXPECT_EQ(scripts.mUIEffectRoot.Pointer(), &effects.Child("Camera/EffectObject"));
+    EXPECT_TRUE(scripts.mGameCamera);
+    EXPECT_EQ(cameras.attached, 1);
+    EXPECT_EQ(GlobalScripts::ScreenWidth(), Display::kWidth);
+    EXPECT_EQ(GlobalScripts::ScreenHeight(), Display::kHeight);
+    EXPECT_FLOAT_EQ(GlobalScripts::GetScreenScale(), 1334.0f / 750);
+    GlobalScripts::SetScreenWidth(100);
+    EXPECT_EQ(GlobalScripts::ScreenWidth(), 100);
 }
 
 }  // namespace
