@@ -93,14 +93,15 @@ TextStyle Label::StyleFor(float font_size) const {
     return style;
 }
 
-TextLines Label::LayOut(float font_size) const {
-    return BreakLines(ParseMarkup(text_), StyleFor(font_size), CurrentMeasure());
+TextLines Label::LayOut(const std::vector<StyledChar>& text, float font_size) const {
+    return BreakLines(text, StyleFor(font_size), CurrentMeasure());
 }
 
 void Label::Relayout() {
     laying_out_ = true;
     drawn_font_size_ = font_size_;
-    lines_ = LayOut(font_size_);
+    const std::vector<StyledChar> text = ParseMarkup(text_);
+    lines_ = LayOut(text, font_size_);
     switch (overflow_) {
         case Overflow::kFree:
             SetSize(TextSize());
@@ -109,12 +110,14 @@ void Label::Relayout() {
             const auto fits = [&] { return lines_.fits && (size_.y <= 0 || lines_.Height() <= size_.y); };
             while (!fits() && drawn_font_size_ > kSmallestFont) {
                 drawn_font_size_ = std::max(kSmallestFont, drawn_font_size_ - 1);
-                lines_ = LayOut(drawn_font_size_);
+                lines_ = LayOut(text, drawn_font_size_);
             }
             break;
         }
         case Overflow::kWrap: {
-            const int room = lines_.line_height > 0 ? static_cast<int>(size_.y / lines_.line_height) : 0;
+            // A box of no height keeps every line.
+            const int room = size_.y > 0 && lines_.line_height > 0 ? static_cast<int>(size_.y / lines_.line_height)
+                                                                   : lines_.LineCount();
             if (room < lines_.LineCount()) {
                 const int kept = std::max(room, 1);
                 lines_.line_widths.resize(static_cast<std::size_t>(kept));

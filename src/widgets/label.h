@@ -58,7 +58,7 @@ protected:
 
 private:
     void Relayout();
-    TextLines LayOut(float font_size) const;
+    TextLines LayOut(const std::vector<StyledChar>& text, float font_size) const;
     TextStyle StyleFor(float font_size) const;
     float LineStart(int line) const;
     float TopOfText() const;

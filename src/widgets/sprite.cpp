@@ -55,7 +55,6 @@ void Sprite::Describe(Schema& schema) {
 
 void Sprite::OnCreate() {
     Find();
-    if (size_ == Vec2(0)) SnapToNominalSize();
 }
 
 void Sprite::SetSprite(std::string name) {
@@ -72,6 +71,8 @@ void Sprite::SetAtlas(std::string atlas) {
 void Sprite::Find() {
     const Atlas* atlas = atlas_name_.empty() ? nullptr : Atlas::Named(atlas_name_);
     found_ = IsNoPicture(name_) ? nullptr : Atlas::FindSprite(name_, atlas);
+    // A sprite that has never had a size takes its picture's.
+    if (size_ == Vec2(0)) SnapToNominalSize();
 }
 
 void Sprite::SnapToNominalSize() {

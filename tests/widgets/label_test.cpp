@@ -50,6 +50,8 @@ TEST_F(LabelTest, OverflowShrinkWrapAndGrow) {
     Label& wrap = Make(R"(text="英雄们来到小镇" size="60 50" overflow="wrap")");
     EXPECT_EQ(wrap.Lines().LineCount(), 2);
     EXPECT_EQ(wrap.Size(), Vec2(60, 50));
+    // With no height the box keeps every line.
+    EXPECT_EQ(Make(R"(text="英雄们来到小镇" size="60 0" overflow="wrap")").Lines().LineCount(), 3);
 
     Label& grow = Make(R"(text="英雄们来到小镇" size="60 10" overflow="grow" maxLines="2")");
     EXPECT_EQ(grow.Lines().LineCount(), 2);

@@ -32,6 +32,9 @@ TEST_F(SpriteTest, TakesItsNominalSizeUnlessGivenOneAndKeepsItsSizeWhenItsPictur
         EXPECT_TRUE(a.Pieces().empty()) << none;
         EXPECT_EQ(a.Size(), Vec2(96, 64));
     }
+    auto& made = node.Add<Sprite>();
+    made.SetSprite("ui_white");
+    EXPECT_EQ(made.Size(), Vec2(8, 8));
 }
 
 TEST_F(SpriteTest, SlicedKeepsItsBordersAndStretchesTheMiddle) {
