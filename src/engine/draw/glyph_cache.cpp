@@ -106,6 +106,7 @@ TTF_Font* Open(const FontFace& face) {
 
 GlyphCache& GlyphCache::Instance() {
     static GlyphCache cache;
+    opened_ = true;
     return cache;
 }
 
@@ -166,6 +167,13 @@ GlyphImage GlyphCache::Render(char32_t character, int em, bool bold, int outline
         std::memcpy(target, source, static_cast<std::size_t>(ink.w) * kBytesPerTexel);
     }
     return {pages_[page].get(), at, {ink.w, ink.h}, {ink.x - outline, ascent + outline - ink.y}};
+}
+
+void GlyphCache::TrimBetweenFrames() {
+    if (PageCount() <= kMostPages) return;
+    glyphs_.clear();
+    shelves_.clear();
+    pages_.clear();
 }
 
 // Glyphs go on shelves as tall as the first glyph put there, and a shelf takes any glyph that is not much lower.

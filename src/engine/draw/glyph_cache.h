@@ -42,6 +42,8 @@ public:
 
     // Opens the game's typeface on first use; throws when it is not installed.
     static GlyphCache& Instance();
+    // Whether Instance has opened the typeface yet.
+    static bool IsOpen() { return opened_; }
     ~GlyphCache();
     GlyphCache(const GlyphCache&) = delete;
     GlyphCache& operator=(const GlyphCache&) = delete;
@@ -55,6 +57,10 @@ public:
     float LineHeight() const { return line_height_; }
 
     int PageCount() const { return static_cast<int>(pages_.size()); }
+    // Text that keeps changing size (a label that grows in a tween) leaves glyphs of every size behind, so past
+    // kMostPages the cache starts again. Only between frames, since the lists of a frame point into the pages.
+    static constexpr int kMostPages = 8;
+    void TrimBetweenFrames();
 
 private:
     struct Faces;
@@ -71,6 +77,7 @@ private:
     // Finds room for a picture of that size, opening a shelf or a page when needed.
     Vec2i Place(Vec2i size, int& page);
 
+    static inline bool opened_ = false;
     std::unique_ptr<Faces> faces_;
     std::map<Key, GlyphImage> glyphs_;
     std::map<std::pair<char32_t, bool>, float> advances_;

@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/drawable.h"
+#include "engine/draw/glyph_cache.h"
 #include "engine/draw/image_effect.h"
 #include "engine/draw/passes.h"
 #include "engine/draw/render_requests.h"
@@ -78,6 +79,7 @@ void Renderer::Draw(Vec2i size) {
     counts_.draw_calls = list_.DrawCalls() - calls_before;
     counts_.quads = list_.QuadCount() - quads_before;
     if (passes_) passes_->EndFrame();
+    if (GlyphCache::IsOpen()) GlyphCache::Instance().TrimBetweenFrames();
 }
 
 // The camera is set as it was asked for, drawn, and set back.

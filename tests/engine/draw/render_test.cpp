@@ -190,6 +190,20 @@ TEST_F(RenderTest, GlyphsComeFromSharedPagesAtTheSizeTheyAreShown) {
     EXPECT_GT(Font::LineHeight(), Font::Ascent());
 }
 
+TEST(GlyphCacheTest, GlyphsOfManySizesFillPagesUntilTheCacheStartsAgain) {
+    GlyphCache& cache = GlyphCache::Instance();
+    for (char32_t character = U'一'; cache.PageCount() <= GlyphCache::kMostPages; ++character) {
+        const GlyphImage& glyph = cache.Find(character, GlyphCache::kLargestEm, true, 0);
+        ASSERT_TRUE(glyph.page);
+        ASSERT_LE(glyph.texel.x + glyph.size.x, GlyphCache::kPageSize);
+        ASSERT_LE(glyph.texel.y + glyph.size.y, GlyphCache::kPageSize);
+    }
+    cache.TrimBetweenFrames();
+    EXPECT_EQ(cache.PageCount(), 0);
+    EXPECT_TRUE(cache.Find(U'中', 20, false, 0).page);
+    EXPECT_EQ(cache.PageCount(), 1);
+}
+
 TEST(FontFaceTest, AMissingFamilyIsOneClearFailure) {
     EXPECT_THAT([] { FindFontFace("No Such Sans", false); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("\"No Such Sans\" is not installed")));
