@@ -32,6 +32,7 @@ Engine::Engine(Platform& platform) : platform_(platform) {
 }
 
 Engine::~Engine() {
+    scene_.Clear();
     current_engine = nullptr;
 }
 

@@ -26,8 +26,14 @@ Scene::Scene() {
     current_scene = this;
 }
 
+// What the nodes' destructors reach for still exists while they go.
 Scene::~Scene() {
+    Clear();
     current_scene = nullptr;
+}
+
+void Scene::Clear() {
+    while (!top_.children_.empty()) top_.children_.pop_back();
 }
 
 Scene& Scene::Current() {

@@ -42,6 +42,8 @@ public:
     void Step(int fixed_steps);
     void AnnounceFocus(bool has_focus);
     void AnnounceQuit();
+    // Frees every node at once, the last first, with no hooks: the end of the run.
+    void Clear();
 
 private:
     friend class Component;

@@ -135,3 +135,26 @@ TEST_F(LifetimeTest, DestroyAfterWaitsForScaledSeconds) {
 
 }  // namespace
 }  // namespace foothill
+
+namespace foothill {
+namespace {
+
+TEST(EngineEndTest, NodesGoWhileTheEngineAndTheSceneStillExist) {
+    struct Leaving : Component {
+        explicit Leaving(std::vector<std::string>& seen) : seen(seen) {}
+        ~Leaving() override { seen.push_back(Engine::Current().IsRunning() ? Scene::Name() + "running" : "stopped"); }
+        std::vector<std::string>& seen;
+    };
+    std::vector<std::string> seen;
+    {
+        const TemporaryFolder data;
+        HeadlessPlatform platform({.data_folder = data.Path(), .asset_folder = data.Path()});
+        Engine engine(platform);
+        Node::Create("first").Add<Leaving>(seen);
+        Node::Create("second").Add<Leaving>(seen);
+    }
+    EXPECT_THAT(seen, ElementsAre("running", "running"));
+}
+
+}  // namespace
+}  // namespace foothill
