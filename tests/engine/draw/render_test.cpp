@@ -143,6 +143,35 @@ TEST_F(RenderTest, CamerasDrawByDepthOnlyTheirLayersAndIntoTheirTargets) {
     EXPECT_THAT(At({32, 16}), LooksLike(colors::kBlue));
 }
 
+TEST_F(RenderTest, ADrawableLearnsWhatOfItCanBeSeenAndHowLargeItIsShown) {
+    Node& panel = Node::Create("panel");
+    panel.Add<DrawGroup>().SetClip({{0, 0}, {100, 50}});
+    Rect visible;
+    float pixels_per_unit = 0;
+    Painter& painter = Paint(
+        [&](DrawList& list) {
+            visible = list.VisibleArea();
+            pixels_per_unit = list.PixelsPerUnit();
+        },
+        "painter", panel);
+    painter.Owner().SetPosition({50, 0});
+    painter.Owner().SetScale(2);
+    Shoot();
+    EXPECT_EQ(visible, (Rect{{-25, 0}, {25, 25}}));
+    EXPECT_FLOAT_EQ(pixels_per_unit, 2);
+}
+
+TEST_F(RenderTest, CamerasTurnScreenPositionsIntoTheWorldAndBack) {
+    Camera& camera = Scene::Get("camera").Get<Camera>();
+    camera.Owner().SetPosition({1000, 500});
+    EXPECT_EQ(camera.ScreenToWorld(Display::Size() / 2.0f), Vec2(1000, 500));
+    EXPECT_EQ(camera.ScreenToWorld(Vec2(0)), Vec2(625, -167));
+    EXPECT_EQ(camera.WorldToScreen({1375, 1167}), Display::Size());
+    EXPECT_EQ(camera.WorldToViewport({1000, 500}), Vec2(0.5f));
+    camera.aspect = 1;
+    EXPECT_EQ(camera.View(), (Rect{{333, -167}, {1667, 1167}}));
+}
+
 TEST_F(RenderTest, AtlasesComeFromTheIndexAndTheirPages) {
     const Atlas* ui = Atlas::Named("ui");
     ASSERT_TRUE(ui);
