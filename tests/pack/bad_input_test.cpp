@@ -71,6 +71,13 @@ const BadInput kBadInputs[] = {
        "height=\"{{size}}\"/></svg>"},
       {"art/units/hens.csv", "name\nwhite\n"}},
      "art/units/hens.svg:3: in {{size}}: 'size' is not defined"},
+    {"a family row that names a definition that is not there",
+     {{"art/units/_hats.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><defs><rect id=\"hat-cap\"/></defs></svg>"},
+      {"art/units/hens.svg",
+       "<svg xmlns=\"http://www.w3.org/2000/svg\">\n<svg id=\"hen_{{hat}}\" width=\"8\" height=\"8\">\n"
+       "  <use href=\"#hat-{{hat}}\"/></svg></svg>"},
+      {"art/units/hens.csv", "hat\ncap\ntop\n"}},
+     "art/units/hens.svg:3: '#hat-top' is not defined"},
     {"one sprite name in two atlases",
      {{"art/ui/a.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\">\n<svg id=\"coin\" width=\"4\" height=\"4\"/></svg>"},
       {"art/units/b.svg",

@@ -23,13 +23,17 @@ protected:
         Write("layouts/shop.xml", "<node name=\"ShopUI\">\n  <include piece=\"box\" width=\"30\"/>\n</node>");
         Write("models/hen.xml", R"(<node name="hen"/>)");
         Write("texts/maps/farm.txt", "1 2 3");
+        Write(
+            "textures/sky.svg",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10"><rect width="20" height="10" fill="#79a8de"/></svg>)");
     }
 };
 
 TEST_F(PackTest, WritesEachKindOfAssetWhereTheGameLooksForIt) {
     EXPECT_GT(PackAll(), 0);
     for (const char* asset : {"atlases/ui.xml", "atlases/ui_0.png", "atlases/units.xml", "atlases/units_0.png",
-                              "BuildResData/ResModel/ModelPKG/hen_modelpkg.xml", "maps/farm.bytes"}) {
+                              "BuildResData/ResModel/ModelPKG/hen_modelpkg.xml", "maps/farm.bytes",
+                              "BuildResData/ResUI/Texture/sky_texpkg.png"}) {
         EXPECT_TRUE(exists(assets / asset)) << asset;
     }
     // The stamps stay, so that a mistake found when the game reads a tree names its source.
