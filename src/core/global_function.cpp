@@ -7,8 +7,11 @@
 #include "core/global_scripts.h"
 #include "core/global_variable.h"
 #include "engine/base/text.h"
+#include "engine/draw/texture.h"
 #include "engine/platform/device.h"
 #include "engine/platform/prefs.h"
+#include "widgets/panel.h"
+#include "widgets/widget.h"
 
 namespace foothill {
 namespace {
@@ -83,6 +86,35 @@ Ref<Node> GlobalFunction::FindChild(const Ref<Node>& trans, const std::string& n
         if (const Ref<Node> found = FindChild(child, name)) return found;
     }
     return nullptr;
+}
+
+std::vector<std::shared_ptr<Material>> GlobalFunction::GatherMaterials(const Ref<Node>& obj, const std::string& name) {
+    std::vector<std::shared_ptr<Material>> found;
+    if (!obj) return found;
+    for (const Ref<MaterialQuad>& quad : obj->GetAllBelow<MaterialQuad>()) {
+        const Texture* picture = quad->material ? quad->material->Picture() : nullptr;
+        if (name.empty() || (picture && picture->name.find(name) != std::string::npos)) found.push_back(quad->material);
+    }
+    return found;
+}
+
+void GlobalFunction::GetWidgetInfo(const Ref<Node>& node, Rect& mRect, bool noUsePanel) {
+    if (!node) return;
+    if (const Ref<Widget> widget = node->TryGet<Widget>()) {
+        mRect = node->LocalTransform() * widget->Area();
+        return;
+    }
+    if (const Ref<Panel> panel = node->TryGet<Panel>(); panel && !noUsePanel) {
+        if (const auto clip = panel->Clip()) mRect = *clip;
+        return;
+    }
+    std::optional<Rect> bounds;
+    const Affine into_node = node->WorldTransform().Inverse();
+    for (const Ref<Widget>& below : node->GetAllBelow<Widget>()) {
+        const Rect area = into_node * below->Owner().WorldTransform() * below->Area();
+        bounds = bounds ? bounds->Union(area) : area;
+    }
+    if (bounds) mRect = *bounds;
 }
 
 float GlobalFunction::XZSqrMagnitude(Vec3 a, Vec3 b) {

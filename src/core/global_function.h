@@ -1,6 +1,7 @@
 // Small helpers that the whole game shares: asset folders, the level gift, the scene tree, geometry and text.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/base/checked.h"
 #include "engine/base/math.h"
 #include "engine/base/ref.h"
+#include "engine/draw/material.h"
 #include "engine/scene/node.h"
 
 namespace foothill {
@@ -34,6 +36,8 @@ public:
     // The children go at the end of the frame, the last first.
     static void ClearChild(const Ref<Node>& go);
     static Ref<Node> FindChild(const Ref<Node>& trans, const std::string& name);
+    // The materials at and below `obj`, depth first; with a name, only those whose picture's name holds it.
+    static std::vector<std::shared_ptr<Material>> GatherMaterials(const Ref<Node>& obj, const std::string& name);
     static void FixupEditorMaterials() {}
     static void FixupEditorMaterials(const Ref<Node>&) {}
 
@@ -43,6 +47,8 @@ public:
     static bool BRectOverLap(int x1, int y1, int w1, int h1, int x2, int y2, int w2, int h2);
 
     static void WorldObjPositionToScreenObjPosition(const Ref<Node>& worldobj, const Ref<Node>& screenobj);
+    // A widget's rectangle in its parent's space; else a clipping panel's clip; else the widgets under the node.
+    static void GetWidgetInfo(const Ref<Node>& node, Rect& mRect, bool noUsePanel);
     static bool IsIphoneX();
     static void AddIosModel(const std::string& newmodel);
 

@@ -8,6 +8,7 @@
 #include "core/global_variable.h"
 #include "engine/platform/prefs.h"
 #include "support/engine_test.h"
+#include "widgets/widget_components.h"
 
 namespace foothill {
 namespace {
@@ -94,6 +95,29 @@ TEST_F(GlobalFunctionSceneTest, HttpRequestGivesTheBodyOrNothing) {
     EXPECT_EQ(GlobalFunction::httpRequest("file://" + path, 1000), "答案");
     EXPECT_EQ(GlobalFunction::httpRequest("file://" + path + ".missing", 1000), "");
     EXPECT_EQ(log.Count("httpRequest file://"), 1);
+}
+
+TEST_F(GlobalFunctionSceneTest, WidgetInfoGivesAWidgetsBoxAPanelsClipOrTheWidgetsBelow) {
+    RegisterWidgetComponents();
+    Node& screen = Build(R"(
+<node name="screen">
+  <node name="tip" at="10 20"><UITexture size="100 50"/></node>
+  <node name="list"><Panel clip="200 80" clipCentre="5 0"/><node at="300 0"><UITexture size="20 20"/></node></node>
+  <node name="group">
+    <node at="-50 0"><UITexture size="20 20"/></node>
+    <node at="50 0" active="0"><UITexture size="20 20"/></node>
+  </node>
+</node>)");
+    Rect box;
+    GlobalFunction::GetWidgetInfo(screen.Find("tip"), box, false);
+    EXPECT_EQ(box, (Rect{{-40, -5}, {60, 45}}));
+    GlobalFunction::GetWidgetInfo(screen.Find("list"), box, false);
+    EXPECT_EQ(box, (Rect{{-95, -40}, {105, 40}}));
+    GlobalFunction::GetWidgetInfo(screen.Find("list"), box, true);
+    EXPECT_EQ(box, (Rect{{290, -10}, {310, 10}}));
+    GlobalFunction::GetWidgetInfo(screen.Find("group"), box, false);
+    EXPECT_EQ(box, (Rect{{-60, -10}, {60, 10}}));
+    EXPECT_TRUE(GlobalFunction::GatherMaterials(screen, "").empty());
 }
 
 class CameraPort : public CorePort {
