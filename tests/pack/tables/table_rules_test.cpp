@@ -92,6 +92,8 @@ TEST_F(TableRulesTest, EachBrokenRuleIsNamedWithItsLine) {
         {"FishingConfig", "id,uid,lootid\n1,3,400\n", "FishingConfig.csv:2: lootid 400 has no ItemConfig row"},
         {"SkillConfig", "id,skill_type,skill_value1,skill_value2\n1,3,0,77\n", "skill_value2 77 has no BuffConfig"},
         {"BuffConfig", "id,buff_type,value2\n1,147,40\n", "BuffConfig.csv:2: value2 40 has no HeroConfig row"},
+        {"ItemConfig", "id,icon\n30,nothing\n", "ItemConfig.csv:2: icon \"nothing\" does not exist"},
+        {"HeroConfig", "id,model\n1,ghost\n", "HeroConfig.csv:2: model \"ghost-Idle-Sheet_\" does not exist"},
     };
     for (const BrokenRule& broken : cases) {
         const std::string kept = sources[broken.table];

@@ -327,9 +327,38 @@ void CheckNamedTexts(const Checker& check, const Path& sources) {
     }
 }
 
+template <class T>
+void NeedAsset(const Checker& check, const Catalogue& catalogue, const T& row, std::string_view field, Names kind,
+               const std::string& name) {
+    if (!name.empty() && !catalogue.Has(kind, name))
+        check.Fail(row, fmt::format("{} \"{}\" does not exist", field, name));
+}
+
+// The pictures and models that rows name. Animals are told from plain crops by their model.
+void CheckAssets(const Checker& check, const Catalogue& catalogue) {
+    for (const ItemConfig& item : check.Of<ItemConfig>().Rows()) {
+        NeedAsset(check, catalogue, item, "icon", Names::kSprite, item.icon);
+    }
+    for (const WeaponConfig& good : check.Of<WeaponConfig>().Rows()) {
+        NeedAsset(check, catalogue, good, "res", Names::kSprite, good.res);
+    }
+    for (const HeroConfig& hero : check.Of<HeroConfig>().Rows()) {
+        NeedAsset(check, catalogue, hero, "model", Names::kSpritePrefix,
+                  hero.model.empty() ? "" : hero.model + "-Idle-Sheet_");
+        NeedAsset(check, catalogue, hero, "modelbase", Names::kAsset, hero.modelbase);
+    }
+    for (const CropsConfig& crop : check.Of<CropsConfig>().Rows()) {
+        if (crop.movespeed <= 0) continue;
+        NeedAsset(check, catalogue, crop, "model", Names::kAsset, crop.model);
+        // The slime's frames are numbered by its colour.
+        const std::string frames = crop.id == crop_id::kSlime ? crop.resfix + "0_" : crop.resfix + "_idle_";
+        NeedAsset(check, catalogue, crop, "resfix", Names::kSpritePrefix, frames);
+    }
+}
+
 }  // namespace
 
-void CheckTables(const TableSet& tables, const Path& sources, ErrorList& errors) {
+void CheckTables(const TableSet& tables, const Path& sources, const Catalogue& catalogue, ErrorList& errors) {
     const Checker check(tables, errors);
     CheckBuildings(check);
     CheckShopLines(check);
@@ -343,6 +372,7 @@ void CheckTables(const TableSet& tables, const Path& sources, ErrorList& errors)
     CheckSkills(check);
     CheckTexts(check);
     CheckNamedTexts(check, sources);
+    CheckAssets(check, catalogue);
 }
 
 }  // namespace foothill::pack

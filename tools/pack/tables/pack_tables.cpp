@@ -23,7 +23,7 @@ void PackTables(Job& job) {
     if (!std::filesystem::is_directory(folder)) return;
     ErrorList errors;
     const TableSet tables = ReadTables(folder, errors);
-    CheckTables(tables, job.content.parent_path() / "src", errors);
+    CheckTables(tables, job.content.parent_path() / "src", job.catalogue, errors);
     errors.ThrowIfAny();
     std::apply([&](const auto&... table) { (WriteTable(job, table), ...); }, tables.tables);
 }

@@ -7,6 +7,7 @@
 
 #include "data/tables/records.h"
 #include "data/tables/reserved_records.h"
+#include "pack/catalogue.h"
 #include "pack/content_error.h"
 #include "pack/files.h"
 
@@ -51,8 +52,9 @@ struct TableSet {
 // Reads `<Name>.csv` for every table; a table without a file is an error. Mistakes go to `errors`.
 TableSet ReadTables(const Path& folder, ErrorList& errors);
 
-// The rules between tables, and the ids that the code names. `sources` is the game's source folder.
-void CheckTables(const TableSet& tables, const Path& sources, ErrorList& errors);
+// The rules between tables, the ids that the code names (`sources` is the game's source folder) and the assets
+// that rows name.
+void CheckTables(const TableSet& tables, const Path& sources, const Catalogue& catalogue, ErrorList& errors);
 
 template <class T>
 int SourceTable<T>::LineOf(const T& row) const {
