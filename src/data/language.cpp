@@ -7,6 +7,8 @@
 #include "data/tables/data_base.h"
 #include "data/text_id.h"
 #include "engine/base/log.h"
+#include "engine/scene/node.h"
+#include "widgets/label.h"
 
 namespace foothill {
 namespace {
@@ -123,8 +125,10 @@ int Language::GetAttName(EAttID type) {
     return 0;
 }
 
+// Both dictionaries are built afresh: after a second load the old rows no longer exist.
 void Language::InitLanguageDic() {
     languageDic.clear();
+    languageUIDic.clear();
     for (LanguageConfig& row : DataManager::Instance().GetLanguageTable().Data) {
         if (row.id <= kLastShortTextId) {
             RequireField(row, row.cn);
@@ -158,6 +162,26 @@ void Language::ChangeTableLanguage() {
         SetField(row, row.name, GetLanguage(row.nameid));
         SetField(row, row.describe, GetLanguage(row.describelid));
     });
+}
+
+// Each child is checked once for itself, and once more as the root of its own walk.
+void Language::ChangLanguage(Node* node) {
+    if (!node || Type == kSimplifiedChinese) return;
+    CheckLabel(node);
+    for (const Ref<Node>& child : node->Children()) {
+        if (!child) continue;
+        CheckLabel(&*child);
+        if (child->ChildCount() > 0) ChangLanguage(&*child);
+    }
+}
+
+void Language::CheckLabel(Node* node) {
+    if (!node) return;
+    const Ref<Label> label = node->TryGet<Label>();
+    if (!label || label->Text().empty()) return;
+    const auto found = languageUIDic.find(label->Text());
+    if (found == languageUIDic.end()) return;
+    label->SetText(Column(*found->second));
 }
 
 }  // namespace foothill

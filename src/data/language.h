@@ -10,6 +10,10 @@
 
 namespace foothill {
 
+inline namespace engine {
+class Node;
+}
+
 class Language : public NamedTexts, public ReservedTexts {
 public:
     // The values of `Type`.
@@ -37,6 +41,9 @@ public:
     static void InitLanguageDic();
     // Rewrites the names and descriptions in the loaded tables.
     static void ChangeTableLanguage();
+    // Translates the short fixed texts of a layout: those of a whole tree, inactive nodes too, or of one node.
+    static void ChangLanguage(Node* node);
+    static void CheckLabel(Node* node);
 
 private:
     static inline std::unordered_map<int, Row<LanguageConfig>> languageDic;

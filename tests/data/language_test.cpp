@@ -4,6 +4,8 @@
 
 #include "data/ids.h"
 #include "data/support/tables_test.h"
+#include "engine/scene/node.h"
+#include "widgets/label.h"
 
 namespace foothill {
 namespace {
@@ -95,6 +97,42 @@ TEST_F(LanguageTest, LanguageNames) {
     EXPECT_EQ(Language::GetLanguageName(), "简体中文");
     Language::Type = Language::kKorean;
     EXPECT_EQ(Language::GetLanguageName(), "한국어");
+}
+
+}  // namespace
+}  // namespace foothill
+
+namespace foothill {
+namespace {
+
+TEST_F(LanguageTest, LayoutsAreRelabelledByTheirShortChineseTexts) {
+    LoadTexts({Text(1035, "确定", "OK"), Text(1036, "确定", "Sure"), Text(1040, "很长的一段中文说明", "Long"),
+               Text(10001, "取消", "Cancel"), Text(1041, "第一\\n第二", "One\\nTwo")});
+    ASSERT_EQ(loaded, 1);
+    Node& root = Node::Create("root");
+    const auto labelled = [](Node& node, const std::string& text) -> Label& {
+        Label& label = node.Add<Label>();
+        label.SetText(text);
+        return label;
+    };
+    Label& top = labelled(root, "确定");
+    Node& hidden = Node::Create("hidden", root);
+    hidden.SetActive(false);
+    Label& deep = labelled(Node::Create("deep", hidden), "确定");
+    Label& tooLong = labelled(Node::Create("long", root), "很长的一段中文说明");
+    Label& bigId = labelled(Node::Create("big", root), "取消");
+    Label& marked = labelled(Node::Create("marked", root), "第一\\n第二");
+
+    Language::ChangLanguage(&root);
+    EXPECT_EQ(top.Text(), "确定");
+    Language::Type = Language::kEnglish;
+    Language::ChangLanguage(&root);
+    EXPECT_EQ(top.Text(), "OK");
+    EXPECT_EQ(deep.Text(), "OK");
+    EXPECT_EQ(tooLong.Text(), "很长的一段中文说明");
+    EXPECT_EQ(bigId.Text(), "取消");
+    EXPECT_EQ(marked.Text(), "One\\nTwo");
+    EXPECT_EQ(Language::GetLanguage(1040), "Long");
 }
 
 }  // namespace
