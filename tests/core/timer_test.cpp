@@ -10,6 +10,15 @@ namespace {
 class TimerTest : public EngineTest {
 protected:
     TimerTest() { timers.Init(); }
+    // Leaves no timer behind for the next test in the process: a pass with time standing fires none.
+    ~TimerTest() override {
+        Clock::SetTimeScale(0);
+        Frames();
+        timers.OnUpdate();
+        timers.DisposeAllTimer();
+        timers.DisposeByGroup(3);
+        Clock::SetTimeScale(1);
+    }
 
     // A frame and its timer pass, as the boot component runs them.
     void Pass(int count = 1) {
@@ -72,8 +81,9 @@ TEST_F(TimerTest, SchedulingTheSameCallbackReplacesItsTimer) {
 }
 
 TEST_F(TimerTest, NamesCountUpFromOne) {
+    const int before = Timer::Seq;  // 0 in a process of its own
     const auto timer = timers.Schedule(1, TimerTickCallback::Fresh([](Timer&) {}), true);
-    EXPECT_EQ(timer->Name(), "Timer-1");
+    EXPECT_EQ(timer->Name(), "Timer-" + std::to_string(before + 1));
 }
 
 TEST_F(TimerTest, DisposalsDuringAPassSkipNobodyAndStepNobodyTwice) {
@@ -147,6 +157,7 @@ TEST_F(TimerTest, The513thTimerIsRefusedButReplacingStillWorks) {
 }
 
 TEST_F(TimerTest, GroupsCanBeCountedPausedAndDisposed) {
+    const int before = Timer::Seq;
     int fired = 0;
     timers.Schedule(0, Counting(fired), 3, true);
     timers.Schedule(0, Counting(fired), 3, true);
@@ -160,7 +171,7 @@ TEST_F(TimerTest, GroupsCanBeCountedPausedAndDisposed) {
     EXPECT_TRUE(log.Contains("timeGroup[3] : 2\ntimeGroup[0] : 1\n"));
     timers.DisposeByGroup(3);
     EXPECT_EQ(timers.Count(), 1);
-    EXPECT_EQ(timers.GetTimerByName("Timer-3")->GroupId(), 0);
+    EXPECT_EQ(timers.GetTimerByName("Timer-" + std::to_string(before + 3))->GroupId(), 0);
 }
 
 TEST_F(TimerTest, TimeControlDoublesAndHalvesTheTimeScale) {
