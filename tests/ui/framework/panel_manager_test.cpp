@@ -13,7 +13,8 @@ class PanelManagerTest : public FrameworkTest {
 protected:
     PanelManagerTest() {
         UseRecordingRegistry();
-        for (const char* name : {"MainUI", "BagUI", "WaitLoadingUI", "TeachUI", "LoadingUI"}) ProvidePanel(name);
+        // The loading and waiting screens bring their own layouts.
+        for (const char* name : {"MainUI", "BagUI", "TeachUI"}) ProvidePanel(name);
     }
 
     int Count(std::string_view name) const { return static_cast<int>(std::ranges::count(Panels().OpenList(), name)); }
@@ -137,18 +138,18 @@ TEST_F(PanelManagerTest, TheFirstUseOfTheParentClearsWhatTheSceneLeftThere) {
 }
 
 TEST_F(PanelManagerTest, TipPanelsLieOnTheTipsLayerAndAreNotShownAgain) {
-    ProvidePanel("PopWordUI");
-    Panels().CreateTipPanel("PopWordUI", nullptr);
+    ProvidePanel("TipPanelUI");
+    Panels().CreateTipPanel("TipPanelUI", nullptr);
     Frame();
-    const Ref<Node> tip = Tip("PopWordUI");
+    const Ref<Node> tip = Tip("TipPanelUI");
     ASSERT_TRUE(tip);
-    EXPECT_FALSE(Panel("PopWordUI"));
+    EXPECT_FALSE(Panel("TipPanelUI"));
     tip->Hide();
     int called = 0;
-    Panels().CreateTipPanel("PopWordUI", Action::Fresh([&] { ++called; }));
+    Panels().CreateTipPanel("TipPanelUI", Action::Fresh([&] { ++called; }));
     EXPECT_EQ(called, 1);
     EXPECT_FALSE(tip->IsActive());
-    Panels().CloseTipPanel("PopWordUI");
+    Panels().CloseTipPanel("TipPanelUI");
     Frame();
     EXPECT_FALSE(tip);
 }
