@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "data/data_port.h"
 #include "data/ids.h"
+#include "data/player/battle_config.h"
 #include "data/player/equip_data.h"
 #include "data/player/fishing_data.h"
 #include "data/player/hero_data.h"
+#include "data/player/hero_msg.h"
 #include "data/support/player_test.h"
 
 namespace foothill {
@@ -209,6 +212,57 @@ TEST_F(HeroesTest, FishingBookAndAnEmptyPond) {
     // The table of fish is empty: no catch, and no endless search for one.
     EXPECT_EQ(book.GetFishingID(3, false, true), 0);
     EXPECT_EQ(book.GetFishingID(3), 0);
+}
+
+}  // namespace
+}  // namespace foothill
+
+namespace foothill {
+namespace {
+
+class WaitingTown : public DataPort {
+public:
+    std::vector<std::shared_ptr<HeroData>> WaitingHeroes() override { return waiting; }
+    void AddHeroMsg(const std::shared_ptr<HeroMsgData>& message) override { shown.push_back(message); }
+
+    std::vector<std::shared_ptr<HeroData>> waiting;
+    std::vector<std::shared_ptr<HeroMsgData>> shown;
+};
+
+TEST_F(HeroesTest, WaitingHeroesSpeakUpWhileFewerThanThreeBubblesWait) {
+    WaitingTown town;
+    DataPort::Install(&town);
+    HeroMsgMnanger& messages = HeroMsgMnanger::Instance();
+    messages.FirstInit();
+    EXPECT_GE(messages.MsgCD, 100);
+    EXPECT_LE(messages.MsgCD, 150);
+
+    messages.MsgCD = -1;
+    messages.Update();
+    EXPECT_TRUE(messages.HeroMsgList.empty());
+    EXPECT_GE(messages.MsgCD, 10);
+    EXPECT_LE(messages.MsgCD, 60);
+
+    town.waiting = {game.AddHero(1, 1), game.AddHero(2, 2)};
+    for (int i = 0; i < 5; ++i) {
+        messages.MsgCD = -1;
+        messages.Update();
+    }
+    ASSERT_EQ(messages.HeroMsgList.Count(), 3);
+    EXPECT_EQ(town.shown.size(), 3u);
+    EXPECT_EQ(messages.MsgCD, -1);
+    for (const auto& message : messages.HeroMsgList) {
+        EXPECT_FALSE(message->info.empty());
+        EXPECT_TRUE(message->heroData == town.waiting[0] || message->heroData == town.waiting[1]);
+    }
+    DataPort::Install(nullptr);
+}
+
+TEST(BattleConfigTest, HexColours) {
+    EXPECT_EQ(BattleConfig::HexToColor("FF8000"), Color::Bytes(255, 128, 0));
+    EXPECT_EQ(BattleConfig::HexToColor("347FFFxx"), Color::Bytes(0x34, 0x7F, 0xFF));
+    EXPECT_THROW(BattleConfig::HexToColor("FF80"), std::invalid_argument);
+    EXPECT_THROW(BattleConfig::HexToColor("GG0000"), std::invalid_argument);
 }
 
 }  // namespace
