@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include "engine/base/log.h"
 #include "engine/draw/renderer.h"
 
 namespace foothill::inline engine {
@@ -66,6 +67,9 @@ struct SdlPlatform::Window {
             throw std::runtime_error(fmt::format("cannot draw into the window: {}", SDL_GetError()));
         }
         renderer = std::make_unique<Renderer>(sdl);
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(sdl, &info);
+        Log::Info("drawing with SDL's {} renderer", info.name ? info.name : "unnamed");
     }
     ~Window() {
         renderer.reset();
