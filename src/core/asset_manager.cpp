@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/file_utils.h"
+#include "core/global_function.h"
 #include "core/global_variable.h"
 #include "engine/base/log.h"
 #include "engine/platform/clock.h"
@@ -15,6 +17,22 @@ void LoadResourceCallback::HandleFinish(EAssetType type, const std::string& name
 
 void LoadResourceCallback::HandleProgress(EAssetType type, const std::string& name, float progress, int id) const {
     if (m_LoadProgressCallback) m_LoadProgressCallback(type, name, progress, id, m_CallbackParam);
+}
+
+void LoadAssetCallback::HandleFinish(EAssetType type, const std::string& name, const Download& www, int id) const {
+    if (m_LoadFinishCallback) m_LoadFinishCallback(type, name, www, id, m_CallbackParam);
+}
+
+void LoadAssetCallback::HandleProgress(EAssetType type, const std::string& name, float progress, int id) const {
+    if (m_LoadProgressCallback) m_LoadProgressCallback(type, name, progress, id, m_CallbackParam);
+}
+
+LoadAssetInfo::LoadAssetInfo(std::string name, EAssetType type, Download www) {
+    m_strName = std::move(name);
+    m_eStatus = ELoadStatus::Start;
+    m_eType = type;
+    m_www = std::move(www);
+    m_bBundleRes = true;
 }
 
 LoadAssetInfo::LoadAssetInfo(std::string name, EAssetType type, AssetObject object) {
@@ -32,13 +50,43 @@ int LoadAssetInfo::AddCallbackParam(const LoadResourceCallback& target) {
     return id;
 }
 
+int LoadAssetInfo::AddCallbackParam(const LoadAssetCallback& target) {
+    AddRef();
+    const int id = MakeID();
+    if (m_mapAssetCallbackList.empty()) m_mapAssetCallbackList.emplace(id, target);
+    return id;
+}
+
+void LoadAssetInfo::HandleProgress(float progress) const {
+    if (m_mapAssetCallbackList.empty()) return;
+    const auto [id, target] = *m_mapAssetCallbackList.begin();
+    target.HandleProgress(m_eType, m_strName, progress, id);
+}
+
+void LoadAssetInfo::HandleFinish(const Download& www) {
+    if (m_mapAssetCallbackList.empty()) return;
+    const auto [id, target] = *m_mapAssetCallbackList.begin();
+    target.HandleFinish(m_eType, m_strName, www, id);
+    m_mapAssetCallbackList.erase(id);
+}
+
+void LoadAssetInfo::UnloadAssetBundle() {
+    if (m_www) {
+        if (const auto& bundle = m_www->assetBundle()) bundle->Unload(true);
+        m_www->Dispose();
+    }
+    m_resObject.reset();
+}
+
 void LoadAssetInfo::HandleProgress() const {
+    HandleProgress(1.0f);
     if (m_mapResourceCallbackList.empty()) return;
     const auto [id, target] = *m_mapResourceCallbackList.begin();
     target.HandleProgress(m_eType, m_strName, 1.0f, id);
 }
 
 void LoadAssetInfo::HandleFinish() {
+    HandleFinish(m_www);
     if (m_mapResourceCallbackList.empty()) return;
     const auto [id, target] = *m_mapResourceCallbackList.begin();
     const AssetObject object = m_resObject;
@@ -103,8 +151,13 @@ std::shared_ptr<AssetLoadRet> AssetManager::LoadResourceSynchro(
     return std::make_shared<AssetLoadRet>(AssetLoadRet{0, ELoadStatus::Max, name});
 }
 
-// Callbacks may request more: the list is read by index and its length again each time, and the names are copies.
 void AssetManager::Update() {
+    DeliverFinished();
+    DeliverDownloads();
+}
+
+// Callbacks may request more: the list is read by index and its length again each time, and the names are copies.
+void AssetManager::DeliverFinished() {
     for (std::size_t i = 0; i < m_listLoadFinishCallback.size(); ++i) {
         const std::string name = m_listLoadFinishCallback[i];
         const auto info = GetLocalAssetFinsishInfo(name);
@@ -113,6 +166,70 @@ void AssetManager::Update() {
         info->HandleFinish();
     }
     m_listLoadFinishCallback.clear();
+}
+
+std::shared_ptr<AssetLoadRet> AssetManager::LoadLocalAsset(EAssetType eType, const std::string& strAssetName,
+                                                           const foothill::LoadLocalAssetCallback& loadCallBack,
+                                                           const foothill::LoadLocalProgress& loadProgress,
+                                                           const std::any& callBackParam) {
+    if (strAssetName.empty()) {
+        Log::Error("LoadlocalAsset failed asset name is null");
+        return nullptr;
+    }
+    const LoadAssetCallback target{loadCallBack, loadProgress, callBackParam};
+    if (const auto loaded = GetLocalAssetFinsishInfo(strAssetName)) {
+        if (loaded->LoadStatus() == ELoadStatus::Delete) loaded->Reset();
+        const int id = loaded->AddCallbackParam(target);
+        m_listLoadFinishCallback.push_back(strAssetName);
+        return std::make_shared<AssetLoadRet>(AssetLoadRet{id, ELoadStatus::Max, strAssetName});
+    }
+    auto loading = GetLocalAssetLoadingInfo(strAssetName);
+    if (!loading) {
+        loading = std::make_shared<LoadAssetInfo>(strAssetName, eType,
+                                                  std::make_shared<DownloadHandle>(BundlePath(eType, strAssetName)));
+        m_mapLocalAssetLoading.emplace(strAssetName, loading);
+        loading_order_.push_back(loading);
+    }
+    const int id = loading->AddCallbackParam(target);
+    return std::make_shared<AssetLoadRet>(AssetLoadRet{id, ELoadStatus::Max, strAssetName});
+}
+
+// Scripts missing from the data folder and the loading screen come with the app; so do missing tables.
+std::string AssetManager::BundlePath(EAssetType eType, const std::string& name) {
+    const std::string file =
+        GlobalFunction::GetAssetDocumentPath(eType) + name + GlobalFunction::GetResourceSuffix(eType);
+    const bool missing = !FileUtils::FileExists(FilePath::GetDataFilePath(file, false));
+    const bool packaged = (eType == EAssetType::Lua && missing) || name == "LoadingUI_uipkg";
+    if (packaged || (eType == EAssetType::Txt && missing)) {
+        const std::string path = FilePath::GetDataFilePath(file, true);
+        Log::Info("LoadFromStreaming  strPath=" + path);
+        return path;
+    }
+    return "file:///" + FilePath::GetDataFilePath(file, false);
+}
+
+void AssetManager::DeliverDownloads() {
+    for (const auto& loading : std::vector(loading_order_)) {
+        if (!loading->www()) {
+            Log::Error("Update LoadAssetInfo is null name is " + loading->Name());
+            m_mapLocalAssetLoading.erase(loading->Name());
+            std::erase(loading_order_, loading);
+            continue;
+        }
+        loading->HandleProgress(loading->www()->progress());
+        if (!loading->www()->isDone()) continue;
+        if (!loading->www()->error().empty()) {
+            Log::Error("load asset error name is " + loading->Name() + "  error : " + loading->www()->error());
+        } else if (loading->LoadStatus() != ELoadStatus::Delete) {
+            loading->HandleFinish(loading->www());
+            loading->SetStatus(ELoadStatus::Finish);
+            m_mapLocalAssetLoadFinish.emplace(loading->Name(), loading);
+            loaded_order_.push_back(loading);
+        }
+        m_mapLocalAssetLoading.erase(loading->Name());
+        std::erase(loading_order_, loading);
+        return;
+    }
 }
 
 bool AssetManager::DeleteAsset(const std::string& sResName) {

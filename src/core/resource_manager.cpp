@@ -45,7 +45,9 @@ int ResourceManager::CreateResource(const std::string& name, const AssetLoadFini
 
 AssetObject ResourceManager::GetResource(const std::string& name) const {
     const auto entry = GetResource(FilePath::GetAssetType(name), name);
-    return entry ? entry->m_resObject : nullptr;
+    if (!entry) return nullptr;
+    if (!entry->m_resObject && entry->m_AssetBundle) return entry->m_AssetBundle->LoadAsset(name);
+    return entry->m_resObject;
 }
 
 void ResourceManager::ReleaseResource(const std::string& name) {
@@ -64,6 +66,7 @@ void ResourceManager::ReleaseResource(const std::string& name) {
 std::optional<std::string> ResourceManager::GetBytesResource(const std::string& name) const {
     const auto entry = GetResource(FilePath::GetAssetType(name), name);
     if (!entry) return std::nullopt;
+    if (entry->m_WWW && entry->m_WWW->bytes()) return entry->m_WWW->bytes();
     if (const auto text = std::dynamic_pointer_cast<TextAsset>(entry->m_resObject)) return text->bytes;
     return std::nullopt;
 }
@@ -115,6 +118,43 @@ void ResourceManager::LoadLocalProgress(EAssetType type, const std::string& name
     } catch (const std::exception& failure) {
         DropCallbacks(*entry, failure);
     }
+}
+
+void ResourceManager::LoadLocalAssetCallback(EAssetType type, const std::string& name, const Download& www, int resid,
+                                             const std::any& param) {
+    const std::shared_ptr<ResourceData> entry = GetResource(type, name);
+    if (!entry) return;
+    if (type != EAssetType::Txt && www) entry->m_AssetBundle = www->assetBundle();
+    entry->m_WWW = www;
+    try {
+        while (!entry->m_callBackList.empty()) {
+            const AssetLoadFinish callback = entry->m_callBackList.front();
+            entry->m_callBackList.erase(entry->m_callBackList.begin());
+            callback(resid, param);
+        }
+    } catch (const std::exception& failure) {
+        DropCallbacks(*entry, failure);
+    }
+}
+
+std::shared_ptr<AssetBundle> ResourceManager::GetResourceBundle(const std::string& name) const {
+    const auto entry = GetResource(FilePath::GetAssetType(name), name);
+    return entry ? entry->m_AssetBundle : nullptr;
+}
+
+AssetObject ResourceManager::GetResourceFromBundle(const std::string& name) const {
+    const auto bundle = GetResourceBundle(name);
+    if (!bundle) {
+        Log::Error("szResourceName : " + name + " create assetbundle faild");
+        return nullptr;
+    }
+    return bundle->LoadAsset(name);
+}
+
+std::optional<std::string> ResourceManager::FindResourceBytes(const std::string& name) const {
+    const auto entry = GetResource(FilePath::GetAssetType(name), name);
+    if (!entry || !entry->m_WWW) return std::nullopt;
+    return entry->m_WWW->bytes();
 }
 
 void ResourceManager::DropCallbacks(ResourceData& entry, const std::exception& failure) {

@@ -19,6 +19,8 @@ using AssetLoadProgress = Callback<int, const std::any&, float>;
 struct ResourceData {
     std::string m_szAssetName;
     AssetObject m_resObject;
+    std::shared_ptr<AssetBundle> m_AssetBundle;
+    Download m_WWW;
     // Every waiting request's progress callback, called as one.
     std::vector<AssetLoadProgress> m_ProgressCallBack;
     std::vector<AssetLoadFinish> m_callBackList;
@@ -44,6 +46,14 @@ public:
     std::string GetBundleName(const std::string& rname) const { return rname; }
     void ReleaseUselessResource() { ReleaseResourceType(EAssetType::Sound); }
     void ReleaseResourceType(EAssetType type);
+
+    // The bundle branch, which nothing starts: bundles arrive as downloads.
+    void LoadLocalAssetCallback(EAssetType type, const std::string& name, const Download& www, int resid,
+                                const std::any& param);
+    std::shared_ptr<AssetBundle> GetResourceBundle(const std::string& name) const;
+    AssetObject GetResourceFromBundle(const std::string& name) const;
+    std::shared_ptr<AssetBundle> FindResourceBundle(const std::string& name) const { return GetResourceBundle(name); }
+    std::optional<std::string> FindResourceBytes(const std::string& name) const;
 
     // The delivery targets of every request.
     void LoadLocalResourceCallback(EAssetType type, const std::string& name, const AssetObject& obj, int resid,

@@ -4,6 +4,7 @@
 #include "core/global_variable.h"
 #include "core/resource_manager.h"
 #include "engine/base/log.h"
+#include "engine/scene/scene.h"
 
 namespace foothill {
 
@@ -36,11 +37,16 @@ std::shared_ptr<SceneInfo> SceneManager::GetSceneInfo(int id) const {
     return found == m_SceneInfo.end() ? nullptr : found->second;
 }
 
-// Scenes come as files of their own here, never inside an asset, so a scene asset is always the wrong thing.
 void SceneManager::LoadSceneCallBack(int resId, const std::any&) {
     const auto record = GetSceneInfo(resId);
     if (!record) return;
-    Log::Error(record->name + ": Load scene resource failed!");
+    record->scene = ResourceManager::Instance().GetResourceBundle(record->name);
+    if (!record->scene) {
+        Log::Error(record->name + ": Load scene resource failed!");
+        return;
+    }
+    Scene::Load(record->name);
+    if (record->callback) record->callback();
 }
 
 void SceneManager::LoadSceneProgressCallBack(int resId, const std::any&, float progress) {

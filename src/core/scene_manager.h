@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/callback.h"
+#include "core/download_handle.h"
 #include "core/singleton.h"
 
 namespace foothill {
@@ -20,7 +21,7 @@ struct SceneInfo {
         : name(std::move(scene_name)), callback(std::move(finish)), progresscallback(std::move(progress)) {}
 
     std::string name;
-    std::shared_ptr<void> scene;
+    std::shared_ptr<AssetBundle> scene;
     SceneLoadFinish callback;
     ObjectLoadProgress progresscallback;
 };
