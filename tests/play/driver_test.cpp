@@ -136,6 +136,19 @@ TEST_F(DriverTest, AFailedCommandIsReportedAndTheScriptGoesOnUntilQuit) {
     EXPECT_TRUE(driver.HasQuit());
 }
 
+TEST_F(DriverTest, AScriptThatJustEndsIsAKillThatSavesNothing) {
+    struct Saving : Component {
+        int notices = 0;
+        void OnFocus(bool) override { ++notices; }
+        void OnQuit() override { ++notices; }
+    };
+    Saving& saving = Node::Create("app").Add<Saving>();
+    Script("frames 2\n");
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(driver.HasQuit());
+    EXPECT_EQ(saving.notices, 0);
+}
+
 TEST_F(DriverTest, AShotIsAPictureOfTheCanvas) {
     UI("TipUI").Hide();
     Script("shot " + (data / "shop.png").string() + "\n");

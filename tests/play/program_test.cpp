@@ -63,6 +63,24 @@ TEST(ProgramTest, TheDriverGivesItsUsageForAnUnknownFlagAndReadsAScriptFile) {
     EXPECT_THAT(scripted.output, HasSubstr("there is no command \"fly\""));
 }
 
+TEST(ProgramTest, TheSameSeedClockAndInputGiveTheSamePicture) {
+    const TemporaryFolder folder;
+    std::ofstream(folder / "script.txt") << "frames 3\ndrag 300 500 120 500\ntap 600 880\nframes 20\nshot "
+                                         << (folder / "shot.png").string() << "\n";
+    std::vector<std::string> shots;
+    for (const char* run : {"first", "second"}) {
+        fs::create_directories(folder / run);
+        const Outcome outcome = RunCommand(fmt::format("{} --data-dir {} --seed 3 --clock 1760000000 {}",
+                                                       Program("foothill-drive").string(), (folder / run).string(),
+                                                       (folder / "script.txt").string()));
+        EXPECT_EQ(outcome.status, 0) << outcome.output;
+        std::ifstream shot(folder / "shot.png", std::ios::binary);
+        shots.emplace_back(std::istreambuf_iterator<char>(shot), std::istreambuf_iterator<char>());
+    }
+    EXPECT_GT(shots[0].size(), 1000u);
+    EXPECT_EQ(shots[0], shots[1]);
+}
+
 TEST(ProgramTest, TheGameSaysWhatItLacksBeforeItOpensAWindow) {
     const TemporaryFolder folder;
     fs::create_directories(folder / "bin");
