@@ -84,8 +84,8 @@ UICamera::Hit UICamera::Find(Vec2 canvas, const Node* exclude) const {
             hit.touch = touch;
             return hit;
         }
-        // A list's rows need no touches of their own to be dragged.
-        if (!hit.scroll && entry->clip && entry->drawable->Bounds().Contains(local)) hit.scroll = ScrollAbove(node);
+        // Anywhere in its window, even between rows that have no touches of their own, a list can be dragged.
+        if (!hit.scroll && entry->clip) hit.scroll = ScrollAbove(node);
     }
     // A touch on a node that draws nothing lies behind all that draws.
     const auto touches = root.GetAllBelow<Touch>();

@@ -59,6 +59,12 @@ TEST_F(ScrollViewTest, RowsWithoutTouchesDragTheListOverATouchBehindIt) {
     Frames();
     DragAlong({0, 0}, {-100, 0});
     EXPECT_LT(node.Get<ScrollView>("SV").Offset().x, -99);
+    // The gap between two rows is part of the list too.
+    Frames(60);
+    const float settled = node.Get<ScrollView>("SV").Offset().x;
+    ASSERT_EQ(camera.HitTest({300 + settled, 0}), Ref<Touch>(node.Get<Touch>("back")));
+    DragAlong({300 + settled, 0}, {350 + settled, 0});
+    EXPECT_GT(node.Get<ScrollView>("SV").Offset().x, settled + 49);
     // Outside the window the finger reaches what lies behind.
     Frames(60);
     const auto before = node.Get<ScrollView>("SV").Offset();
