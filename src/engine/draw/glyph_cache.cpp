@@ -192,6 +192,7 @@ Vec2i GlyphCache::Place(Vec2i size, int& page) {
     }
     if (pages_.empty() || top + room.y > kPageSize) {
         pages_.push_back(std::make_shared<Texture>(Image({kPageSize, kPageSize}, colors::kWhite.WithAlpha(0))));
+        pages_.back()->SetSmooth(false);
         top = 0;
     }
     page = PageCount() - 1;

@@ -54,6 +54,7 @@ SDL_Texture* Texture::On(SDL_Renderer* renderer) const {
         uploaded_for_ = renderer;
         Uploaded().insert(this);
         SDL_SetTextureBlendMode(uploaded_, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(uploaded_, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         stale_ = true;
         if (render_target_) {
             SDL_Texture* before = SDL_GetRenderTarget(renderer);

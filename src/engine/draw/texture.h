@@ -28,6 +28,8 @@ public:
     // In texels.
     Vec2i Size() const { return size_; }
     bool IsRenderTarget() const { return render_target_; }
+    // Smooth textures are filtered when scaled, where the renderer can; glyphs, drawn one texel to a pixel, are not.
+    void SetSmooth(bool smooth) { smooth_ = smooth; }
 
     // None for a render target.
     const Image& Picture() const { return image_; }
@@ -48,6 +50,7 @@ private:
     Vec2i size_{0};
     Image image_;
     bool render_target_ = false;
+    bool smooth_ = true;
     mutable bool stale_ = true;
     mutable SDL_Texture* uploaded_ = nullptr;
     mutable SDL_Renderer* uploaded_for_ = nullptr;
