@@ -13,10 +13,9 @@ namespace {
 FrameAnimationPort still_port;
 FrameAnimationPort* current_port = &still_port;
 
-// Frames go by the number after the prefix, so 2 comes before 10; a suffix that is no number goes first.
+// Frames go by the number after the prefix, so 2 comes before 10.
 long long FrameNumber(const std::string& suffix) {
-    const std::optional<int> number = TryParseInt(suffix);
-    return number ? *number : -1;
+    return TryParseInt(suffix).value_or(-1);
 }
 
 }  // namespace
@@ -51,8 +50,10 @@ void FrameAnimationWidget::RebuildSpriteList() {
     frames_.clear();
     if (prefix_.empty() || !sprite_) return;
     const Atlas* atlas = sprite_->Found() ? sprite_->Found()->atlas : nullptr;
+    // A sprite that only shares the prefix, such as "hero_icon" beside "hero_0", is no frame.
     for (const AtlasSprite* frame : Atlas::SpritesStartingWith(prefix_, atlas)) {
-        frames_.push_back(frame->name.substr(prefix_.size()));
+        std::string suffix = frame->name.substr(prefix_.size());
+        if (TryParseInt(suffix)) frames_.push_back(std::move(suffix));
     }
     std::ranges::stable_sort(frames_, {}, FrameNumber);
     SetEnabled(true);

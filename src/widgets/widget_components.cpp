@@ -14,6 +14,7 @@
 #include "widgets/sprite.h"
 #include "widgets/touch.h"
 #include "widgets/tween.h"
+#include "widgets/typewriter_widget.h"
 #include "widgets/ui_camera.h"
 #include "widgets/ui_root.h"
 #include "widgets/ui_texture.h"
@@ -40,6 +41,7 @@ void RegisterWidgetComponents() {
     RegisterComponent<TweenColor>("TweenColor");
     RegisterComponent<TweenWidth>("TweenWidth");
     RegisterComponent<FrameAnimationWidget>("FrameAnimationWidget");
+    RegisterComponent<TypewriterWidget>("TypewriterWidget");
     RegisterComponent<Anchor>("Anchor");
     RegisterComponent<UIRoot>("UIRoot");
     RegisterComponent<UICamera>("UICamera");

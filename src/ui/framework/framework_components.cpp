@@ -1,6 +1,8 @@
 #include "ui/framework/framework_components.h"
 
 #include "engine/scene/schema.h"
+#include "ui/framework/floating_text_widget.h"
+#include "ui/framework/frame_animation_rules.h"
 #include "ui/framework/slider_thumb_l.h"
 #include "ui/framework/ui_binding_base.h"
 #include "ui/framework/ui_currency_collect.h"
@@ -22,6 +24,8 @@ void RegisterFrameworkComponents() {
     RegisterComponent<UIButtonPosition>("UIButtonPosition");
     RegisterComponent<UICurrencyCollect>("UICurrencyCollect");
     RegisterComponent<SliderThumbL>("SliderThumbL");
+    RegisterComponent<FloatingTextWidget>("FloatingTextWidget");
+    UseGameFrameAnimationRules();
 }
 
 }  // namespace foothill

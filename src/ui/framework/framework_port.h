@@ -16,6 +16,8 @@ public:
     virtual void ReSetNormalSize() {}
     // The game camera eases to this size.
     virtual void SetCameraSize(float /*size*/) {}
+    // Whether the town is in its placement or arrange mode.
+    virtual bool IsTownEditing() { return false; }
 };
 
 }  // namespace foothill
