@@ -17,6 +17,19 @@ constexpr float kSlowest = 5;
 // Content beyond the edges closes this share of the gap each thirtieth of a second.
 constexpr float kSpring = 0.3f;
 
+// One walk down the tree, carrying the transform, since a map in a scroll view holds thousands of cells.
+void AddBounds(const Node& node, const Affine& to_view, std::optional<Rect>& bounds) {
+    for (const auto& child : node.AllChildren()) {
+        if (!child->IsActive() || child->IsDoomed()) continue;
+        const Affine to_child = to_view * child->LocalTransform();
+        if (const auto* widget = dynamic_cast<const Widget*>(child->OwnDrawable())) {
+            const Rect area = to_child * widget->Area();
+            bounds = bounds ? bounds->Union(area) : area;
+        }
+        AddBounds(*child, to_child, bounds);
+    }
+}
+
 }  // namespace
 
 void ScrollView::Describe(Schema& schema) {
@@ -53,14 +66,8 @@ void ScrollView::ResetPosition() {
 }
 
 Rect ScrollView::ContentBounds() const {
-    const Affine to_node = Owner().WorldTransform().Inverse();
     std::optional<Rect> bounds;
-    for (const Ref<Widget>& widget : Owner().GetAllBelow<Widget>()) {
-        const Node& node = widget->Owner();
-        if (!node.IsActiveInTree() || node.IsDoomed() || &node == &Owner()) continue;
-        const Rect area = (to_node * node.WorldTransform()) * widget->Area();
-        bounds = bounds ? bounds->Union(area) : area;
-    }
+    AddBounds(Owner(), Affine{}, bounds);
     return bounds.value_or(Rect{});
 }
 
