@@ -19,8 +19,7 @@ constexpr int kStartingElves = 1;
 // An id of 0 or less, or one without a row, is no quest: a chain ends at any `nextid` of 0 or less.
 Row<TaskConfig> TaskManager::Current() {
     if (ID <= 0) return nullptr;
-    if (!config || config->id != ID) config = DataManager::Instance().GetTaskConfig(ID);
-    return config;
+    return DataManager::Instance().GetTaskConfig(ID);
 }
 
 bool TaskManager::IsOpen(ETaskType type) {
@@ -95,7 +94,6 @@ void TaskManager::Save(BinaryWriter& writer) const {
 void TaskManager::Load(BinaryReader& reader) {
     ID = reader.ReadInt();
     State = reader.ReadBool();
-    config = nullptr;
 }
 
 }  // namespace foothill

@@ -34,8 +34,6 @@ public:
 private:
     bool IsOpen(ETaskType type);
     void MarkDone();
-
-    Row<TaskConfig> config;
 };
 
 }  // namespace foothill
