@@ -47,6 +47,10 @@ std::array<float, N> Numbers(const pugi::xml_node& node, const char* attribute, 
     return numbers;
 }
 
+Vec2 Size(const std::array<float, 2>& n) {
+    return {n[0], n[1]};
+}
+
 Insets InsetsOf(const std::array<float, 4>& n) {
     return {n[0], n[1], n[2], n[3]};
 }
@@ -94,8 +98,8 @@ const Atlas& Atlas::Load(const fs::path& index_file) {
     atlas->name_ = index_file.stem().string();
     atlas->wardrobe_ = root.attribute("wardrobe").as_bool();
     for (const pugi::xml_node page : root.children("page")) {
-        const Texture& texture = *atlas->pages_.emplace_back(
-            Texture::FromFile(index_file.parent_path() / page.attribute("file").as_string()));
+        const Texture& texture = *atlas->pages_.emplace_back(Texture::FromFileLater(
+            index_file.parent_path() / page.attribute("file").as_string(), Size(Numbers<2>(page, "size", index_file))));
         for (const pugi::xml_node sprite : page.children("sprite")) {
             const auto rect = Numbers<4>(sprite, "rect", index_file);
             atlas->sprites_.push_back({
@@ -103,7 +107,7 @@ const Atlas& Atlas::Load(const fs::path& index_file) {
                 .atlas = atlas.get(),
                 .page = &texture,
                 .texels = {{rect[0], rect[1]}, {rect[0] + rect[2], rect[1] + rect[3]}},
-                .size = {Numbers<2>(sprite, "size", index_file)[0], Numbers<2>(sprite, "size", index_file)[1]},
+                .size = Size(Numbers<2>(sprite, "size", index_file)),
                 .trim = InsetsOf(Numbers<4>(sprite, "trim", index_file)),
                 .border = InsetsOf(Numbers<4>(sprite, "border", index_file)),
             });

@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include "engine/base/log.h"
+
 namespace foothill::inline engine {
 namespace {
 
@@ -32,6 +34,41 @@ std::shared_ptr<Texture> Texture::RenderTarget(Vec2i size) {
 
 std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
     return std::make_shared<Texture>(Image::Read(file));
+}
+
+std::shared_ptr<Texture> Texture::FromFileLater(const std::filesystem::path& file, Vec2i size) {
+    auto texture = std::make_shared<Texture>(Image());
+    texture->size_ = size;
+    texture->unread_ = file;
+    return texture;
+}
+
+// A page that cannot be read is logged once and stays clear, so that the rest of the screen is still drawn.
+void Texture::ReadLater() const {
+    if (unread_.empty()) return;
+    try {
+        Image image = Image::Read(unread_);
+        if (image.Size() != size_) {
+            throw std::runtime_error(fmt::format("{} is {} x {}, not {} x {} as its index says", unread_.string(),
+                                                 image.Size().x, image.Size().y, size_.x, size_.y));
+        }
+        image_ = std::move(image);
+    } catch (const std::exception& failure) {
+        Log::Error(failure.what());
+        image_ = Image(size_);
+    }
+    unread_.clear();
+}
+
+const Image& Texture::Picture() const {
+    ReadLater();
+    return image_;
+}
+
+Image& Texture::EditPicture() {
+    ReadLater();
+    stale_ = true;
+    return image_;
 }
 
 Texture::~Texture() {
@@ -64,7 +101,7 @@ SDL_Texture* Texture::On(SDL_Renderer* renderer) const {
             SDL_SetRenderTarget(renderer, before);
         }
     }
-    if (stale_ && !render_target_) SDL_UpdateTexture(uploaded_, nullptr, image_.Bytes(), size_.x * 4);
+    if (stale_ && !render_target_) SDL_UpdateTexture(uploaded_, nullptr, Picture().Bytes(), size_.x * 4);
     stale_ = false;
     return uploaded_;
 }

@@ -21,6 +21,9 @@ public:
     static std::shared_ptr<Texture> RenderTarget(Vec2i size);
     // Throws, naming the file, when it cannot be read.
     static std::shared_ptr<Texture> FromFile(const std::filesystem::path& file);
+    // The same, but read only when it is first drawn or looked at, so that the pages of atlases cost nothing until
+    // they are used. A file that cannot be read, or is not of that size, is logged and gives a clear picture.
+    static std::shared_ptr<Texture> FromFileLater(const std::filesystem::path& file, Vec2i size);
     ~Texture() override;
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -32,11 +35,8 @@ public:
     void SetSmooth(bool smooth) { smooth_ = smooth; }
 
     // None for a render target.
-    const Image& Picture() const { return image_; }
-    Image& EditPicture() {
-        stale_ = true;
-        return image_;
-    }
+    const Image& Picture() const;
+    Image& EditPicture();
 
     // The texture as `renderer` knows it, made or refreshed when needed. For the renderer alone.
     SDL_Texture* On(SDL_Renderer* renderer) const;
@@ -46,9 +46,11 @@ public:
 private:
     explicit Texture(Vec2i target_size);
     void Release() const;
+    void ReadLater() const;
 
     Vec2i size_{0};
-    Image image_;
+    mutable Image image_;
+    mutable std::filesystem::path unread_;  // the file of a picture not read yet
     bool render_target_ = false;
     bool smooth_ = true;
     mutable bool stale_ = true;

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <string>
 
 #include "engine/draw/atlas.h"
@@ -195,6 +196,35 @@ TEST_F(RenderTest, AtlasesComeFromTheIndexAndTheirPages) {
     Shoot();
     const Color middle = At({48, 32});
     EXPECT_GT(middle.r, middle.b) << "an orange button";
+}
+
+TEST_F(RenderTest, APageIsReadWhenFirstDrawnAndABrokenOneIsLoggedAndLeftClear) {
+    TemporaryFolder folder;
+    Image(Vec2i(2), colors::kRed).Write(folder / "small.png");
+    Image(Vec2i(4), colors::kRed).Write(folder / "right.png");
+    std::ofstream(folder / "pages.xml") << R"(<atlas wardrobe="0">
+      <page file="right.png" size="4 4"><sprite name="fine" rect="0 0 4 4" size="4 4" trim="0 0 0 0" border="0 0 0 0"/></page>
+      <page file="small.png" size="4 4"><sprite name="small" rect="0 0 4 4" size="4 4" trim="0 0 0 0" border="0 0 0 0"/></page>
+      <page file="none.png" size="4 4"><sprite name="gone" rect="0 0 4 4" size="4 4" trim="0 0 0 0" border="0 0 0 0"/></page>
+    </atlas>)";
+    const Atlas& atlas = Atlas::Load(folder / "pages.xml");
+    ASSERT_EQ(atlas.Sprites().size(), 3u);
+    EXPECT_FALSE(log.Contains("none.png"));
+
+    for (int i = 0; i < 3; ++i) {
+        const AtlasSprite& sprite = atlas.Sprites()[i];
+        Paint([&sprite, i](DrawList& list) {
+            list.AddQuad(sprite.page, {{i * 20.0f, 0}, {i * 20.0f + 10, 10}}, sprite.texels, colors::kWhite);
+        });
+    }
+    Shoot();
+    EXPECT_THAT(At({5, 5}), LooksLike(colors::kRed));
+    EXPECT_THAT(At({25, 5}), LooksLike(kTeal));
+    EXPECT_THAT(At({45, 5}), LooksLike(kTeal));
+    EXPECT_TRUE(log.Contains("small.png is 2 x 2, not 4 x 4"));
+    EXPECT_EQ(log.Count("none.png"), 1);
+    Shoot();
+    EXPECT_EQ(log.Count("none.png"), 1);
 }
 
 TEST_F(RenderTest, GlyphsComeFromSharedPagesAtTheSizeTheyAreShown) {
