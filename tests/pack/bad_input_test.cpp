@@ -98,6 +98,9 @@ const BadInput kBadInputs[] = {
     {"an instrument that General MIDI does not have",
      {{"sound/tick.abc", "X:1\nT:tick\nM:4/4\nL:1/4\n%%MIDI program 2 40\n%%MIDI program 128 % a flute\nK:C\nCDEF|\n"}},
      "sound/tick.abc:6: %%MIDI program takes whole numbers from 0 to 127"},
+    {"a drum kit that the instruments do not have",
+     {{"sound/tick.abc", "X:1\nT:tick\nM:4/4\nL:1/4\n%%MIDI channel 10\n%%MIDI program 100\nK:C\nCDEF|\n"}},
+     "sound/tick.abc:6: Instrument not found on channel 9 [bank=128 prog=100]"},
     {"a score with no tune", {{"sound/tick.abc", "T:tick\n"}}, "sound/tick.abc:2: No tune processed"},
 };
 

@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::string_view kManifest = ".manifest";
 // Raise this when the packer makes something different of the same sources.
-constexpr int kRecipeVersion = 1;
+constexpr int kRecipeVersion = 2;
 
 }  // namespace
 

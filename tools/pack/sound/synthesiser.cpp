@@ -1,7 +1,10 @@
 #include "pack/sound/synthesiser.h"
 
 #include <cmath>
+#include <fstream>
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include <fluidsynth.h>
 
@@ -22,12 +25,61 @@ constexpr std::pair<const char*, double> kSettings[] = {
     {"synth.reverb.width", 0.8},        {"synth.reverb.level", 0.7},
 };
 
+// The library has one log for the whole process, and each performance runs on a thread of its own, which is the
+// thread that the library reports from.
+thread_local std::vector<std::string>* heard_warnings = nullptr;
+
+void HearWarning(int /*level*/, const char* message, void* /*data*/) {
+    if (heard_warnings) heard_warnings->emplace_back(message);
+}
+
+void ListenForWarnings() {
+    for (const int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN}) fluid_set_log_function(level, HearWarning, nullptr);
+}
+
+// The line that a warning is about: the program that it names, where the score sets it.
+int LineOfWarning(const std::string& file, const std::string& warning) {
+    int program = -1;
+    if (const size_t at = warning.find("prog="); at != std::string::npos) program = std::stoi(warning.substr(at + 5));
+    std::ifstream lines(file);
+    int line = 0;
+    for (std::string text; std::getline(lines, text);) {
+        ++line;
+        const size_t at = text.rfind(' ');
+        if (text.starts_with("%%MIDI program") && at != std::string::npos &&
+            text.substr(at + 1) == std::to_string(program))
+            return line;
+    }
+    return 1;
+}
+
+// Hears the warnings of the performances on this thread for as long as it lives.
+class WarningListener {
+public:
+    WarningListener() { heard_warnings = &warnings_; }
+    WarningListener(const WarningListener&) = delete;
+    WarningListener& operator=(const WarningListener&) = delete;
+    ~WarningListener() { heard_warnings = nullptr; }
+
+    void ThrowIfAny(const std::string& file) const {
+        ErrorList errors;
+        for (const std::string& warning : warnings_)
+            errors.Add(ContentError(file, LineOfWarning(file, warning), warning));
+        errors.ThrowIfAny();
+    }
+
+private:
+    std::vector<std::string> warnings_;
+};
+
 class Synthesiser {
 public:
     explicit Synthesiser(const Score& score) {
         // The library fills its shared tables when the first synthesiser is made.
         static std::mutex setUp;
         const std::scoped_lock lock(setUp);
+        static const bool listening = (ListenForWarnings(), true);
+        (void)listening;
         settings_.reset(new_fluid_settings());
         for (const auto& [name, value] : kSettings) fluid_settings_setnum(settings_.get(), name, value);
         fluid_settings_setint(settings_.get(), "synth.lock-memory", 0);
@@ -64,13 +116,19 @@ private:
 
 }  // namespace
 
+// A warning, such as an instrument that the sound font lacks and replaces with another, stops the packing: the
+// sound would not be the one that was written.
 Performance Perform(const Score& score) {
-    Synthesiser synthesiser(score);
+    WarningListener listener;
     Performance performance;
-    synthesiser.Record(performance.sound, kBlockFrames);
-    performance.framesOfBars = FramesIn(synthesiser.SecondsOfBars(score.ticksPerBar));
-    while (synthesiser.Playing()) synthesiser.Record(performance.sound, kBlockFrames);
-    synthesiser.Record(performance.sound, FramesIn(kRingOutSeconds));
+    {
+        Synthesiser synthesiser(score);
+        synthesiser.Record(performance.sound, kBlockFrames);
+        performance.framesOfBars = FramesIn(synthesiser.SecondsOfBars(score.ticksPerBar));
+        while (synthesiser.Playing()) synthesiser.Record(performance.sound, kBlockFrames);
+        synthesiser.Record(performance.sound, FramesIn(kRingOutSeconds));
+    }
+    listener.ThrowIfAny(score.name);
     return performance;
 }
 
