@@ -131,5 +131,13 @@ TEST_F(TableRulesTest, TextsThatTheCodeNamesNeedRows) {
     EXPECT_EQ(Check(), "");
 }
 
+TEST_F(TableRulesTest, TheGameNeedsTheRowsThatItsCodeNames) {
+    WriteFile(folder / "src/data/ids.h", "// The row ids that the rules of the game name.\n");
+    const std::string report = Check();
+    EXPECT_THAT(report, HasSubstr("ItemConfig.csv:1: the row 50 is missing (for a new game's stock)"));
+    EXPECT_THAT(report, HasSubstr("TaskConfig.csv:1: the row 100 is missing (for the quest chain's start)"));
+    EXPECT_THAT(report, HasSubstr("HeroConfig.csv:1: the row 34 is missing (for the arrivals)"));
+}
+
 }  // namespace
 }  // namespace foothill::pack

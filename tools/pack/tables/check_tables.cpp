@@ -328,6 +328,39 @@ void CheckNamedTexts(const Checker& check, const Path& sources) {
 }
 
 template <class T>
+void NeedRows(const Checker& check, std::string_view why, std::initializer_list<int> ids) {
+    for (const int id : ids) {
+        if (check.Has<T>(id)) continue;
+        check.Errors().Add(ContentError(check.Of<T>().file, 1, fmt::format("the row {} is missing (for {})", id, why)));
+    }
+}
+
+template <class T>
+void NeedRun(const Checker& check, std::string_view why, int first, int last) {
+    for (int id = first; id <= last; ++id) NeedRows<T>(check, why, {id});
+}
+
+// The rows that the rules of the game name, and those that a new town stands on.
+void CheckNamedRows(const Checker& check) {
+    using namespace build_id;
+    NeedRows<ItemConfig>(check, "a new game's stock",
+                         {item_id::kPumpkin, item_id::kCrystal, item_id::kIronOre, item_id::kGoldOre, item_id::kCoal});
+    NeedRows<BuildConfig>(check, "a new town's buildings",
+                          {kPumpkinField, kElf, kIronMine, kTownChest, kEntrance, kExit, kFoodShop, kLastPath});
+    NeedRows<BuildConfig>(check, "the heroes' errands", {kInn, kNoticeBoard, kPotionShop, kClinic, kGoldMine, kDrone});
+    NeedRun<BuildConfig>(check, "the shrine's reveals", 22, 26);
+    NeedRun<BuildConfig>(check, "the shrine's reveals", 40, 42);
+    NeedRows<CreateConfig>(check, "the fixed shops", {kPotionShop, kClinic, kFoodShop});
+    NeedRows<CropsConfig>(check, "the town's hives and beds", {crop_id::kHive, crop_id::kMushroomBed});
+    NeedRun<WeaponActionConfig>(check, "the hands", 1, gear_kind::kLastHandGear);
+    NeedRun<HeroConfig>(check, "the arrivals", 1, kHeroTemplateCount);
+    NeedRun<NameConfig>(check, "the names", 1, kFirstNameCount);
+    NeedRun<LevelConfig>(check, "the town levels", 1, kMaxTownLevel);
+    NeedRun<SceneConfig>(check, "the expeditions", 1, kStageCount);
+    NeedRows<TaskConfig>(check, "the quest chain's start", {kFirstTaskId});
+}
+
+template <class T>
 void NeedAsset(const Checker& check, const Catalogue& catalogue, const T& row, std::string_view field, Names kind,
                const std::string& name) {
     if (!name.empty() && !catalogue.Has(kind, name))
@@ -373,6 +406,8 @@ void CheckTables(const TableSet& tables, const Path& sources, const Catalogue& c
     CheckTexts(check);
     CheckNamedTexts(check, sources);
     CheckAssets(check, catalogue);
+    // The ids of these rows are the constants of the data layer, which content packed on its own does not have.
+    if (std::filesystem::exists(sources / "data" / "ids.h")) CheckNamedRows(check);
 }
 
 }  // namespace foothill::pack
