@@ -1,5 +1,6 @@
 #include "pack/sound/synthesiser.h"
 
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <mutex>
@@ -39,8 +40,10 @@ void ListenForWarnings() {
 
 // The line that a warning is about: the program that it names, where the score sets it.
 int LineOfWarning(const std::string& file, const std::string& warning) {
+    constexpr std::string_view kProgram = "prog=";
     int program = -1;
-    if (const size_t at = warning.find("prog="); at != std::string::npos) program = std::stoi(warning.substr(at + 5));
+    if (const size_t at = warning.find(kProgram); at != std::string::npos)
+        std::from_chars(warning.data() + at + kProgram.size(), warning.data() + warning.size(), program);
     std::ifstream lines(file);
     int line = 0;
     for (std::string text; std::getline(lines, text);) {
