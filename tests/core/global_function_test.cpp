@@ -1,6 +1,13 @@
 #include "core/global_function.h"
 
+#include <cstdlib>
+#include <thread>
+
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "core/core_port.h"
 #include "core/file_utils.h"
@@ -118,6 +125,62 @@ TEST_F(GlobalFunctionSceneTest, WidgetInfoGivesAWidgetsBoxAPanelsClipOrTheWidget
     GlobalFunction::GetWidgetInfo(screen.Find("group"), box, false);
     EXPECT_EQ(box, (Rect{{-60, -10}, {60, 10}}));
     EXPECT_TRUE(GlobalFunction::GatherMaterials(screen, "").empty());
+}
+
+// A one-request HTTP server on the loopback, which keeps the request it got.
+class OneRequestServer {
+public:
+    OneRequestServer() {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(listener_, 1);
+        socklen_t length = sizeof address;
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+        serving_ = std::thread([this] { Serve(); });
+    }
+    ~OneRequestServer() {
+        serving_.join();
+        ::close(listener_);
+    }
+
+    int port = 0;
+    std::string request;
+
+private:
+    void Serve() {
+        const int client = ::accept(listener_, nullptr, nullptr);
+        char buffer[4096];
+        while (request.find("\r\n\r\n") == std::string::npos) {
+            const auto got = ::recv(client, buffer, sizeof buffer, 0);
+            if (got <= 0) break;
+            request.append(buffer, static_cast<std::size_t>(got));
+        }
+        const std::string answer = "HTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\nok";
+        ::send(client, answer.data(), answer.size(), 0);
+        ::close(client);
+    }
+
+    int listener_ = -1;
+    std::thread serving_;
+};
+
+// Whatever address it is given, the request carries no credentials, not even those a netrc file holds for it.
+TEST_F(GlobalFunctionSceneTest, HttpRequestSendsNoCredentials) {
+    OneRequestServer server;
+    const std::string home = data_folder.Path().string();
+    FileUtils::SaveStringFile(home + "/.netrc", "machine 127.0.0.1 login player password secret\n");
+    const char* old_home = std::getenv("HOME");
+    const std::string kept_home = old_home ? old_home : "";
+    ::setenv("HOME", home.c_str(), 1);
+    const std::string body = GlobalFunction::httpRequest("http://127.0.0.1:" + std::to_string(server.port) + "/", 5000);
+    ::setenv("HOME", kept_home.c_str(), 1);
+    EXPECT_EQ(body, "ok");
+    EXPECT_NE(server.request.find("GET / HTTP"), std::string::npos);
+    EXPECT_EQ(server.request.find("Authorization"), std::string::npos);
 }
 
 class CameraPort : public CorePort {
