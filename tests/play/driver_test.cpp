@@ -1,6 +1,3 @@
-#include "drive/driver.h"
-
-#include <sstream>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,7 +6,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/input.h"
 #include "engine/scene/node_template.h"
-#include "support/temporary_folder.h"
+#include "support/play_test.h"
 
 namespace foothill {
 namespace {
@@ -47,22 +44,14 @@ constexpr char kScreens[] = R"(
   <node name="MainUI" active="0"><Panel depth="1"/></node>
 </node>)";
 
-class DriverTest : public testing::Test {
+class DriverTest : public PlayTest {
 protected:
-    // Runs the script and answers what it printed.
-    std::string Script(const std::string& lines) {
-        std::istringstream script(lines);
-        std::ostringstream out;
-        status = driver.RunScript(script, out);
-        return out.str();
-    }
+    DriverTest() : PlayTest(false) {}
+
     Node& UI(std::string_view path) const { return screens.Child(path); }
 
-    TemporaryFolder data;
-    Driver driver{{.data_folder = data.Path(), .start_game = false}};
     Touches& touches = Node::Create("input").Add<Touches>();
     Node& screens = NodeTemplate(kScreens).Instantiate();
-    int status = -1;
 };
 
 TEST_F(DriverTest, TapAndDragTakeCanvasPixelsFromTheTopLeft) {

@@ -1,34 +1,22 @@
-#include <sstream>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "drive/driver.h"
 #include "engine/draw/image.h"
 #include "engine/scene/scene.h"
-#include "support/temporary_folder.h"
+#include "support/play_test.h"
 #include "widgets/event_listener.h"
 
 namespace foothill {
 namespace {
 
 // The sample screen, driven as a script drives it.
-class WidgetGalleryTest : public testing::Test {
+class WidgetGalleryTest : public PlayTest {
 protected:
-    std::string Script(const std::string& lines) {
-        std::istringstream script(lines);
-        std::ostringstream out;
-        status = driver.RunScript(script, out);
-        return out.str();
-    }
     void CountClicksOn(std::string_view path) {
         EventListener::Get(Scene::Get(path)).on_click = [this](Node& clicked) { clicks.push_back(clicked.Name()); };
     }
 
-    TemporaryFolder data;
-    Driver driver{{.data_folder = data.Path()}};
     std::vector<std::string> clicks;
-    int status = -1;
 };
 
 TEST_F(WidgetGalleryTest, TheSampleScreenOpensAndItsButtonsTakeRealTaps) {
