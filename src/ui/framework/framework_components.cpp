@@ -3,6 +3,8 @@
 #include "engine/scene/schema.h"
 #include "ui/framework/floating_text_widget.h"
 #include "ui/framework/frame_animation_rules.h"
+#include "ui/framework/label_effects.h"
+#include "ui/framework/rich_label.h"
 #include "ui/framework/slider_thumb_l.h"
 #include "ui/framework/ui_binding_base.h"
 #include "ui/framework/ui_currency_collect.h"
@@ -25,6 +27,14 @@ void RegisterFrameworkComponents() {
     RegisterComponent<UICurrencyCollect>("UICurrencyCollect");
     RegisterComponent<SliderThumbL>("SliderThumbL");
     RegisterComponent<FloatingTextWidget>("FloatingTextWidget");
+    RegisterComponent<UILabelCount>("UILabelCount");
+    RegisterComponent<UILabelLoadingEffect>("UILabelLoadingEffect");
+    RegisterComponent<UILabelTimeCount>("UILabelTimeCount");
+    RegisterComponent<UILabelTimeUpDownCount>("UILabelTimeUpDownCount");
+    RegisterComponent<LabelWaveEffectMono>("LabelWaveEffectMono");
+    RegisterComponent<ShadowLabelEffect>("ShadowLabelEffect");
+    RegisterComponent<ELabel>("ELabel");
+    RegisterComponent<UIBulletScreenMono>("UIBulletScreenMono");
     UseGameFrameAnimationRules();
 }
 
