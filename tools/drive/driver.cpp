@@ -166,7 +166,9 @@ int Driver::RunScript(std::istream& script, std::ostream& out) {
 }
 
 int Driver::ExitStatus() const {
-    return failed_ || Log::ExceptionCount() > 0 || Assets::MissingCount() > 0 ? 1 : 0;
+    const bool caught = Log::ExceptionCount() > exceptions_before_;
+    const bool missing = Assets::MissingCount() > missing_before_;
+    return failed_ || caught || missing ? 1 : 0;
 }
 
 void Driver::Frames(int count) {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/assets.h"
+#include "engine/base/log.h"
 #include "engine/base/math.h"
 #include "engine/draw/offscreen.h"
 #include "engine/engine.h"
@@ -66,6 +68,9 @@ public:
     HeadlessPlatform& Platform() { return platform_; }
 
 private:
+    // What happened before this game began is not its own.
+    int exceptions_before_ = Log::ExceptionCount();
+    int missing_before_ = Assets::MissingCount();
     HeadlessPlatform platform_;
     Engine engine_;
     std::unique_ptr<Offscreen> offscreen_;
