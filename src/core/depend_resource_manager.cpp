@@ -74,13 +74,13 @@ void DependResourceManager::InitDependInfo() {
         return;
     }
     for (const std::string_view record : Split(text, '$')) {
-        const auto parts = Split(record, ':');
+        const auto fields = Split(record, ':');
         std::vector<std::string> depends;
-        if (parts.size() > 1) {
-            for (const std::string_view depend : Split(parts[1], '#')) depends.emplace_back(depend);
+        if (fields.size() > 1) {
+            for (const std::string_view depend : Split(fields[1], '#')) depends.emplace_back(depend);
         }
-        if (!m_dependsData.emplace(std::string(parts[0]), std::move(depends)).second) {
-            throw std::runtime_error("the dependency table names " + std::string(parts[0]) + " twice");
+        if (!m_dependsData.emplace(std::string(fields[0]), std::move(depends)).second) {
+            throw std::runtime_error("the dependency table names " + std::string(fields[0]) + " twice");
         }
     }
 }

@@ -34,7 +34,7 @@ public:
     static constexpr char Android_RelativePath[] = "/StreamingAssets/Android";
     static constexpr char Desktop_RelativePath[] = "/StreamingAssets/Web";
 
-    // Only the part from the last "_" counts, in any case; anything unknown is Max.
+    // Only the text from the last "_" on counts, in any case; anything unknown is Max.
     static EAssetType GetAssetType(std::string_view strName);
     // The private data folder + "/android/" + name on every platform; or the packaged folder + "/" + name.
     static std::string GetDataFilePath(std::string_view fileName, bool isReadStreamingAssets);

@@ -47,7 +47,7 @@ std::string FileUtils::LoadStringFile(const std::string& path) {
     }
 }
 
-// A part of a file is not the file, so a short read gives none.
+// Half a file is not the file, so a short read gives none.
 std::optional<std::string> FileUtils::LoadByteFile(const std::string& path) {
     if (!Exists(path)) {
         Log::Warning("LoadByteFile. Path Inexistent: " + path);

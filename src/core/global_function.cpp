@@ -31,10 +31,10 @@ std::string_view Trimmed(std::string_view text) {
 // The numbers between "(" and ")", when there are exactly `count` of them.
 bool ParseNumbers(std::string_view text, std::size_t count, float* numbers) {
     if (text.size() < 2 || text.front() != '(' || text.back() != ')') return false;
-    const auto parts = Split(text.substr(1, text.size() - 2), ',');
-    if (parts.size() != count) return false;
+    const auto fields = Split(text.substr(1, text.size() - 2), ',');
+    if (fields.size() != count) return false;
     for (std::size_t i = 0; i < count; ++i) {
-        const auto number = TryParseFloat(Trimmed(parts[i]));
+        const auto number = TryParseFloat(Trimmed(fields[i]));
         if (!number) return false;
         numbers[i] = *number;
     }

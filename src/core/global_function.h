@@ -1,4 +1,4 @@
-// Small helpers that the whole game shares: asset folders, the level gift, the scene tree, geometry and text.
+// Small functions that the whole game shares: asset folders, the level gift, the scene tree, geometry and text.
 #pragma once
 
 #include <memory>

@@ -20,9 +20,9 @@ std::string FileOf(const std::string& path, const std::string& name) {
 template <class Number, class Parse>
 std::vector<Number> Numbers(const std::string& text, char sign, Parse parse) {
     std::vector<Number> numbers;
-    for (const std::string_view part : Split(text, sign)) {
-        const auto number = parse(part);
-        if (!number) throw std::invalid_argument("not a number: " + std::string(part));
+    for (const std::string_view field : Split(text, sign)) {
+        const auto number = parse(field);
+        if (!number) throw std::invalid_argument("not a number: " + std::string(field));
         numbers.push_back(*number);
     }
     return numbers;
@@ -31,17 +31,17 @@ std::vector<Number> Numbers(const std::string& text, char sign, Parse parse) {
 }  // namespace
 
 std::vector<float> TextUtil::ConventString2FloatBySplitSign(const std::string& splitStr, char sign) {
-    return Numbers<float>(splitStr, sign, [](std::string_view part) { return TryParseFloat(part); });
+    return Numbers<float>(splitStr, sign, [](std::string_view field) { return TryParseFloat(field); });
 }
 
 std::vector<int> TextUtil::ConventString2IntBySplitSign(const std::string& splitStr, char sign) {
-    return Numbers<int>(splitStr, sign, [](std::string_view part) { return TryParseInt(part); });
+    return Numbers<int>(splitStr, sign, [](std::string_view field) { return TryParseInt(field); });
 }
 
 std::vector<std::string> TextUtil::ConventString2StringBySplitSign(const std::string& splitStr, char sign) {
-    std::vector<std::string> parts;
-    for (const std::string_view part : Split(splitStr, sign)) parts.emplace_back(part);
-    return parts;
+    std::vector<std::string> fields;
+    for (const std::string_view field : Split(splitStr, sign)) fields.emplace_back(field);
+    return fields;
 }
 
 std::string TextUtil::ToBase64String(const std::string& text) {

@@ -10,7 +10,7 @@ namespace foothill {
 
 class TextUtil {
 public:
-    // A part that is not a number is a failure.
+    // A field that is not a number is a failure.
     static std::vector<float> ConventString2FloatBySplitSign(const std::string& splitStr, char sign);
     static std::vector<int> ConventString2IntBySplitSign(const std::string& splitStr, char sign);
     static std::vector<std::string> ConventString2StringBySplitSign(const std::string& splitStr, char sign);

@@ -33,18 +33,18 @@ float AudioClip::Seconds() const {
 }
 
 std::shared_ptr<Asset> LoadAudioClip(const std::filesystem::path& file) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &data, &length)) {
+    if (!SDL_LoadWAV(file.c_str(), &format, &data, &length)) {
         throw std::runtime_error(std::string("not a sound: ") + SDL_GetError());
     }
     auto samples = std::make_shared<AudioClip::Samples>();
     samples->pcm.assign(data, data + length);
     SDL_FreeWAV(data);
-    samples->rate = spec.freq;
-    samples->channels = spec.channels;
-    samples->bits = SDL_AUDIO_BITSIZE(spec.format);
+    samples->rate = format.freq;
+    samples->channels = format.channels;
+    samples->bits = SDL_AUDIO_BITSIZE(format.format);
     if ((samples->bits != 8 && samples->bits != 16) || (samples->channels != 1 && samples->channels != 2)) {
         throw std::runtime_error("a sound must be 8 or 16 bits, mono or stereo");
     }
