@@ -113,6 +113,10 @@ void WebRequest::Run() {
         long code = 0;
         curl_easy_getinfo(request, CURLINFO_RESPONSE_CODE, &code);
         status_code_ = static_cast<int>(code);
+        long sent = 0;
+        curl_easy_getinfo(request, CURLINFO_REQUEST_SIZE, &sent);
+        request_sent_ = sent > 0;
+        timed_out_ = result == CURLE_OPERATION_TIMEDOUT;
         if (result == CURLE_ABORTED_BY_CALLBACK) {
             error_ = "aborted";
         } else if (result != CURLE_OK) {

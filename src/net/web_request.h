@@ -56,6 +56,9 @@ public:
     const std::string& Error() const { return error_; }
     // Whether an answer from the server came at all, whatever its status.
     bool Responded() const { return status_code_ != 0; }
+    // Whether any of the request reached the server, and whether the request's own time limit ended it.
+    bool RequestSent() const { return request_sent_; }
+    bool TimedOut() const { return timed_out_; }
     int StatusCode() const { return status_code_; }
     // The bytes actually received.
     const std::string& Bytes() const { return body_; }
@@ -73,6 +76,8 @@ private:
     std::atomic<float> progress_ = 0;
     std::string error_;
     int status_code_ = 0;
+    bool request_sent_ = false;
+    bool timed_out_ = false;
     std::string body_;
     void* waker_ = nullptr;
     std::thread thread_;

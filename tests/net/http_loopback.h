@@ -22,6 +22,8 @@ struct HttpAnswer {
     int status = 200;
     std::string body;
     std::string extra_headers;
+    // Sent as it stands in place of an answer made from the fields above.
+    std::string raw;
 };
 
 class HttpLoopback {
@@ -72,10 +74,14 @@ private:
         }
         const std::optional<HttpAnswer> answer = handler_(exchange);
         if (!answer) return;
-        server.Send("HTTP/1.1 " + std::to_string(answer->status) +
-                        " Answer\r\nContent-Length: " + std::to_string(answer->body.size()) + "\r\n" +
-                        answer->extra_headers + "Connection: close\r\n\r\n" + answer->body,
-                    connection);
+        if (!answer->raw.empty()) {
+            server.Send(answer->raw, connection);
+        } else {
+            server.Send("HTTP/1.1 " + std::to_string(answer->status) +
+                            " Answer\r\nContent-Length: " + std::to_string(answer->body.size()) + "\r\n" +
+                            answer->extra_headers + "Connection: close\r\n\r\n" + answer->body,
+                        connection);
+        }
         server.Close(connection);
     }
 
