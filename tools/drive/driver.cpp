@@ -68,6 +68,7 @@ struct Command {
     int least_words;
     int most_words;
     const char* usage;
+    const char* does;
     void (*run)(Driver& driver, const Words& words, std::ostream& out);
 };
 
@@ -84,34 +85,37 @@ void Stage(Driver& driver, const Words& words, std::ostream& out) {
 const std::map<std::string_view, Command, std::less<>>& Commands() {
     static const std::map<std::string_view, Command, std::less<>> commands = {
         {"frames",
-         {2, 2, "frames N",
+         {2, 2, "frames N", "runs N frames",
           [](Driver& driver, const Words& words, std::ostream&) { driver.Frames(ParseNumber<int>(words[1])); }}},
         {"tap",
-         {3, 3, "tap X Y",
+         {3, 3, "tap X Y", "presses and releases at canvas pixels from the top left",
           [](Driver& driver, const Words& words, std::ostream&) { driver.Tap(ParsePixel(words[1], words[2])); }}},
         {"drag",
-         {5, 5, "drag X1 Y1 X2 Y2",
+         {5, 5, "drag X1 Y1 X2 Y2", "presses, moves over ten frames and releases",
           [](Driver& driver, const Words& words, std::ostream&) {
               driver.Drag(ParsePixel(words[1], words[2]), ParsePixel(words[3], words[4]));
           }}},
         {"click",
-         {2, 2, "click PATH", [](Driver& driver, const Words& words, std::ostream&) { driver.Click(words[1]); }}},
+         {2, 2, "click PATH", "taps the widget; fails if it is missing, hidden or covered",
+          [](Driver& driver, const Words& words, std::ostream&) { driver.Click(words[1]); }}},
         {"print",
-         {2, 2, "print PATH",
+         {2, 2, "print PATH", "prints a label's text or a sprite's name",
           [](Driver& driver, const Words& words, std::ostream& out) { out << driver.Print(words[1]) << '\n'; }}},
         {"panels",
-         {1, 1, "panels",
+         {1, 1, "panels", "prints the names of the open panels on one line",
           [](Driver& driver, const Words&, std::ostream& out) {
               out << fmt::format("{}", fmt::join(driver.Panels(), " ")) << '\n';
           }}},
         {"away",
-         {2, 2, "away SECONDS",
+         {2, 2, "away SECONDS", "loses the focus, moves the clocks on, gains the focus",
           [](Driver& driver, const Words& words, std::ostream&) { driver.Away(ParseNumber<double>(words[1])); }}},
         {"shot",
-         {2, 2, "shot FILE",
+         {2, 2, "shot FILE", "draws the frame into a 750 x 1334 PNG",
           [](Driver& driver, const Words& words, std::ostream&) { driver.Shot(std::string(words[1])); }}},
-        {"stage", {1, 2, "stage [NAME]", Stage}},
-        {"quit", {1, 1, "quit", [](Driver& driver, const Words&, std::ostream&) { driver.Quit(); }}},
+        {"stage", {1, 2, "stage [NAME]", "sets up a prepared scene; with no name lists them", Stage}},
+        {"quit",
+         {1, 1, "quit", "closes the window; a script that just ends saves nothing",
+          [](Driver& driver, const Words&, std::ostream&) { driver.Quit(); }}},
     };
     return commands;
 }
@@ -123,6 +127,13 @@ Node& NodeAt(std::string_view path) {
 }
 
 }  // namespace
+
+std::vector<std::string> CommandUsages() {
+    std::vector<std::string> usages;
+    for (const auto& [name, command] : Commands())
+        usages.push_back(fmt::format("{:18}{}", command.usage, command.does));
+    return usages;
+}
 
 Driver::Driver(DriveOptions options)
     : platform_({.data_folder = options.data_folder,

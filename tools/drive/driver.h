@@ -33,6 +33,9 @@ struct DriveFailure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// How each command is written and what it does, a line each, in order of name.
+std::vector<std::string> CommandUsages();
+
 class Driver {
 public:
     // Starts the game as the player's program does, with no frame run yet.

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "drive/driver.h"
 
@@ -21,6 +22,9 @@ int main(int argc, char** argv) {
     app.add_option("--clock", options.unix_seconds, "the wall clock at the start, in Unix seconds")
         ->capture_default_str();
     app.add_option("SCRIPT", script, "the commands, when not on standard input")->check(CLI::ExistingFile);
+    app.footer("Commands:\n  " + fmt::format("{}", fmt::join(foothill::CommandUsages(), "\n  ")) +
+               "\nPATH is an open panel's name and a node path below it, such as MainUI/BR/Grid/shop."
+               "\nThe exit status is 1 when a command failed, a guard caught an exception or an asset was missing.");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
