@@ -1,5 +1,6 @@
 #include "engine/platform/sdl_platform.h"
 
+#include <cstdlib>
 #include <ctime>
 #include <random>
 #include <stdexcept>
@@ -122,6 +123,11 @@ struct SdlPlatform::Window {
 
 SdlPlatform::SdlPlatform(const PlatformFolders& folders)
     : folders_(folders), seed_(std::random_device{}()), start_(std::chrono::steady_clock::now()), next_frame_(start_) {
+    // Asking SDL with nowhere to show a window makes the display libraries print messages of their own.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
+        throw std::runtime_error(
+            "there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+    }
     // Without this the window of a game in the background would keep the screen from sleeping.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // SDL would otherwise fall back to a window that nobody sees; SDL_VIDEODRIVER still chooses any driver.

@@ -133,13 +133,22 @@ TEST_F(SdlPlatformTest, SignalsToStopArriveAsQuitting) {
 }
 
 TEST_F(SdlPlatformTest, WithNoDisplayItFailsSayingSo) {
-    setenv("SDL_VIDEODRIVER", "x11", 1);
     unsetenv("DISPLAY");
-    EXPECT_THAT(
-        [&] {
-            SdlPlatform platform({data.Path(), data.Path()});
-        },
-        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
+    unsetenv("WAYLAND_DISPLAY");
+    // Either nothing names a display, or the one named does not answer.
+    for (const std::string driver : {"", "x11"}) {
+        if (driver.empty()) {
+            unsetenv("SDL_VIDEODRIVER");
+        } else {
+            setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
+        }
+        EXPECT_THAT(
+            [&] {
+                SdlPlatform platform({data.Path(), data.Path()});
+            },
+            testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")))
+            << driver;
+    }
 }
 
 }  // namespace
