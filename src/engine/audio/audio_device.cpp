@@ -1,5 +1,7 @@
 #include "engine/audio/audio_device.h"
 
+#include <cstdlib>
+
 #include <AL/al.h>
 #include <AL/alc.h>
 
@@ -9,6 +11,16 @@
 
 namespace foothill::inline engine {
 namespace {
+
+ALCdevice* open_device = nullptr;
+
+// At exit, once the game has stopped sounding; later releases of sources and buffers then do nothing.
+void Close() {
+    ALCcontext* const context = alcGetCurrentContext();
+    alcMakeContextCurrent(nullptr);
+    if (context) alcDestroyContext(context);
+    if (open_device) alcCloseDevice(open_device);
+}
 
 // Kept for the whole run: sources and buffers may be released until the process ends.
 bool Open() {
@@ -23,6 +35,8 @@ bool Open() {
         Log::Warning("the sound device cannot be used: the game is silent");
         return false;
     }
+    open_device = device;
+    std::atexit(Close);
     return true;
 }
 

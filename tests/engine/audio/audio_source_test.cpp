@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 
+#include <cstdlib>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -68,6 +69,54 @@ TEST_F(AudioSourceTest, ALoopWrapsAndANewClipStopsTheOld) {
     EXPECT_FALSE(source.IsPlaying());
     EXPECT_EQ(source.Position(), 0);
     EXPECT_THROW(LoadAudioClip(data_folder / "missing.wav"), std::runtime_error);
+}
+
+// A platform that is not the headless one, so that a sound device is opened: OpenAL Soft's silent driver.
+class DevicePlatform final : public Platform {
+public:
+    explicit DevicePlatform(HeadlessPlatform& inner) : inner_(inner) {}
+
+    std::vector<PlatformEvent> TakeEvents(bool wait) override { return inner_.TakeEvents(wait); }
+    void AwaitFrame(int frames_per_second) override { inner_.AwaitFrame(frames_per_second); }
+    void Present() override {}
+    double RealTime() const override { return inner_.RealTime(); }
+    std::int64_t UnixMilliseconds() const override { return inner_.UnixMilliseconds(); }
+    TimeOfDay LocalTime() const override { return inner_.LocalTime(); }
+    std::uint32_t RandomSeed() const override { return 1; }
+    std::filesystem::path DataFolder() const override { return inner_.DataFolder(); }
+    std::filesystem::path AssetFolder() const override { return inner_.AssetFolder(); }
+    DeviceFacts Facts() const override { return inner_.Facts(); }
+    void KeepAwake(bool) override {}
+    void AcceptText(bool) override {}
+    void OpenUrl(const std::string&) override {}
+
+private:
+    HeadlessPlatform& inner_;
+};
+
+TEST(AudioSourceDeviceTest, WithADeviceItKeepsTheSameTime) {
+    ::setenv("ALSOFT_DRIVERS", "null", 1);
+    TemporaryFolder folder;
+    HeadlessPlatform headless{{.data_folder = folder.Path(), .asset_folder = Assets::LocateFolder()}};
+    DevicePlatform platform(headless);
+    Engine engine{platform};
+    const auto clip = std::dynamic_pointer_cast<AudioClip>(Assets::Load("ResSound/ui_dianji_soundpkg"));
+    ASSERT_TRUE(clip);
+    AudioSource& source = Node::Create("speaker").Add<AudioSource>();
+    source.SetClip(clip);
+    source.SetVolume(0.5f);
+    source.SetMuted(true);
+    source.Play();
+    EXPECT_TRUE(source.IsPlaying());
+    for (int i = 0; i < 10; ++i) engine.Frame();
+    EXPECT_FALSE(source.IsPlaying());
+    source.SetLoop(true);
+    source.Play();
+    source.Pause();
+    EXPECT_FALSE(source.IsPlaying());
+    Node::Create("other").Add<AudioSource>().SetClip(clip);
+    source.Owner().Destroy();
+    engine.Frame();
 }
 
 }  // namespace
