@@ -24,6 +24,12 @@ void Line::OnCreate() {
     if (!sprite_name_.empty()) SetSprite(sprite_name_);
 }
 
+// The points of the layout give way for good, so that a copy keeps these.
+void Line::SetPoints(std::vector<Vec2> points) {
+    points_ = std::move(points);
+    coordinates_.clear();
+}
+
 void Line::SetSprite(const std::string& name) {
     sprite_name_ = name;
     sprite_ = name.empty() ? nullptr : Atlas::FindSprite(name);

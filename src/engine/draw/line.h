@@ -19,7 +19,7 @@ public:
     void Draw(DrawList& list) const override;
 
     const std::vector<Vec2>& Points() const { return points_; }
-    void SetPoints(std::vector<Vec2> points) { points_ = std::move(points); }
+    void SetPoints(std::vector<Vec2> points);
     // None draws in plain colour; a sprite is stretched along each segment.
     void SetSprite(const std::string& name);
 

@@ -21,6 +21,12 @@ TEST_F(RenderTest, ALineRunsThroughItsPointsAtItsWidthAndFadesAlongIt) {
     EXPECT_THAT(At({90, 50}), LooksLike(kTeal));
     // The bend is filled on its outside too.
     EXPECT_THAT(At({103, -3}), testing::Not(LooksLike(kTeal)));
+
+    // Points set in code outlive the layout's, in copies too.
+    node.Get<Line>().SetPoints({{0, 0}, {0, 50}});
+    const Line& copy = node.Clone(nullptr).Get<Line>();
+    ASSERT_EQ(copy.Points().size(), 2u);
+    EXPECT_EQ(copy.Points()[1], Vec2(0, 50));
 }
 
 }  // namespace
