@@ -30,7 +30,8 @@ protected:
                 goods += fmt::format("{},1,{},0|0|0,0|0|0\n", good_id::Gear(kind, tier), kind);
             }
         }
-        goods += "10000,2,1,0|0|0,0|0|0\n";
+        goods += "10000,2,1,0|0|0,0|0|0\n10002,2,1,0|0|0,0|0|0\n10003,2,2,0|0|0,0|0|0\n";
+        for (int cure = 12001; cure <= 12006; ++cure) goods += fmt::format("{},5,0,0|0|0,0|0|0\n", cure);
         for (int potion = good_id::kHealingPotion; potion <= good_id::kLastElixir; ++potion) {
             goods += fmt::format("{},4,1,0|0|0,0|0|0\n", potion);
         }
@@ -137,6 +138,7 @@ TEST_F(TableRulesTest, TheGameNeedsTheRowsThatItsCodeNames) {
     EXPECT_THAT(report, HasSubstr("ItemConfig.csv:1: the row 50 is missing (for a new game's stock)"));
     EXPECT_THAT(report, HasSubstr("TaskConfig.csv:1: the row 100 is missing (for the quest chain's start)"));
     EXPECT_THAT(report, HasSubstr("HeroConfig.csv:1: the row 34 is missing (for the arrivals)"));
+    EXPECT_THAT(report, HasSubstr("CreateConfig.csv:1: heroes wish for the good 12006, which no shop line sells"));
 }
 
 }  // namespace

@@ -71,8 +71,10 @@ std::vector<int> WantedGoods() {
         const int firstTier = kind > gear_kind::kLastHandGear ? 1 : 0;
         for (int tier = firstTier; tier <= good_id::kTopTier; ++tier) goods.push_back(good_id::Gear(kind, tier));
     }
-    goods.push_back(good_id::kFood);
+    for (const int supply : {good_id::kFood, good_id::kDrink, good_id::kOtherDrink}) goods.push_back(supply);
     for (int potion = good_id::kHealingPotion; potion <= good_id::kLastElixir; ++potion) goods.push_back(potion);
+    for (int ailment = 1; ailment <= ToInt(EHeroState_zhongshang); ++ailment)
+        goods.push_back(good_id::kCureBase + ailment);
     return goods;
 }
 
@@ -340,6 +342,20 @@ void NeedRun(const Checker& check, std::string_view why, int first, int last) {
     for (int id = first; id <= last; ++id) NeedRows<T>(check, why, {id});
 }
 
+// A wish that no shop line sells is never granted, and heroes who lack what they need leave the town for good.
+void CheckEveryWishIsSold(const Checker& check) {
+    std::set<int> sold;
+    for (const CreateConfig& shop : check.Of<CreateConfig>().Rows()) {
+        sold.insert(shop.line1_id.begin(), shop.line1_id.end());
+        sold.insert(shop.line2_id.begin(), shop.line2_id.end());
+    }
+    for (const int good : WantedGoods()) {
+        if (sold.contains(good)) continue;
+        check.Errors().Add(ContentError(check.Of<CreateConfig>().file, 1,
+                                        fmt::format("heroes wish for the good {}, which no shop line sells", good)));
+    }
+}
+
 // The rows that the rules of the game name, and those that a new town stands on.
 void CheckNamedRows(const Checker& check) {
     using namespace build_id;
@@ -407,7 +423,10 @@ void CheckTables(const TableSet& tables, const Path& sources, const Catalogue& c
     CheckNamedTexts(check, sources);
     CheckAssets(check, catalogue);
     // The ids of these rows are the constants of the data layer, which content packed on its own does not have.
-    if (std::filesystem::exists(sources / "data" / "ids.h")) CheckNamedRows(check);
+    if (std::filesystem::exists(sources / "data" / "ids.h")) {
+        CheckNamedRows(check);
+        CheckEveryWishIsSold(check);
+    }
 }
 
 }  // namespace foothill::pack
