@@ -1,10 +1,13 @@
 #include "ui/framework/framework_components.h"
 
 #include "engine/scene/schema.h"
+#include "ui/framework/blur_backdrop.h"
 #include "ui/framework/floating_text_widget.h"
 #include "ui/framework/frame_animation_rules.h"
 #include "ui/framework/label_effects.h"
+#include "ui/framework/material_effects.h"
 #include "ui/framework/rich_label.h"
+#include "ui/framework/scene_fitting.h"
 #include "ui/framework/slider_thumb_l.h"
 #include "ui/framework/ui_binding_base.h"
 #include "ui/framework/ui_currency_collect.h"
@@ -35,6 +38,13 @@ void RegisterFrameworkComponents() {
     RegisterComponent<ShadowLabelEffect>("ShadowLabelEffect");
     RegisterComponent<ELabel>("ELabel");
     RegisterComponent<UIBulletScreenMono>("UIBulletScreenMono");
+    RegisterComponent<ZelUIBlur>("ZelUIBlur");
+    RegisterComponent<ZelUIBlurHelper>("ZelUIBlurHelper");
+    RegisterComponent<ChangeMatColor>("ChangeMatColor");
+    RegisterComponent<MeshOverlay>("MeshOverlay");
+    RegisterComponent<UIFixSceneSprite>("UIFixSceneSprite");
+    RegisterComponent<TovUIRenderQueue>("TovUIRenderQueue");
+    RegisterComponent<LineRender_Circle>("LineRender_Circle");
     UseGameFrameAnimationRules();
 }
 
