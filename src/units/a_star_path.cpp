@@ -1,0 +1,77 @@
+#include "units/a_star_path.h"
+
+#include "engine/base/checked.h"
+
+namespace foothill {
+
+void AStarPath::Init(const std::vector<bool>& nodes, int width, int height) {
+    if (width > m_Width || height > m_Height) {
+        Build(nodes, width, height);
+    } else {
+        UpdateNodeList(nodes, width, height);
+    }
+    m_InitFinished = true;
+}
+
+// Occupants come from the start of the shared pool, so grids built one after another share them;
+// walkability is settled when an occupant is added, so that sharing changes no route.
+void AStarPath::Build(const std::vector<bool>& nodes, int width, int height) {
+    m_AstarUtils = std::make_unique<AStarUtils>(width, height, true);
+    for (int i = width * height - m_Width * m_Height; i > 0; --i) {
+        m_ReadyUtilList.push_back(std::make_unique<AStarUnit>());
+    }
+    m_NodePassList.clear();
+    for (int row = 0; row < height; ++row) {
+        for (int col = 0; col < width; ++col) {
+            const std::size_t i = static_cast<std::size_t>(col + row * width);
+            const bool flag = nodes.at(i);
+            AStarUnit& unit = *m_ReadyUtilList.at(i);
+            unit.isPassable(flag);
+            m_AstarUtils->GetNode(col, row)->AddUnit(&unit);
+            m_NodePassList.push_back(flag);
+        }
+    }
+    m_Width = width;
+    m_Height = height;
+}
+
+void AStarPath::UpdateNodeList(const std::vector<bool>& nodes, int width, int height) {
+    if (!m_InitFinished || width * height > m_Width * m_Height) return;
+    std::size_t next = 0;
+    for (int row = 0; row < m_Height; ++row) {
+        for (int col = 0; col < m_Width; ++col) {
+            const bool inside = col < width && row < height;
+            const bool flag = inside && nodes.at(next++);
+            const std::size_t i = static_cast<std::size_t>(col + row * m_Width);
+            if (m_NodePassList.at(i) == flag) continue;
+            m_NodePassList.at(i) = flag;
+            m_AstarUtils->GetNode(col, row)->UpdatePassStatusEx(flag);
+        }
+    }
+}
+
+void AStarPath::UpdateNode(bool pass, int col, int row) {
+    if (!m_AstarUtils || !m_InitFinished) return;
+    AStarNode* cell = m_AstarUtils->GetNode(col, row);
+    if (cell == nullptr) return;
+    cell->UpdatePassStatus(pass);
+    m_NodePassList.at(static_cast<std::size_t>(col + row * m_Width)) = pass;
+}
+
+bool AStarPath::bPass(int col, int row) const {
+    return At(m_NodePassList, col + row * m_Width);
+}
+
+std::optional<AStarRoute> AStarPath::FindPath(int beginX, int beginY, int endX, int endY) {
+    if (beginX < 0 || beginY < 0 || beginX >= m_Width || endX >= m_Width || endX < 0 || beginY >= m_Height ||
+        endY >= m_Height || endY < 0) {
+        return std::nullopt;
+    }
+    m_BeginNode = m_AstarUtils->GetNode(beginX, beginY);
+    m_EndNode = m_AstarUtils->GetNode(endX, endY);
+    auto route = m_AstarUtils->FindPath(*m_BeginNode, *m_EndNode);
+    m_PathList = route.value_or(AStarRoute{});
+    return route;
+}
+
+}  // namespace foothill

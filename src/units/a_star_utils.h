@@ -1,0 +1,72 @@
+// The core of one path-finder grid: its cells and links, and the capped A* search over them.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "units/a_star_node.h"
+#include "units/binary_heap_utils.h"
+
+namespace foothill {
+
+class IAStarHeuristic {
+public:
+    virtual ~IAStarHeuristic() = default;
+    virtual int Heuristic(int x1, int y1, int x2, int y2) const = 0;
+};
+
+class AStarManhattanHeuristic : public IAStarHeuristic {
+public:
+    int Heuristic(int x1, int y1, int x2, int y2) const override;
+};
+
+class AStarDiagonalHeuristic : public IAStarHeuristic {
+public:
+    int Heuristic(int x1, int y1, int x2, int y2) const override;
+};
+
+class AStarUtils {
+public:
+    static constexpr int STRAIGHT_COST = 10;
+    static constexpr int DIAG_COST = 14;
+    // Shared by every grid: a search that would expand more cells than this gives no route.
+    static inline int PathThinkMax = 150;
+
+    AStarUtils(int numCols, int numRows, bool isFourWay);
+    AStarUtils(const AStarUtils&) = delete;
+    AStarUtils& operator=(const AStarUtils&) = delete;
+
+    // None when no cell has that column and row.
+    AStarNode* GetNode(int x, int y);
+    static std::string GetNodeKey(int x, int y);
+    std::vector<AStarNode*> GetAdjacentNodes(const AStarNode& node);
+    void RefreshNodeLinks(AStarNode& node);
+    void RefreshLinksOfAdjacentNodes(AStarNode& node);
+    void RefreshLinksOfAllNodes();
+    // From start to end, both included; none when the open list runs dry or the cap is passed.
+    std::optional<AStarRoute> FindPath(AStarNode& startNode, AStarNode& endNode);
+    std::vector<AStarNode*> WalkableRange(AStarNode& startNode, int costLimit);
+
+    int NumCols() const { return numCols; }
+    int NumRows() const { return numRows; }
+    const BinaryHeapUtils& OpenList() const { return binaryHeapUtils; }
+
+private:
+    bool Search(AStarNode& startNode, AStarNode& endNode);
+    void Expand(AStarNode& current, const AStarNode& endNode, int mark);
+    static AStarRoute BuildRoute(const AStarNode& startNode, const AStarNode& endNode);
+
+    // Column by column, then row: the order in which the cells are made and refreshed.
+    std::vector<std::unique_ptr<AStarNode>> nodes;
+    int numCols = 0;
+    int numRows = 0;
+    std::unique_ptr<IAStarHeuristic> iAStarHeuristic;
+    int searchPathCheckNum = 0;
+    int walkableRangeCheckNum = 0;
+    bool isFourWay = true;
+    BinaryHeapUtils binaryHeapUtils;
+};
+
+}  // namespace foothill
