@@ -226,6 +226,7 @@ void CheckCatches(const Checker& check) {
     }
     constexpr int kFirstOre = 500;
     for (const MineConfig& layer : check.Of<MineConfig>().Rows()) {
+        if (layer.lootnum.size() != layer.lootid.size()) check.Fail(layer, "lootnum needs one entry for each lootid");
         for (const int loot : layer.lootid) {
             if (loot < kFirstOre) continue;
             needItem(
