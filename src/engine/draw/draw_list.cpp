@@ -7,6 +7,7 @@
 
 #include "engine/draw/draw_order.h"
 #include "engine/draw/glyph_cache.h"
+#include "engine/draw/sdl_terms.h"
 #include "engine/draw/texture.h"
 
 namespace foothill::inline engine {
@@ -16,24 +17,6 @@ namespace {
 constexpr float kLargestRotatedPiece = 256;
 // Clipping a quad against four edges gives at most eight corners.
 constexpr int kMostClippedCorners = 8;
-
-SDL_BlendMode ToSdl(Blend blend) {
-    switch (blend) {
-        case Blend::kAdd:
-            return SDL_BLENDMODE_ADD;
-        case Blend::kMultiply:
-            return SDL_BLENDMODE_MUL;
-        case Blend::kNone:
-            return SDL_BLENDMODE_NONE;
-        case Blend::kAlpha:
-            break;
-    }
-    return SDL_BLENDMODE_BLEND;
-}
-
-std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255));
-}
 
 bool IsUpright(const Affine& transform) {
     return transform.x.y == 0 && transform.y.x == 0;
@@ -200,7 +183,7 @@ void DrawList::Emit(const Texture* texture, const Corner* corners, int count, Co
     // Indices count from the run's first vertex, so that each run goes out on its own.
     const int first_vertex = static_cast<int>(buffers.vertices.size()) - buffers.runs.back().first_vertex;
     const Vec2 texel_scale = texture ? 1.0f / Vec2(texture->Size()) : Vec2(0);
-    const SDL_Color color{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a * alpha_)};
+    const SDL_Color color{ColorByte(tint.r), ColorByte(tint.g), ColorByte(tint.b), ColorByte(tint.a * alpha_)};
     for (int i = 0; i < count; ++i) {
         const Vec2 texel = corners[i].texel * texel_scale;
         buffers.vertices.push_back({{corners[i].pixel.x, corners[i].pixel.y}, color, {texel.x, texel.y}});
@@ -219,9 +202,9 @@ void DrawList::Flush(SDL_Renderer* renderer) {
         if (!renderer) continue;
         SDL_Texture* texture = run.texture ? run.texture->On(renderer) : nullptr;
         if (texture) {
-            SDL_SetTextureBlendMode(texture, ToSdl(run.blend));
+            SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(SdlBlendMode(run.blend)));
         } else {
-            SDL_SetRenderDrawBlendMode(renderer, ToSdl(run.blend));
+            SDL_SetRenderDrawBlendMode(renderer, static_cast<SDL_BlendMode>(SdlBlendMode(run.blend)));
         }
         const int vertex_end =
             &run == &buffers.runs.back() ? static_cast<int>(buffers.vertices.size()) : (&run + 1)->first_vertex;

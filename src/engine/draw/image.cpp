@@ -8,14 +8,12 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include "engine/draw/sdl_terms.h"
+
 namespace foothill::inline engine {
 namespace {
 
 constexpr int kBytesPerTexel = 4;
-
-std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255));
-}
 
 struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
@@ -26,7 +24,7 @@ using SurfacePointer = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 Image::Image(Vec2i size, Color fill) : size_(glm::max(size, Vec2i(0))) {
     bytes_.resize(static_cast<std::size_t>(size_.x) * size_.y * kBytesPerTexel);
-    const std::uint8_t texel[] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
+    const std::uint8_t texel[] = {ColorByte(fill.r), ColorByte(fill.g), ColorByte(fill.b), ColorByte(fill.a)};
     for (std::size_t i = 0; i < bytes_.size(); i += kBytesPerTexel) std::memcpy(&bytes_[i], texel, kBytesPerTexel);
 }
 
@@ -63,10 +61,10 @@ Color Image::At(Vec2i texel) const {
 
 void Image::Set(Vec2i texel, Color color) {
     std::uint8_t* bytes = &bytes_[Offset(texel)];
-    bytes[0] = ToByte(color.r);
-    bytes[1] = ToByte(color.g);
-    bytes[2] = ToByte(color.b);
-    bytes[3] = ToByte(color.a);
+    bytes[0] = ColorByte(color.r);
+    bytes[1] = ColorByte(color.g);
+    bytes[2] = ColorByte(color.b);
+    bytes[3] = ColorByte(color.a);
 }
 
 std::size_t Image::Offset(Vec2i texel) const {

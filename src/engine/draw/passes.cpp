@@ -5,28 +5,9 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include "engine/draw/sdl_terms.h"
+
 namespace foothill::inline engine {
-namespace {
-
-std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255));
-}
-
-SDL_BlendMode ToSdl(Blend blend) {
-    switch (blend) {
-        case Blend::kAdd:
-            return SDL_BLENDMODE_ADD;
-        case Blend::kMultiply:
-            return SDL_BLENDMODE_MUL;
-        case Blend::kNone:
-            return SDL_BLENDMODE_NONE;
-        case Blend::kAlpha:
-            break;
-    }
-    return SDL_BLENDMODE_BLEND;
-}
-
-}  // namespace
 
 Passes::~Passes() {
     for (const Pooled& pooled : pool_) SDL_DestroyTexture(pooled.texture);
@@ -73,9 +54,9 @@ void Passes::EndFrame() {
 void Passes::Copy(SDL_Texture* from, SDL_Texture* to, Blend blend, Color modulate, const Rect* area) {
     SDL_Texture* before = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, to);
-    SDL_SetTextureBlendMode(from, ToSdl(blend));
-    SDL_SetTextureColorMod(from, ToByte(modulate.r), ToByte(modulate.g), ToByte(modulate.b));
-    SDL_SetTextureAlphaMod(from, ToByte(modulate.a));
+    SDL_SetTextureBlendMode(from, static_cast<SDL_BlendMode>(SdlBlendMode(blend)));
+    SDL_SetTextureColorMod(from, ColorByte(modulate.r), ColorByte(modulate.g), ColorByte(modulate.b));
+    SDL_SetTextureAlphaMod(from, ColorByte(modulate.a));
     if (area) {
         const SDL_FRect target{area->min.x, area->min.y, area->Size().x, area->Size().y};
         SDL_RenderCopyF(renderer_, from, nullptr, &target);

@@ -9,6 +9,7 @@
 #include "engine/draw/image_effect.h"
 #include "engine/draw/passes.h"
 #include "engine/draw/render_requests.h"
+#include "engine/draw/sdl_terms.h"
 #include "engine/draw/texture.h"
 
 namespace foothill::inline engine {
@@ -32,13 +33,9 @@ void Ask(Request request) {
     Requests().push_back(std::move(request));
 }
 
-std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255));
-}
-
 void Clear(SDL_Renderer* renderer, Color color) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+    SDL_SetRenderDrawColor(renderer, ColorByte(color.r), ColorByte(color.g), ColorByte(color.b), ColorByte(color.a));
     SDL_RenderFillRect(renderer, nullptr);
 }
 
