@@ -175,6 +175,8 @@ void DrawList::EmitClipped(const Texture* texture, const Corner (&piece)[4], Col
 }
 
 void DrawList::Emit(const Texture* texture, const Corner* corners, int count, Color tint, Blend blend) {
+    // Blending and adding leave the target as it is when nothing is seen of the source.
+    if (tint.a * alpha_ <= 0 && (blend == Blend::kAlpha || blend == Blend::kAdd)) return;
     Buffers& buffers = *buffers_;
     if (buffers.runs.empty() || buffers.runs.back().texture != texture || buffers.runs.back().blend != blend) {
         buffers.runs.push_back(

@@ -123,6 +123,8 @@ void Renderer::DrawScene(const Camera& camera, Vec2i size) {
     order_.Collect({.layers = camera.layers, .view = camera.View()});
     const Affine to_pixels = camera.WorldToPixels(size);
     for (const DrawEntry& entry : order_.Entries()) {
+        // A faded-out panel is still there to be hit, but there is nothing of it to draw.
+        if (entry.alpha <= 0) continue;
         list_.Begin(entry, to_pixels, size);
         Guarded("[draw] ", [&] { entry.drawable->Draw(list_); });
     }

@@ -39,6 +39,12 @@ TEST_F(RenderTest, NodesMoveScaleAndFadeWhatTheyDraw) {
     Shoot();
     EXPECT_THAT(At({-160, -160}), LooksLike(Color::Bytes(128, 191, 191)));
     EXPECT_THAT(At({-140, -160}), LooksLike(kTeal));
+
+    // Wholly faded out, it costs nothing.
+    painter.Owner().SetAlpha(0);
+    Shoot();
+    EXPECT_THAT(At({-160, -160}), LooksLike(kTeal));
+    EXPECT_EQ(offscreen.Counts().quads, 0);
 }
 
 TEST_F(RenderTest, AdjoiningTilesAtFractionalPlacesLeaveNoGap) {
