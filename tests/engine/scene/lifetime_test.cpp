@@ -158,3 +158,48 @@ TEST(EngineEndTest, NodesGoWhileTheEngineAndTheSceneStillExist) {
 
 }  // namespace
 }  // namespace foothill
+
+namespace foothill {
+namespace {
+
+class ReparentTest : public EngineTest {};
+
+// Moving a node under another while it stays put on screen, for parents turned, scaled and mirrored.
+TEST_F(ReparentTest, SetParentInPlaceKeepsTheWorldTransform) {
+    struct Case {
+        Vec2 position;
+        float rotation;
+        Vec2 scale;
+    };
+    const Case kParents[] = {
+        {{100, -50}, 0, {1, 1}},
+        {{-20, 30}, 90, {2, 2}},
+        {{5, 5}, -30, {0.5f, 0.5f}},
+        {{0, 0}, 45, {-1, 1}},
+    };
+    for (const Case& parent_case : kParents) {
+        Node& parent = Node::Create("parent");
+        parent.SetPosition(parent_case.position);
+        parent.SetRotation(parent_case.rotation);
+        parent.SetScale(parent_case.scale);
+        Node& node = Node::Create("node");
+        node.SetPosition({40, 70});
+        node.SetRotation(20);
+        node.SetScale({1.5f, 1.5f});
+        const Affine before = node.WorldTransform();
+
+        node.SetParentInPlace(parent);
+
+        const Affine after = node.WorldTransform();
+        EXPECT_EQ(node.Parent().Pointer(), &parent);
+        for (const Vec2 point : {Vec2(0, 0), Vec2(10, 0), Vec2(0, 10)}) {
+            EXPECT_NEAR((after * point).x, (before * point).x, 1e-3f) << parent_case.rotation;
+            EXPECT_NEAR((after * point).y, (before * point).y, 1e-3f) << parent_case.rotation;
+        }
+        parent.Destroy();
+        Frames();
+    }
+}
+
+}  // namespace
+}  // namespace foothill
