@@ -35,6 +35,18 @@ TEST_F(WidgetGalleryTest, TheSampleScreenOpensAndItsButtonsTakeRealTaps) {
     EXPECT_THAT(clicks, testing::SizeIs(2));
 }
 
+TEST_F(WidgetGalleryTest, ADragAcrossTheShelfScrollsIt) {
+    Script("stage WidgetGallery\n");
+    const Node& shelf = Scene::Get("WidgetGallery/Gallery/info/SV");
+    const Vec2 before = shelf.Position();
+
+    Script("drag 600 420 300 420\nframes 30\n");
+
+    EXPECT_EQ(status, 0);
+    EXPECT_LT(shelf.Position().x, before.x - 100) << "the wares moved left with the finger";
+    EXPECT_EQ(shelf.Position().y, before.y);
+}
+
 TEST_F(WidgetGalleryTest, AShotOfTheSampleScreenShowsIt) {
     Script("stage WidgetGallery\nshot " + (data / "gallery.png").string() + "\n");
     EXPECT_EQ(status, 0);
