@@ -215,3 +215,25 @@ TEST_F(PanelManagerTest, CloseUIOfAScreenNeverOpenedDoesNothing) {
 
 }  // namespace
 }  // namespace foothill
+
+namespace foothill {
+namespace {
+
+TEST_F(PanelManagerTest, ASlideBringsThePanelInAndTakesTheLastOneAway) {
+    Panels().CreatePanel(EUILogicType::MainUI);
+    Frame();
+    const Ref<Node> leaving = Panel("MainUI");
+    Panels().CreatePanel("TeachUI", nullptr, leaving, static_cast<int>(EUIMoveType::UIMoveType_left));
+    EXPECT_EQ(leaving->Get<TweenPosition>().to, Vec2(-750, 0));
+    Frame();
+    const TweenPosition& arriving = Panel("TeachUI")->Get<TweenPosition>();
+    EXPECT_EQ(arriving.from, Vec2(750, 0));
+    EXPECT_EQ(arriving.to, Vec2(0));
+    EXPECT_FLOAT_EQ(arriving.duration, effect->Get<TweenPosition>().duration);
+    Seconds(0.5f);
+    EXPECT_FALSE(leaving);
+    EXPECT_EQ(Panel("TeachUI")->Position(), Vec2(0));
+}
+
+}  // namespace
+}  // namespace foothill

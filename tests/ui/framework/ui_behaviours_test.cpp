@@ -9,6 +9,7 @@
 #include "ui/framework/ui_visibility_effects.h"
 #include "widgets/label.h"
 #include "widgets/progress_bar.h"
+#include "widgets/ui_root.h"
 
 namespace foothill {
 namespace {
@@ -150,6 +151,61 @@ TEST_F(UIBehavioursTest, TheNumberSliderMultipliesByItsSteps) {
 </node>)");
     bar.Get<Slider>().SetValue(0.75f);
     EXPECT_EQ(bar.Get<Label>("numx").Text(), "3") << "a value times the number of steps, cut";
+}
+
+}  // namespace
+}  // namespace foothill
+
+namespace foothill {
+namespace {
+
+class ButtonPositionTest : public UIBehavioursTest {
+protected:
+    void Post(Kind kind, Vec2 canvas) {
+        platform.Post({kind, Display::CanvasToScreen(canvas)});
+        Frame();
+    }
+
+    Node& button = Build(R"(
+<node name="Buttons" layer="UI"><Panel depth="100"/>
+  <node name="buy"><Button size="200 100"/><UIButtonPosition pressed="0 10" duration="0.1"/>
+    <node name="effect" active="0"><TweenAlpha from="1" to="0" duration="0.3" enabled="0"/></node>
+  </node>
+</node>)",
+                         Scene::Find("UIRoot_uipkg/Camera"))
+                       .Child("buy");
+};
+
+// The place on release over the button is the pressed one, since it starts by taking it for the hover place too.
+TEST_F(ButtonPositionTest, APressLiftsTheButtonAndAReleaseAwayPutsItBack) {
+    Frame();
+    const Vec2 centre = UIRoot::Current()->CanvasOf(button);
+    Post(Kind::kDown, centre);
+    Seconds(0.2f);
+    EXPECT_EQ(button.Position(), Vec2(0, 10));
+    Post(Kind::kUp, centre);
+    Seconds(0.2f);
+    EXPECT_EQ(button.Position(), Vec2(0, 10));
+    EXPECT_FALSE(button.Child("effect").IsActive());
+
+    Post(Kind::kDown, centre + Vec2(0, 10));
+    Post(Kind::kMove, centre + Vec2(0, 400));
+    Post(Kind::kUp, centre + Vec2(0, 400));
+    Seconds(0.2f);
+    EXPECT_EQ(button.Position(), Vec2(0, 0));
+    EXPECT_TRUE(button.Child("effect").IsActive()) << "a release away shows the effect";
+}
+
+TEST_F(UIBehavioursTest, AFaceTurnsEveryTwoSecondsByTheSharedRandom) {
+    Node& face = Build(R"(<node name="face"><RandomFaceMono/></node>)");
+    int turned = 0;
+    for (int i = 0; i < 40; ++i) {
+        Seconds(2);
+        EXPECT_EQ(std::abs(face.Scale().x), 1);
+        if (face.Scale().x < 0) ++turned;
+    }
+    EXPECT_GT(turned, 5);
+    EXPECT_LT(turned, 35);
 }
 
 }  // namespace

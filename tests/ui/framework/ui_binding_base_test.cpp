@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "core/asset_manager.h"
+#include "engine/draw/texture.h"
 #include "framework_test.h"
 #include "recording_logic.h"
 #include "widgets/button.h"
 #include "widgets/event_listener.h"
+#include "widgets/ui_texture.h"
 
 namespace foothill {
 namespace {
@@ -157,6 +160,60 @@ TEST_F(LayoutOnlyPanelTest, AnUnregisteredScreenCanBeBoundToItsLogicByHand) {
     Seconds(0.3f);
     EXPECT_EQ(farm_data.destroys, 1);
     EXPECT_FALSE(log.Contains("notfindFarmDataUI"));
+}
+
+}  // namespace
+}  // namespace foothill
+
+namespace foothill {
+namespace {
+
+class PanelTextureTest : public UIBindingBaseTest {
+protected:
+    PanelTextureTest() {
+        for (const char* name : {"portrait_a_texpkg", "portrait_b_texpkg"}) {
+            auto picture = std::make_shared<Texture>(Image({4, 4}));
+            picture->name = name;
+            Assets::Provide(std::string("BuildResData/ResUI/Texture/") + name, picture);
+        }
+        texture = Node::Create("portrait", teach.gameObject).Add<UITexture>();
+    }
+
+    static int References(const std::string& name) {
+        const auto info = AssetManager::Instance().GetLocalAssetFinsishInfo(name);
+        return info ? info->RefCount() : 0;
+    }
+
+    Ref<UITexture> texture;
+};
+
+TEST_F(PanelTextureTest, ATextureIsAskedForOncePerChangeAndReleasedWithThePanel) {
+    binding.SetUITexture(texture.Pointer(), "portrait_a_texpkg");
+    Frame();
+    ASSERT_TRUE(texture->GetTexture());
+    EXPECT_EQ(texture->GetTexture()->name, "portrait_a_texpkg");
+    binding.SetUITexture(texture.Pointer(), "portrait_a_texpkg");
+    EXPECT_EQ(binding.ResourceList().size(), 1u) << "the picture it shows is not asked for again";
+
+    binding.SetUITexture(texture.Pointer(), "portrait_b_texpkg");
+    binding.SetUITexture(texture.Pointer(), "portrait_b_texpkg");
+    EXPECT_FALSE(texture->GetTexture()) << "cleared until the new one arrives";
+    Frame();
+    binding.SetUITexture(texture.Pointer(), "portrait_a_texpkg");
+    Frame();
+    EXPECT_EQ(binding.ResourceList(), (std::vector<std::string>{"portrait_a_texpkg", "portrait_b_texpkg",
+                                                                "portrait_b_texpkg", "portrait_a_texpkg"}));
+    EXPECT_EQ(References("portrait_a_texpkg"), 2);
+
+    binding.SetUITexture(texture.Pointer(), "");
+    EXPECT_FALSE(texture->GetTexture());
+    binding.SetUITexture(nullptr, "portrait_a_texpkg");
+    EXPECT_TRUE(log.Contains("SetUITexture  UITexture=null "));
+
+    teach.CloseUI();
+    Frame();
+    EXPECT_EQ(References("portrait_a_texpkg"), 0);
+    EXPECT_EQ(References("portrait_b_texpkg"), 0);
 }
 
 }  // namespace
