@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/assets/assets.h"
+#include "engine/base/log.h"
 #include "engine/platform/headless_platform.h"
 #include "support/temporary_folder.h"
 
@@ -65,6 +67,8 @@ TEST(GameMainTest, NoDisplayGivesOneClearMessage) {
 TEST(GameMainTest, TheGameRunsInTheGivenDataFolderUntilTheWindowCloses) {
     const TemporaryFolder data;
     PlatformFolders seen;
+    const int missing = Assets::MissingCount();
+    const int caught = Log::ExceptionCount();
     const Outcome outcome = RunGame({"--data-dir", data.Path().c_str()}, [&](const PlatformFolders& folders) {
         seen = folders;
         return ClosingWindow(folders);
@@ -72,6 +76,8 @@ TEST(GameMainTest, TheGameRunsInTheGivenDataFolderUntilTheWindowCloses) {
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(seen.data, data.Path());
     EXPECT_TRUE(std::filesystem::exists(seen.assets / "BuildResData"));
+    EXPECT_EQ(Assets::MissingCount(), missing) << "the first screen and all it shows were found";
+    EXPECT_EQ(Log::ExceptionCount(), caught);
 }
 
 }  // namespace
