@@ -1,0 +1,25 @@
+// What the units ask of the maps above them. Each operation does nothing until the game sets its port.
+#pragma once
+
+#include "engine/base/math.h"
+#include "engine/base/ref.h"
+#include "engine/scene/node.h"
+
+namespace foothill {
+
+class UnitsPort {
+public:
+    virtual ~UnitsPort() = default;
+
+    // The port in use; the one that does nothing when the game set none.
+    static UnitsPort& Current();
+    // The game keeps the port alive for as long as it is set; none restores the one that does nothing.
+    static void Set(UnitsPort* port);
+
+    // The node under which every unit of the active map stands ("MapRoot/map/unit").
+    virtual Ref<Node> GetUnitParent() { return nullptr; }
+    // The trail point that pet slot `index` stands on in the active map.
+    virtual Vec3 GetPetPos(int /*index*/) { return Vec3(0); }
+};
+
+}  // namespace foothill

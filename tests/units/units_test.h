@@ -1,0 +1,48 @@
+// A headless engine with the components, the timers and the asset deliveries that units rely on.
+#pragma once
+
+#include <cmath>
+
+#include "core/asset_manager.h"
+#include "core/core_components.h"
+#include "core/timer.h"
+#include "support/engine_test.h"
+#include "ui/framework/framework_components.h"
+#include "units/units_port.h"
+#include "widgets/widget_components.h"
+
+namespace foothill {
+
+// The map's unit parent, as the town gives it.
+class TestUnitsPort : public UnitsPort {
+public:
+    Ref<Node> GetUnitParent() override { return unit_parent; }
+    Ref<Node> unit_parent;
+};
+
+class UnitsTest : public EngineTest {
+protected:
+    UnitsTest() {
+        RegisterWidgetComponents();
+        RegisterCoreComponents();
+        RegisterFrameworkComponents();
+        TimerManager::Instance().Init();
+        Node::Create("AppMain");
+        port.unit_parent = Node::Create("unit");
+        UnitsPort::Set(&port);
+    }
+    ~UnitsTest() override { UnitsPort::Set(nullptr); }
+
+    // A frame as the boot component runs it: the scene, then the asset deliveries, then the timers.
+    void Frame(int count = 1) {
+        for (int i = 0; i < count; ++i) {
+            Frames();
+            AssetManager::Instance().Update();
+            TimerManager::Instance().OnUpdate();
+        }
+    }
+
+    TestUnitsPort port;
+};
+
+}  // namespace foothill
