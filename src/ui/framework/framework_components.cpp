@@ -9,6 +9,7 @@
 #include "ui/framework/rich_label.h"
 #include "ui/framework/scene_fitting.h"
 #include "ui/framework/slider_thumb_l.h"
+#include "ui/framework/touch_feedback.h"
 #include "ui/framework/ui_binding_base.h"
 #include "ui/framework/ui_currency_collect.h"
 #include "ui/framework/ui_motion_effects.h"
@@ -46,6 +47,7 @@ void RegisterFrameworkComponents() {
     RegisterComponent<TovUIRenderQueue>("TovUIRenderQueue");
     RegisterComponent<LineRender_Circle>("LineRender_Circle");
     UseGameFrameAnimationRules();
+    UseTouchFeedback();
 }
 
 }  // namespace foothill

@@ -124,6 +124,11 @@ TEST_F(TransitionPanelsTest, TheMaskTakesNoTapsAndCarriesTheCoinBurst) {
     EXPECT_FALSE(log.Contains("MaskUI"));
     Tap(button);
     EXPECT_EQ(clicks, 1);
+    const Ref<Node> ring = Panel("MaskUI")->Find("TouchEffect");
+    ASSERT_TRUE(ring) << "the touch is answered by a ring, which lives in the mask";
+    EXPECT_EQ(ring->Position(), UIRoot::Current()->CanvasOf(button));
+    Seconds(0.5f);
+    EXPECT_FALSE(ring);
     ASSERT_TRUE(UICurrencyCollect::Instance());
     EXPECT_EQ(&UICurrencyCollect::Instance()->Owner(), Panel("MaskUI")->Find("CurrencyCollect").Pointer());
 }
