@@ -4,6 +4,7 @@
 #include "core/core_components.h"
 #include "engine/engine.h"
 #include "ui/framework/framework_components.h"
+#include "units/units_components.h"
 #include "widgets/widget_components.h"
 
 namespace foothill {
@@ -13,6 +14,7 @@ void RegisterComponents() {
     RegisterWidgetComponents();
     RegisterCoreComponents();
     RegisterFrameworkComponents();
+    RegisterUnitComponents();
     RegisterScreens();
 }
 

@@ -6,6 +6,7 @@
 #include "core/asset_manager.h"
 #include "core/core_components.h"
 #include "core/timer.h"
+#include "data/data_manager.h"
 #include "support/engine_test.h"
 #include "ui/framework/framework_components.h"
 #include "units/units_port.h"
@@ -40,6 +41,15 @@ protected:
             AssetManager::Instance().Update();
             TimerManager::Instance().OnUpdate();
         }
+    }
+
+    // The tables, once for the process.
+    void LoadTables() {
+        static bool loaded = false;
+        if (loaded) return;
+        DataManager::Instance().LoadAllData([] { loaded = true; });
+        for (int frame = 0; frame < 30 && !loaded; ++frame) Frame();
+        ASSERT_TRUE(loaded);
     }
 
     TestUnitsPort port;

@@ -1,0 +1,18 @@
+#include "units/units_components.h"
+
+#include "engine/scene/schema.h"
+#include "units/game_camera.h"
+#include "units/hero_ani_mono.h"
+#include "units/hero_sprite_animation.h"
+#include "units/normall_sprite_ani.h"
+
+namespace foothill {
+
+void RegisterUnitComponents() {
+    RegisterComponent<GameCamera>("GameCamera");
+    RegisterComponent<HeroAniMono>("HeroAniMono");
+    RegisterComponent<HeroSpriteAnimation>("HeroSpriteAnimation");
+    RegisterComponent<NormallSpriteAni>("NormallSpriteAni");
+}
+
+}  // namespace foothill
