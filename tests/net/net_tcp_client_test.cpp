@@ -60,6 +60,9 @@ private:
 
 class NetTcpClientTest : public testing::Test {
 protected:
+    // The network thread ends before the record that it writes to.
+    ~NetTcpClientTest() override { client.Stop(); }
+
     void ConnectNow() {
         ASSERT_TRUE(client.Connect("127.0.0.1", server.Port()));
         ASSERT_TRUE(record.Await([&] { return !record.connects.empty(); }));
