@@ -75,15 +75,16 @@ TEST_F(UIBehavioursTest, AShakeFadesOutAndLeavesTheObjectAtZero) {
     EXPECT_EQ(crop.Position(), Vec2(0, 7)) << "enabled by its layout, it resets and stops";
     EXPECT_FALSE(shake.IsEnabled());
     shake.SetShake(5, 0.5f);
-    float largest = 0, last = 0;
+    float largest = 0;
     for (int frame = 0; frame < 14; ++frame) {
         Frame();
-        largest = std::max(largest, std::abs(crop.Position().x));
-        if (frame == 12) last = std::abs(crop.Position().x);
+        const float x = std::abs(crop.Position().x);
+        largest = std::max(largest, x);
+        EXPECT_LE(x, 5 * shake.shaketime / 0.5f + 1e-4f) << "it fades as its time runs out";
         EXPECT_EQ(crop.Position().y, 7);
     }
     EXPECT_LE(largest, 5);
-    EXPECT_LE(last, 5 * 2 / 30.0f + 1e-4f) << "it fades towards the end";
+    EXPECT_GT(largest, 0);
     Seconds(0.1f);
     EXPECT_EQ(crop.Position(), Vec2(0, 7));
     EXPECT_FALSE(shake.IsEnabled());
