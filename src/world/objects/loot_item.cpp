@@ -1,0 +1,220 @@
+#include "world/objects/loot_item.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "core/app_main.h"
+#include "core/battle_funcion.h"
+#include "core/resource_manager.h"
+#include "data/data_manager.h"
+#include "data/player/farm_data.h"
+#include "data/player/game_data.h"
+#include "engine/platform/clock.h"
+#include "engine/scene/node_template.h"
+#include "widgets/sprite.h"
+#include "widgets/tween.h"
+#include "world/objects/build_item.h"
+#include "world/town/farm_logic.h"
+
+namespace foothill {
+
+namespace {
+
+constexpr int kBerry = 5;
+constexpr int kBoxReach = 368;
+constexpr int kGoldBoxDepth = 3300;
+
+// How large an icon lies on the ground, as a multiple of its atlas size; 0 for the one drawn at a fixed size.
+float IconScale(int id) {
+    switch (id) {
+        case 7:
+            return 2.5F;
+        case 23:
+            return 4;
+        case 116:
+        case 117:
+        case 119:
+        case 125:
+            return 2;
+        case 114:
+        case 115:
+            return 1.5F;
+        case 1002:
+            return 0;
+        default:
+            return 3;
+    }
+}
+
+}  // namespace
+
+LootItem::LootItem(int id, int num) : ID(id), Num(num), config(DataManager::Instance().GetItemConfig(id)) {}
+
+void LootItem::LoadAndInstance() {
+    const std::weak_ptr<LootItem> self = weak_from_this();
+    ResourceManager::Instance().CreateResource(modelstr, AssetLoadFinish::Fresh([self](int, const std::any&) {
+                                                   const auto loot = self.lock();
+                                                   if (loot && loot->State != ToInt(LootState::kReleased))
+                                                       loot->Instance();
+                                               }));
+}
+
+Vec3 LootItem::Position() const {
+    if (!modelTrans) return startPosition;
+    return Vec3(modelTrans->Position(), 0);
+}
+
+Vec2 LootItem::GetTile() const {
+    const Vec3 at = Position();
+    return {static_cast<float>(static_cast<int>(at.x) / 64), static_cast<float>(std::abs(static_cast<int>(at.y) / 64))};
+}
+
+void LootItem::Instance() {
+    const auto asset = ResourceManager::Instance().GetResource<NodeTemplate>(modelstr);
+    if (!asset) return;
+    PosTile = {startPosition.x / 64, std::abs(startPosition.y) / 64};
+    localStartPosition = startPosition;
+    FarmLogic& farm = FarmLogic::Instance();
+    Node& made = asset->Instantiate(farm.GetUnitParent(startPosition));
+    made.Show();
+    made.SetScale(1.0F);
+    made.SetName("loot_" + std::to_string(ID));
+    modelTrans = made;
+    ShowIcon();
+    made.SetPosition({startPosition.x, startPosition.y});
+    DrawLanding();
+    if (AppMain::ScreenScale == 1 && FarmData::Instance().Level >= 5) {
+        if (const auto shadow = made.Find("shadow")) shadow->Hide();
+    }
+    if (GameData::LogicType == EGameLogicType::farm && !farm.BInScreen(startPosition)) {
+        State = ToInt(LootState::kLying);
+        const Vec2 landed{localStartPosition.x + endx, localStartPosition.y + endy};
+        made.SetPosition(landed);
+        PosTile = {landed.x / 64, std::abs(landed.y) / 64};
+    }
+}
+
+void LootItem::ShowIcon() {
+    const auto sprite = modelTrans->TryGet<Sprite>("model");
+    if (!sprite || !config) return;
+    sprite->SetSprite(config->icon);
+    const float scale = IconScale(ID);
+    if (scale == 0) {
+        sprite->SetSize({64, 64});
+    } else {
+        const Vec2 native = sprite->NominalSize();
+        if (scale == 3 || scale == 4 || scale == 2) {
+            sprite->SetSize(native * scale);
+        } else {
+            sprite->SetSize({std::trunc(native.x * scale), std::trunc(native.y * scale)});
+        }
+    }
+    if (ID == 7) sprite->Owner().SetRotation(-30);
+}
+
+// Fish are thrown further. Thrown away from whatever caused the drop, or at least 30 px to one side when nothing did.
+void LootItem::DrawLanding() {
+    if (GameData::LogicType != EGameLogicType::farm && !BRanPos) {
+        endx = AttackPos.x - startPosition.x;
+        endy = AttackPos.y - startPosition.y;
+        return;
+    }
+    const bool berry = ID == kBerry;
+    const int spread = berry ? 50 : 30;
+    const int shift = berry ? 0 : (config && config->type == EItemType::Fish ? 90 : 50);
+    endy = static_cast<float>(BattleFuncion::GetRandom(-spread, spread));
+    const int r = BattleFuncion::GetRandom(-spread, spread);
+    if (AttackPos.x <= 0) {
+        endx = static_cast<float>(r < 0 ? r - 30 : r + 30);
+    } else if (AttackPos.x >= startPosition.x) {
+        endx = static_cast<float>(r - shift);
+    } else {
+        endx = static_cast<float>(r + shift);
+    }
+}
+
+void LootItem::Update() {
+    if (!modelTrans) return;
+    const float dt = Clock::Delta();
+    if (State == ToInt(LootState::kGliding)) Glide(dt);
+    if (State == ToInt(LootState::kRising)) Rise(dt);
+}
+
+void LootItem::Glide(float dt) {
+    currentMoveTime += dt;
+    const auto place = [this] {
+        const float ratio = currentMoveTime / moveTime;
+        modelTrans->SetPosition({localStartPosition.x + endx * ratio, localStartPosition.y + endy * ratio});
+    };
+    if (currentMoveTime < moveTime) {
+        place();
+        return;
+    }
+    State = ToInt(LootState::kLying);
+    if (AttackPos.x == 0) {
+        const Vec2 at = modelTrans->Position();
+        PosTile = {at.x / 64, std::abs(at.y) / 64};
+    } else {
+        place();
+    }
+}
+
+void LootItem::Rise(float dt) {
+    if (const auto model = modelTrans->Find("model")) model->SetY(model->Position().y + kRiseSpeed * dt);
+    uptime += dt;
+    if (uptime <= kRiseTime) return;
+    State = ToInt(LootState::kCollected);
+    const auto self = shared_from_this();
+    FarmLogic::Instance().GetLootItem(*self);
+}
+
+void LootItem::SetUP() {
+    if (modelTrans) {
+        if (const auto model = modelTrans->Find("model")) {
+            for (const auto& tween : model->GetAll<TweenPosition>()) tween->SetEnabled(false);
+        }
+    }
+    State = ToInt(LootState::kRising);
+}
+
+void LootItem::ReleaseResource() {
+    State = ToInt(LootState::kReleased);
+    if (modelTrans) modelTrans->Destroy();
+    modelTrans = nullptr;
+}
+
+bool LootItem::CheckGoldBox() {
+    if (State != ToInt(LootState::kLying)) return false;
+    const Vec3 at = Position();
+    for (const auto& build : FarmLogic::Instance().BuildList) {
+        if (build->ID != kChestBuild) continue;
+        const Vec3 box = build->Position();
+        if (std::abs(box.x - at.x) < kBoxReach && std::abs(box.y - at.y) < kBoxReach) {
+            GoldBox = build;
+            return true;
+        }
+    }
+    return false;
+}
+
+void LootItem::ChangeMoveToBox() {
+    State = ToInt(LootState::kToGoldBox);
+    if (!modelTrans) return;
+    const Vec2 local = modelTrans->Position();
+    modelTrans->SetParent(FarmLogic::Instance().GetUnitParent(kGoldBoxDepth));
+    modelTrans->SetPosition(local);
+    modelTrans->Hide();
+    modelTrans->Show();
+}
+
+void LootItem::AddBox() {
+    State = ToInt(LootState::kReleased);
+    if (const auto box = GoldBox.lock()) {
+        box->AddItem(ID);
+        box->UpdateBoxNum();
+    }
+    const auto self = shared_from_this();
+    FarmLogic::Instance().JinglingCarreyLoot(*self);
+}
+
+}  // namespace foothill

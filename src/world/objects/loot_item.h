@@ -1,0 +1,77 @@
+// One item lying on the map: it glides out from where it dropped, lies there, and rises into the bag when tapped.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "data/tables/item_records.h"
+#include "data/tables/row.h"
+#include "engine/base/math.h"
+#include "engine/scene/node.h"
+
+namespace foothill {
+
+class BuildItem;
+class Jingling;
+
+enum class LootState {
+    kGliding = 0,
+    kLying = 1,
+    kCarried = 3,
+    kToGoldBox = 5,
+    kRising = 6,
+    kCollected = 10,
+    kReleased = 100,
+};
+
+class LootItem : public std::enable_shared_from_this<LootItem> {
+public:
+    static constexpr float kMoveTime = 0.4F;
+    static constexpr float kRiseTime = 0.4F;
+    static constexpr float kRiseSpeed = 300;
+
+    LootItem(int id, int num);
+
+    void LoadAndInstance();
+    Vec3 Position() const;
+    bool BDoing() const { return State == ToInt(LootState::kLying); }
+    Vec2 GetTile() const;
+    void Update();
+    void MineUpdate() {}
+    void BattleMapUpdate() {}
+    void SetUP();
+    void ReleaseResource();
+    bool CheckGoldBox();
+    void ChangeMoveToBox();
+    void AddBox();
+
+    int ID = 0;
+    int UID = 0;
+    int Num = 0;
+    Row<ItemConfig> config;
+    std::string modelstr = "loot_modelpkg";
+    std::weak_ptr<foothill::Jingling> Jingling;
+    bool BRanPos = false;
+    Ref<Node> modelTrans;
+    Vec3 startPosition{0};
+    Vec2 PosTile{0};
+    Vec3 localStartPosition{0};
+    Vec3 AttackPos{0};
+    float endx = 0;
+    float endy = 0;
+    int State = 0;
+    float moveTime = kMoveTime;
+    float currentMoveTime = 0;
+    float uptime = 0;
+    std::weak_ptr<BuildItem> GoldBox;
+
+private:
+    static constexpr int ToInt(LootState state) { return static_cast<int>(state); }
+    void Instance();
+    void ShowIcon();
+    void DrawLanding();
+    void Glide(float dt);
+    void Rise(float dt);
+};
+
+}  // namespace foothill

@@ -1,0 +1,247 @@
+#include "world/town/farm_logic.h"
+
+#include "core/asset_manager.h"
+#include "data/data_manager.h"
+#include "data/player/game_data.h"
+#include "engine/base/log.h"
+#include "engine/platform/clock.h"
+#include "engine/scene/scene.h"
+#include "units/animals.h"
+#include "units/jingling.h"
+#include "widgets/panel.h"
+#include "widgets/tween.h"
+#include "world/objects/build_item.h"
+#include "world/objects/crops.h"
+#include "world/objects/loot_item.h"
+#include "world/town/map_manager.h"
+#include "world/town/town_port.h"
+
+namespace foothill {
+
+namespace {
+
+constexpr int kAutoSaveFrames = 5400;
+constexpr int kHeadCountEvery = 10;
+constexpr float kArrivalGap = 4;
+constexpr float kPulseStep = 0.02F;
+constexpr float kPulseTop = 1.3F;
+constexpr float kPulseBottom = 1.0F;
+constexpr float kReturnHomeAfter = 3;
+constexpr int kHomeLook = 4;
+constexpr int kHomeX = 69;
+constexpr int kHomeY = 52;
+constexpr float kSeedCameraSize = 0.5F;
+constexpr int kUnitPanelDepth = -5;
+constexpr Color kGrass{58 / 255.0F, 166 / 255.0F, 58 / 255.0F, 1};
+
+// Walks a list by index and reads its size anew at every step: objects may join or leave during the walk.
+template <class List>
+void StepEach(List& list) {
+    for (int i = 0; i < SizeOf(list); ++i) {
+        const auto item = list[static_cast<std::size_t>(i)];
+        item->Update();
+    }
+}
+
+}  // namespace
+
+void FarmLogic::Init() {
+    GameData::LogicType = EGameLogicType::farm;
+    const auto map = Scene::Find("MapRoot/map");
+    MapinfoParent = Scene::Find("MapRoot/map/info");
+    SelectTrans = map ? map->Find("select") : Ref<Node>();
+    GetUnitParent().DestroyChildren();
+    if (map) {
+        if (const auto marker = map->Find("newmapselect")) marker->Hide();
+        if (const auto curve = map->Find("curve")) {
+            if (const auto tween = curve->TryGet<TweenScale>()) ShowScaleCurve = tween->curve;
+        }
+    }
+    SetSelect({-1000, 100});
+    updateIndex = 0;
+    Load();
+    InitPlayer();
+    GetTownPort().InitHero();
+    if (map) {
+        if (const auto model = map->Find("model")) model->Hide();
+    }
+    GetTownPort().SetCameraColor(kGrass);
+    ChangeState(EFarmState_normal);
+    GetTownPort().ResetCameraSize();
+    if (LastTime > 0 && GameData::Instance().TeachIndex > 0) GetTownPort().CheckBackGold(LastTime);
+    GetTownPort().SetBuildShopTab(1);
+    if (GetBuildItemByID(kNoticeBoardBuild)) GetTownPort().SetGaoshibanBtn();
+}
+
+void FarmLogic::InitPlayer() {
+    GetTownPort().MakePlayer({static_cast<float>(HeroX), static_cast<float>(HeroY)});
+}
+
+void FarmLogic::LoadMap() {
+    Guarded("LoadMap", [this] {
+        if (MapinfoParent) MapinfoParent->DestroyChildren();
+        MapManager::Instance().LoadMapData();
+    });
+}
+
+Vec3 FarmLogic::PlayerPosition() const {
+    if (const auto at = GetTownPort().PlayerPosition()) return *at;
+    return TileCentre({static_cast<float>(HeroX), static_cast<float>(HeroY)});
+}
+
+void FarmLogic::Update() {
+    switch (FarmState) {
+        case EFarmState_normal:
+            break;
+        case EFarmState_seed:
+            GetTownPort().StepPlayer();
+            return;
+        case EFarmState_EditBuildItem:
+        case EFarmState_Bianji:
+        case EFarmState_null:
+            return;
+    }
+    AutoSave();
+    CheckHeroes();
+    Pulse();
+    GetTownPort().StepDroneIcon();
+    GetTownPort().StepPlayer();
+    GetTownPort().StepHeroes();
+    StepLists();
+    GetTownPort().CheckNormalTouch();
+    ReturnHomeAfterDrag();
+}
+
+// A failed save must not freeze the town: the counter starts again and the tick goes on.
+void FarmLogic::AutoSave() {
+    if (++updateIndex <= kAutoSaveFrames) return;
+    updateIndex = 0;
+    try {
+        GameData::Instance().Save();
+    } catch (const std::exception& failure) {
+        Log::Error(std::string("auto-save failed: ") + failure.what());
+    }
+    Save();
+}
+
+void FarmLogic::CheckHeroes() {
+    TownPort& port = GetTownPort();
+    if (AddHeroNum > 0) {
+        AddHeroTime -= Clock::Delta();
+        if (AddHeroTime < 0) {
+            AddHeroNum -= 1;
+            AddHeroTime = kArrivalGap;
+            port.CreateAddHero();
+        }
+    }
+    if (updateIndex % kHeadCountEvery != 0) return;
+    const int count = port.HeroNumInTown();
+    const int most = port.MaxHeroNum();
+    if (AddHeroNum <= 0 && count < most) AddHeroNum = most - count;
+    if (count != lastheronum) {
+        lastheronum = count;
+        port.SetHeroNum(count);
+    }
+}
+
+void FarmLogic::Pulse() {
+    if (!BScale) return;
+    if (scalesType == 1) {
+        scalesValue += kPulseStep;
+        if (scalesValue > kPulseTop) scalesType = 0;
+    } else {
+        scalesValue -= kPulseStep;
+        if (scalesValue < kPulseBottom) scalesType = 1;
+    }
+    ScaleValuePos3 = Vec3(scalesValue);
+}
+
+void FarmLogic::StepLists() {
+    StepEach(CropsList);
+    StepEach(MapItemList);
+    StepEach(LootItemList);
+    StepEach(otherItemList);
+    StepEach(BuildList);
+    StepEach(JinglingList);
+    StepEach(AnimalList);
+}
+
+void FarmLogic::ReturnHomeAfterDrag() {
+    if (touchMoveTime <= 0 || Clock::Time() - touchMoveTime <= kReturnHomeAfter) return;
+    const Vec3 at = PlayerPosition();
+    const Vec2 tile = PixelToTile({at.x, at.y});
+    const int x = static_cast<int>(tile.x);
+    const int y = static_cast<int>(tile.y);
+    const MapManager& map = MapManager::Instance();
+    const bool lost = map.GetMapInfo(y, x) <= 0 && map.GetMapInfo(y + kHomeLook, x) <= 0 &&
+                      map.GetMapInfo(y - kHomeLook, x) <= 0 && map.GetMapInfo(y, x - kHomeLook) <= 0 &&
+                      map.GetMapInfo(y, x + kHomeLook) <= 0;
+    if (lost) {
+        HeroX = kHomeX;
+        HeroY = kHomeY;
+        GetTownPort().SetPlayerPosition(TileCentre({kHomeX, kHomeY}));
+    }
+    touchMoveTime = 0;
+}
+
+void FarmLogic::ChangeState(EFarmState state) {
+    FarmState = state;
+    TownPort& port = GetTownPort();
+    switch (state) {
+        case EFarmState_normal:
+            port.ResetCameraSize();
+            port.PlayerIdle(false);
+            break;
+        case EFarmState_Bianji: {
+            Node& anchor = Node::Create("BianjiCameraTrans", GetUnitParent());
+            const Vec3 at = PlayerPosition();
+            anchor.SetPosition({at.x, at.y});
+            BianjiCameraTrans = anchor;
+            port.CameraFollow(anchor, true);
+            break;
+        }
+        case EFarmState_seed:
+            port.SetCameraSize(kSeedCameraSize);
+            port.PlayerIdle(true);
+            break;
+        default:
+            break;
+    }
+    port.SetHudNormal(state == EFarmState_normal);
+}
+
+void FarmLogic::EmptyLists() {
+    GrassList.clear();
+    LootItemList.clear();
+    otherItemList.clear();
+    MapItemList.clear();
+    ExItemList.clear();
+    AnimalList.clear();
+    CropsList.clear();
+    BuildList.clear();
+    JinglingList.clear();
+    PetList.clear();
+}
+
+void FarmLogic::RebuildUnitRoot() {
+    const auto map = Scene::Find("MapRoot/map");
+    if (const auto unit = map ? map->Find("unit") : Ref<Node>()) unit->Destroy();
+    if (map) {
+        Node& unit = Node::Create("unit", map);
+        unit.Add<Panel>().SetDepth(kUnitPanelDepth);
+        UnitParent = unit;
+    } else {
+        UnitParent = nullptr;
+    }
+}
+
+void FarmLogic::Clear() {
+    MapManager::Instance().ClearMap();
+    EmptyLists();
+    RebuildUnitRoot();
+    UnitParent = nullptr;
+    GetTownPort().CloseBuildShop();
+    AssetManager::Instance().UpdateNullRefAsset();
+}
+
+}  // namespace foothill

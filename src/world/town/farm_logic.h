@@ -1,0 +1,172 @@
+// The town controller: every list of objects in the town, the town mode, the set-up and the frame tick.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/singleton.h"
+#include "engine/base/curve.h"
+#include "engine/base/math.h"
+#include "engine/scene/node.h"
+#include "world/objects/map_item_base.h"
+
+namespace foothill {
+
+class Animals;
+class BuildItem;
+class Crops;
+class Jingling;
+class LootItem;
+struct FarmFile;
+struct FarmFileRows;
+
+enum class EFarmState {
+    EFarmState_normal = 0,
+    EFarmState_seed = 1,
+    EFarmState_EditBuildItem = 2,
+    EFarmState_Bianji = 3,
+    EFarmState_null = 4,
+};
+using enum EFarmState;
+
+// The build ids that the town's rules name.
+inline constexpr int kFieldBuild = 21;
+inline constexpr int kChestBuild = 53;
+inline constexpr int kMineBuild = 211;
+inline constexpr int kFoodShopBuild = 611;
+inline constexpr int kInnBuild = 610;
+inline constexpr int kEntranceBuild = 701;
+inline constexpr int kExitBuild = 702;
+inline constexpr int kNoticeBoardBuild = 703;
+inline constexpr int kStonePathBuild = 272;
+inline constexpr int kFirstMuid = 20;
+
+class FarmLogic : public Singleton<FarmLogic> {
+public:
+    static inline bool BScale = true;
+
+    void Init();
+    // The frame tick, run once a frame by the town's HUD.
+    void Update();
+    void ChangeState(EFarmState state);
+    void InitPlayer();
+    void LoadMap();
+    void Clear();
+
+    // The town file. `Save` answers whether the file was written; a failure leaves the old one and is logged.
+    bool Save();
+    void Load();
+    void NewTown();
+    std::string FilePath() const;
+
+    // Registry and services.
+    int GetUID();
+    void AddBuild(int buildId, int x, int y);
+    void AddCrop(int cropId, int x, int y, const std::shared_ptr<BuildItem>& parent);
+    std::shared_ptr<Animals> GetAnimalsObj(int animalId, int uid);
+    void AddNpc(int npcId, Vec2 tile);
+    std::shared_ptr<MapItemBase> AddExItem(int spotId, int uid, Vec2 tile);
+    void CreateLootItem(int itemId, int count, Vec3 drop, Vec3 attacker, bool toHero);
+    void GetLootItem(LootItem& loot);
+    void JinglingCarreyLoot(LootItem& loot);
+    void CheckLootItemGoldBox() {}
+    int FroceChangeBuildUID(int uid);
+
+    // After a building is freed, the standing buildings that share its tiles write their footprints again.
+    void RewriteOverlapping(const BuildItem& freed);
+
+    void RemoveCrops(const MapItemBase& item);
+    void RemoveBuild(const MapItemBase& item);
+    void RemoveOther(const MapItemBase& item);
+    void RemoveMapItem(const MapItemBase& item);
+    void RemoveExItem(const MapItemBase& item);
+    void RemoveAnimals(const MapItemBase& item);
+
+    std::shared_ptr<BuildItem> GetBuildItem(int uid) const;
+    std::shared_ptr<BuildItem> GetBuildItemByID(int buildId) const;
+    int GetBuildIDNum(int buildId) const;
+    int GetBuildTypeNum(int type) const;
+    int GetAnimalNum(int animalId) const;
+    int GetJinglingNum() const;
+    std::shared_ptr<MapItemBase> GetNpc(int id) const;
+    std::shared_ptr<MapItemBase> GetExItem(int id) const;
+    std::shared_ptr<MapItemBase> GetExItemByUID(int uid) const;
+
+    static bool BDistance(Vec3 a, Vec3 b, float d);
+    static bool BDistance2(Vec3 a, Vec3 b, float d);
+    static float GetDistanceD(Vec3 a, Vec3 b);
+    bool BInScreen(Vec3 pixel) const;
+    Node& GetUnitParent();
+    Node& GetUnitParent(int depth);
+    Node& GetUnitParent(Vec3 pixel);
+    Vec3 GetHomePos() const;
+    void BackHome();
+    void SetSelect(Vec2 tile);
+    void HideSelect();
+
+    // The avatar's pixel position: the avatar's own, or the centre of its tile while there is none.
+    Vec3 PlayerPosition() const;
+
+    Ref<Node> UnitParent;
+    Ref<Node> SelectTrans;
+    Ref<Node> MapinfoParent;
+    EFarmState FarmState = EFarmState_normal;
+    Curve ShowScaleCurve;
+    int SleepGold = 100;
+    int AddWaitHeroAddExp = 10;
+    int lastheronum = -1;
+    int backgoldtimes = 0;
+    Ref<Node> BianjiCameraTrans;
+    std::vector<std::shared_ptr<MapItemBase>> GrassList;
+    std::vector<std::shared_ptr<MapItemBase>> MapItemList;
+    std::vector<std::shared_ptr<MapItemBase>> otherItemList;
+    std::vector<std::shared_ptr<LootItem>> LootItemList;
+    std::vector<std::shared_ptr<MapItemBase>> ExItemList;
+    std::vector<std::shared_ptr<Animals>> AnimalList;
+    std::vector<std::shared_ptr<BuildItem>> BuildList;
+    std::vector<std::shared_ptr<Crops>> CropsList;
+    std::vector<std::shared_ptr<Jingling>> JinglingList;
+    std::vector<std::shared_ptr<MapItemBase>> PetList;
+    int AddHeroNum = 0;
+    float AddHeroTime = 0;
+    int footNum = 45;
+    int MUID = kFirstMuid;
+    Vec3 ScaleValuePos3{0};
+    float scalesValue = 1;
+    float scalesType = 1;
+    int updateIndex = 0;
+    float touchMoveTime = 0;
+    bool bcheckSashuiqi = false;
+    int lastbuyMapid = 0;
+    std::string FileName = "farm5_";
+    int HeroX = 0;
+    int HeroY = 0;
+    int LastTime = 0;
+
+private:
+    friend class Singleton<FarmLogic>;
+    FarmLogic() = default;
+
+    void AutoSave();
+    void CheckHeroes();
+    void Pulse();
+    void StepLists();
+    void ReturnHomeAfterDrag();
+    void EmptyLists();
+    void RebuildUnitRoot();
+    void ApplyFile(const FarmFile& file, int reached);
+    void CopyAsideOnce(const std::string& bytes) const;
+    void RaiseMuid();
+    void FillNewLifeIds(int shrines) const;
+    FarmFile Gather();
+    void LoadSprites(const FarmFile& file);
+    void LoadBuildings(const FarmFile& file);
+    void LoadAnimals(const FarmFile& file, int away);
+    void LoadGrowers(const FarmFile& file, int away);
+    void LoadLoot(const FarmFile& file);
+};
+
+FarmFileRows TownFileRows();
+
+}  // namespace foothill
