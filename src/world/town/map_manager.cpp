@@ -43,13 +43,6 @@ Vec2 PixelToTile(Vec2 pixel) {
     return {static_cast<float>(column), static_cast<float>(row)};
 }
 
-Vec3 TileCentre(Vec2 tile) {
-    const int column = static_cast<int>(tile.x);
-    const int row = static_cast<int>(tile.y);
-    return {static_cast<float>(column * kTilePixels + kTilePixels / 2),
-            static_cast<float>(-(row * kTilePixels) - kTilePixels / 2), 0.0F};
-}
-
 MapManager::MapManager()
     : mdata(kTownRows, kTownColumns),
       build_data(kTownRows, kTownColumns),

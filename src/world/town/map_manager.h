@@ -11,6 +11,7 @@
 #include "engine/base/math.h"
 #include "engine/scene/node.h"
 #include "units/a_star_path.h"
+#include "units/unit_base.h"
 
 namespace foothill {
 
@@ -104,7 +105,5 @@ Vec2 BlockCentre(int blockRow, int blockColumn);
 Vec2 BlockCorner(int blockRow, int blockColumn);
 // The tile (column, row) of a pixel position, with the row positive; divisions cut towards zero.
 Vec2 PixelToTile(Vec2 pixel);
-// The centre pixel of a tile.
-Vec3 TileCentre(Vec2 tile);
 
 }  // namespace foothill
