@@ -1,6 +1,8 @@
 #include "ui/framework/ui_logic_manager.h"
 
+#include <algorithm>
 #include <map>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -10,6 +12,17 @@ namespace foothill {
 namespace {
 
 constexpr std::string_view kLayoutOnlyMask = "MaskUI";
+
+// The screens that show their layout alone, though most have a logic: their panels bind nothing.
+constexpr EUILogicType kUnregistered[] = {
+    EUILogicType::BallMenuUI,  EUILogicType::ShopUI,      EUILogicType::LoadGameUI,   EUILogicType::ChengJiuUI,
+    EUILogicType::EmailUI,     EUILogicType::LanguageUI,  EUILogicType::PlayUI,       EUILogicType::PackageUI,
+    EUILogicType::BuyUI,       EUILogicType::ChangeUI,    EUILogicType::ChoiceHeroUI, EUILogicType::DieUI,
+    EUILogicType::BuySeedUI,   EUILogicType::PlantSeedUI, EUILogicType::MineMainUI,   EUILogicType::FarmDataUI,
+    EUILogicType::MineInTipUI,
+};
+constexpr EUILogicType kFirstUnregisteredRun = EUILogicType::FishTankUI;
+constexpr EUILogicType kLastUnregisteredRun = EUILogicType::SkillAddUI;
 
 struct Registry {
     std::vector<UILogicEntry> entries;
@@ -53,7 +66,20 @@ UILogicBase* UILogicManager::GetUILogic(std::string_view name) {
     return nullptr;
 }
 
+bool UILogicManager::IsRegistered(EUILogicType type) {
+    if (type < EUILogicType::LoginUI || type >= EUILogicType::Max) return false;
+    if (type >= kFirstUnregisteredRun && type <= kLastUnregisteredRun) return false;
+    return std::ranges::find(kUnregistered, type) == std::end(kUnregistered);
+}
+
 void UILogicManager::SetEntries(std::span<const UILogicEntry> entries) {
+    for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+        const std::string name = GetUIName(entry->type);
+        if (!IsRegistered(entry->type)) throw std::logic_error(name + " stays out of the screen registry");
+        if (std::any_of(entries.begin(), entry, [&](const UILogicEntry& other) { return other.type == entry->type; })) {
+            throw std::logic_error(name + " is registered twice");
+        }
+    }
     Registry& registry = TheRegistry();
     registry.entries.assign(entries.begin(), entries.end());
     registry.logics.clear();

@@ -26,7 +26,10 @@ public:
     static UILogicBase* GetUILogic(EUILogicType ltype) { return GetUILogic(GetUIName(ltype)); }
 
     // The entries that the first lookup makes the logics of. The start-up gives them before any screen opens.
+    // Throws for an id given twice, and for one of the screens that stay out of the registry.
     static void SetEntries(std::span<const UILogicEntry> entries);
+    // Whether a screen of that id is bound to its logic by name: 49 of the 81 are.
+    static bool IsRegistered(EUILogicType type);
     static int Count();
 };
 

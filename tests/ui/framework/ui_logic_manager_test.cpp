@@ -58,3 +58,36 @@ TEST(UILogicManagerTest, MissingNamesAreLoggedExceptTheMask) {
 
 }  // namespace
 }  // namespace foothill
+
+namespace foothill {
+namespace {
+
+TEST(UILogicManagerTest, FortyNineScreensBindByNameAndTheOthersNever) {
+    int registered = 0;
+    for (int id = 0; id <= static_cast<int>(EUILogicType::Max); ++id) {
+        if (UILogicManager::IsRegistered(static_cast<EUILogicType>(id))) ++registered;
+    }
+    EXPECT_EQ(registered, 49);
+    for (auto type : {EUILogicType::GetItemPopUI, EUILogicType::HeroMsgUI, EUILogicType::CangkuUI}) {
+        EXPECT_TRUE(UILogicManager::IsRegistered(type)) << UILogicManager::GetUIName(type);
+    }
+    for (auto type : {EUILogicType::FarmDataUI, EUILogicType::EmailUI, EUILogicType::FishTankUI,
+                      EUILogicType::SkillAddUI, EUILogicType::Max}) {
+        EXPECT_FALSE(UILogicManager::IsRegistered(type)) << UILogicManager::GetUIName(type);
+    }
+}
+
+TEST(UILogicManagerTest, AnUnregisteredOrRepeatedEntryIsRefused) {
+    static constexpr std::array<UILogicEntry, 1> kFarmData = {{
+        {EUILogicType::FarmDataUI, &RecordingInstance<EUILogicType::FarmDataUI>},
+    }};
+    static constexpr std::array<UILogicEntry, 2> kTwice = {{
+        {EUILogicType::BagUI, &RecordingInstance<EUILogicType::BagUI>},
+        {EUILogicType::BagUI, &RecordingInstance<EUILogicType::BagUI>},
+    }};
+    EXPECT_THROW(UILogicManager::SetEntries(kFarmData), std::logic_error);
+    EXPECT_THROW(UILogicManager::SetEntries(kTwice), std::logic_error);
+}
+
+}  // namespace
+}  // namespace foothill
