@@ -4,6 +4,7 @@
 #include "units/game_camera.h"
 #include "units/hero_ani_mono.h"
 #include "units/hero_sprite_animation.h"
+#include "units/joystick.h"
 #include "units/normall_sprite_ani.h"
 
 namespace foothill {
@@ -13,6 +14,8 @@ void RegisterUnitComponents() {
     RegisterComponent<HeroAniMono>("HeroAniMono");
     RegisterComponent<HeroSpriteAnimation>("HeroSpriteAnimation");
     RegisterComponent<NormallSpriteAni>("NormallSpriteAni");
+    RegisterComponent<Joystick>("Joystick");
+    RegisterComponent<JoystickBall>("JoystickBall");
 }
 
 }  // namespace foothill

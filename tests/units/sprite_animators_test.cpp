@@ -7,7 +7,6 @@
 #include "units/hero_ani_mono.h"
 #include "units/hero_sprite_animation.h"
 #include "units/normall_sprite_ani.h"
-#include "units/units_components.h"
 #include "units_test.h"
 
 namespace foothill {
@@ -15,8 +14,6 @@ namespace {
 
 class SpriteAnimatorsTest : public UnitsTest {
 protected:
-    SpriteAnimatorsTest() { RegisterUnitComponents(); }
-
     static std::string Shown(const Node& node, std::string_view path) { return node.Get<Sprite>(path).SpriteName(); }
 };
 

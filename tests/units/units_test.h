@@ -9,6 +9,7 @@
 #include "data/data_manager.h"
 #include "support/engine_test.h"
 #include "ui/framework/framework_components.h"
+#include "units/units_components.h"
 #include "units/units_port.h"
 #include "widgets/widget_components.h"
 
@@ -27,6 +28,7 @@ protected:
         RegisterWidgetComponents();
         RegisterCoreComponents();
         RegisterFrameworkComponents();
+        RegisterUnitComponents();
         TimerManager::Instance().Init();
         Node::Create("AppMain");
         port.unit_parent = Node::Create("unit");
