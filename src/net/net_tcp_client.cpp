@@ -136,8 +136,11 @@ struct NetTcpClient::Impl {
         }
         // The peer's close comes as the end of the stream: reading on would never end.
         if (error) {
-            if (error != asio::error::eof && error != asio::error::operation_aborted)
+            if (error == asio::error::eof) {
+                Log::Warning("receive: the server closed the connection");
+            } else if (error != asio::error::operation_aborted) {
                 Log::Error("receive: " + error.message());
+            }
             Shutdown(link);
             return;
         }

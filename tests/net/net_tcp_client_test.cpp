@@ -153,6 +153,7 @@ TEST_F(NetTcpClientTest, BadLengthsAndAnEarlyCloseEndTheConnectionOnce) {
         ++connection;
     }
     EXPECT_EQ(log.Count("the connection is closed"), 3);
+    EXPECT_EQ(log.Count("the server closed the connection"), 1);
     EXPECT_EQ(record.Get([&] { return record.disconnects; }), 1);
 }
 
