@@ -218,3 +218,20 @@ TEST_F(PanelTextureTest, ATextureIsAskedForOncePerChangeAndReleasedWithThePanel)
 
 }  // namespace
 }  // namespace foothill
+
+namespace foothill {
+namespace {
+
+TEST_F(UIBindingBaseTest, AMissingWidgetIsAFailureThatNamesThePanelAndThePath) {
+    try {
+        teach.Child("info/next");
+        FAIL();
+    } catch (const std::out_of_range& failure) {
+        EXPECT_STREQ(failure.what(), "panel \"BindingUI\" has no node \"info/next\"");
+    }
+    RecordingUI closed;
+    EXPECT_THROW(closed.Child("a"), std::logic_error);
+}
+
+}  // namespace
+}  // namespace foothill
