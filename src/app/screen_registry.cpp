@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "screens/system/about_ui.h"
+#include "screens/system/game_set_ui.h"
 #include "ui/framework/change_day_effect_ui.h"
 #include "ui/framework/loading_ui.h"
 #include "ui/framework/message_box_ui.h"
@@ -24,6 +26,8 @@ constexpr std::array kScreens = {
     UILogicEntry{EUILogicType::PopWordUI, &LogicOf<PopWordUI>},
     UILogicEntry{EUILogicType::ChangeDayEffectUI, &LogicOf<ChangeDayEffectUI>},
     UILogicEntry{EUILogicType::WaitLoadingUI, &LogicOf<WaitLoadingUI>},
+    UILogicEntry{EUILogicType::GameSetUI, &LogicOf<GameSetUI>},
+    UILogicEntry{EUILogicType::AboutUI, &LogicOf<AboutUI>},
 };
 
 }  // namespace

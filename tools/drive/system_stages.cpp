@@ -1,0 +1,33 @@
+// The settings, about and feedback screens over the grass, as the player first sees them.
+#include "drive/driver.h"
+#include "drive/screen_stage.h"
+#include "drive/stages.h"
+#include "screens/system/about_ui.h"
+#include "screens/system/game_set_ui.h"
+#include "ui/framework/panel_manager.h"
+
+namespace foothill {
+namespace {
+
+constexpr int kFramesToSettle = 20;
+
+const StageEntry kGameSet("GameSetUI", [](Driver& driver) {
+    SetUpScreens(driver);
+    GameSetUI::Instance().Open();
+    driver.Frames(kFramesToSettle);
+});
+
+const StageEntry kAbout("AboutUI", [](Driver& driver) {
+    SetUpScreens(driver);
+    AboutUI::Instance().Open();
+    driver.Frames(kFramesToSettle);
+});
+
+const StageEntry kEmail("EmailUI", [](Driver& driver) {
+    SetUpScreens(driver);
+    PanelManager::Instance().CreatePanel(EUILogicType::EmailUI);
+    driver.Frames(kFramesToSettle);
+});
+
+}  // namespace
+}  // namespace foothill
