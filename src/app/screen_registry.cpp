@@ -4,6 +4,10 @@
 
 #include "screens/system/about_ui.h"
 #include "screens/system/game_set_ui.h"
+#include "screens/town/main_ui.h"
+#include "screens/town/open_gift_ui.h"
+#include "screens/town/top_menu_ui.h"
+#include "screens/town/town_components.h"
 #include "ui/framework/change_day_effect_ui.h"
 #include "ui/framework/loading_ui.h"
 #include "ui/framework/message_box_ui.h"
@@ -22,18 +26,22 @@ UILogicBase& LogicOf() {
 // In the order of the ids. Screens without an entry show their layout only.
 constexpr std::array kScreens = {
     UILogicEntry{EUILogicType::LoadingUI, &LogicOf<LoadingUI>},
+    UILogicEntry{EUILogicType::MainUI, &LogicOf<MainUI>},
     UILogicEntry{EUILogicType::MessageBoxUI, &LogicOf<MessageBoxUI>},
     UILogicEntry{EUILogicType::PopWordUI, &LogicOf<PopWordUI>},
     UILogicEntry{EUILogicType::ChangeDayEffectUI, &LogicOf<ChangeDayEffectUI>},
     UILogicEntry{EUILogicType::WaitLoadingUI, &LogicOf<WaitLoadingUI>},
     UILogicEntry{EUILogicType::GameSetUI, &LogicOf<GameSetUI>},
     UILogicEntry{EUILogicType::AboutUI, &LogicOf<AboutUI>},
+    UILogicEntry{EUILogicType::TopMenuUI, &LogicOf<TopMenuUI>},
+    UILogicEntry{EUILogicType::OpenGiftUI, &LogicOf<OpenGiftUI>},
 };
 
 }  // namespace
 
 void RegisterScreens() {
     UILogicManager::SetEntries(kScreens);
+    RegisterTownScreenComponents();
 }
 
 }  // namespace foothill

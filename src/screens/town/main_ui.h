@@ -1,0 +1,81 @@
+// The town HUD: the buttons over the town map, the quest bar and the hero bubbles. Its per-frame action is the only
+// tick of the town, so the town runs exactly while this panel is open and active.
+#pragma once
+
+#include <memory>
+
+#include "ui/framework/ui_logic_base.h"
+
+namespace foothill {
+
+struct HeroMsgData;
+
+class MainUI final : public UILogic<MainUI> {
+public:
+    static constexpr int kHpAtEntry = 12;
+    static constexpr float kMusicVolume = 0.8f;
+    static constexpr int kQuestCoins = 20;
+    static constexpr int kLastGuidedQuest = 105;
+    // The watchdog: a second of fewer frames than this is slow.
+    static constexpr int kGoodFrames = 23;
+    static constexpr int kSlowSecondsToLowerQuality = 5;
+    static constexpr int kSlowSecondsToStopPulse = 4;
+    static constexpr int kHighestQuality = 3;
+    static constexpr float kArrangeCameraSize = 1;
+
+    void Awake(UIBindingBase& uibase) override;
+    void CloseUI() override;
+
+    static void Open();
+    void Hide();
+    void Show();
+    void SetGaoshibanBtn(bool b);
+    void SetGaoshiban(bool b);
+    void UpdateBianjiTip(int type);
+    void SetPLBtn(bool b);
+    void UpdateTaskUI();
+    void AddHeroMsg(const std::shared_ptr<HeroMsgData>& msg);
+    void GaoshibanClick();
+    void Onpause();
+    void TimeCheck(bool hasFocus);
+    void UpdateLanguage();
+    // The mini map is inert.
+    void UpdateMapPos() {}
+    void Delmap(int /*id*/) {}
+    void InitMap() {}
+    void BuyMap(int id);
+    void SetMapState(bool b);
+
+    int outFpsNum = 0;
+    int freamCount = 0;
+    float lastTime = 0;
+    int backtime = 0;
+    Ref<Node> mapTrans;
+
+private:
+    void BindButtons();
+    void StartStoryOrTutorial();
+    void Tick();
+    void FinishExpedition();
+    void WatchFrameRate();
+    bool CloseWatchdogSecond();
+
+    void OpenBag();
+    void OpenShop();
+    void TujianClick();
+    void FubenClick();
+    void TaskClick();
+    void SetingClick();
+    void BianjiClick();
+    void EnterArrange();
+    void LeaveArrange();
+    void BianjiDelClick();
+    void PLClick();
+    void ChangeClick();
+    void ZhuaClick();
+    void FangxiaClick();
+    void FishingClick();
+    void MsgItemClick(Node& go);
+};
+
+}  // namespace foothill

@@ -1,0 +1,12 @@
+#include "screens/town/town_components.h"
+
+#include "engine/scene/schema.h"
+#include "screens/town/ui_broadcast_mono.h"
+
+namespace foothill {
+
+void RegisterTownScreenComponents() {
+    RegisterComponent<UIBroadcastMono>("UIBroadcastMono");
+}
+
+}  // namespace foothill

@@ -1,0 +1,69 @@
+// What the town's screens ask of the town map, the camera and screens that live in other folders. Every operation
+// does nothing, or answers a neutral value, until the application installs its own.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/scene/node.h"
+#include "ui/framework/ui_logic_type.h"
+
+namespace foothill {
+
+class HeroData;
+struct HeroMsgData;
+
+class TownLink {
+public:
+    // The states of the town map.
+    static constexpr int kNormal = 0;
+    static constexpr int kArrange = 3;
+
+    virtual ~TownLink() = default;
+
+    static TownLink& Current();
+    // The link stays until another is installed; none puts back the one that does nothing.
+    static void Install(TownLink* link);
+
+    // The town map.
+    virtual void Init() {}
+    virtual void Tick() {}
+    virtual int FarmState() { return kNormal; }
+    virtual void ChangeState(int /*state*/) {}
+    virtual void Save() {}
+    virtual void BianjiEnd() {}
+    virtual void BianjiDelItemClick() {}
+    virtual void ZhengPL() {}
+    virtual void BianjiItemChangeShow() {}
+    virtual void CheckBackGold(int /*backtime*/) {}
+    virtual void ZhuaQiBtnClick() {}
+    virtual void FangxiaBtnClick() {}
+    virtual void FishingClick() {}
+    // The pulse of the icons over ready crops and goods.
+    virtual bool ReadyIconsPulse() { return false; }
+    virtual void StopReadyIconsPulse() {}
+
+    // The town camera.
+    virtual void SetCameraSize(float /*size*/) {}
+    virtual void ReSetNormalSize() {}
+
+    // Screens of other folders.
+    virtual void OpenStory() {}
+    virtual void OpenTutorial() {}
+    virtual void OpenExpeditionBoard() {}
+    virtual void OpenExpeditionNotice(int /*id*/) {}
+    virtual void OpenSettings() {}
+    virtual void OpenHeroList() {}
+    virtual void OpenHeroMessage(const std::shared_ptr<HeroMsgData>& /*message*/) {}
+    virtual void DrawPortrait(Node& /*model*/, const std::shared_ptr<HeroData>& /*hero*/) {}
+    virtual void ShowOtherHud() {}
+    virtual void BackFromMine() {}
+};
+
+// Whether the panel of that screen is there, also while it is hidden or fading out.
+bool PanelExists(EUILogicType type);
+Ref<Node> FindPanel(EUILogicType type);
+// Whether the panel is in its closing fade, after which it goes.
+bool PanelFadesOut(EUILogicType type);
+
+}  // namespace foothill

@@ -1,0 +1,256 @@
+#include "screens/town/main_ui.h"
+
+#include <gtest/gtest.h>
+
+#include "core/app_main.h"
+#include "data/player/fuben_data.h"
+#include "town_screen_test.h"
+
+namespace foothill {
+namespace {
+
+class MainUITest : public TownScreenTest {
+protected:
+    MainUI& hud = MainUI::Instance();
+
+    bool HudShown(std::string_view path) const { return Shown("MainUI", path); }
+    void Reopen() {
+        hud.CloseUI();
+        Frame(2);
+        ASSERT_FALSE(Panel("MainUI"));
+        MainUI::Open();
+        Frame(3);
+    }
+    // A frame of `seconds`, which a slow phone would take.
+    void SlowFrame(float seconds) {
+        platform.Pass(seconds - 1.0 / 30);
+        Frame();
+    }
+    void SlowSecond() {
+        for (int i = 0; i < 10; ++i) SlowFrame(0.1f);
+    }
+    void GoodSecond() { Frame(30); }
+};
+
+TEST_F(MainUITest, EachBuildRefillsHPSetsTheTownUpAndTellsTheStoryOrTutorialOnce) {
+    struct Case {
+        int teach;
+        std::vector<std::string> calls;
+    };
+    const std::vector<Case> cases = {
+        {GameData::kStoryNotTold, {"Init", "OpenStory"}},
+        {GameData::kTutorialRunning, {"Init", "OpenTutorial"}},
+        {GameData::kTutorialDone, {"Init"}},
+    };
+    OpenTown();
+    for (const Case& c : cases) {
+        GameData::Instance().TeachIndex = c.teach;
+        GameData::Instance().SetHP(3);
+        town.calls.clear();
+        Reopen();
+        EXPECT_EQ(town.calls, c.calls) << c.teach;
+        EXPECT_EQ(GameData::Instance().HP(), MainUI::kHpAtEntry);
+        EXPECT_FALSE(HudShown("TR/right/del"));
+        EXPECT_FALSE(HudShown("TR/right/to"));
+        EXPECT_FALSE(HudShown("TR/right/change"));
+        EXPECT_FALSE(HudShown("BR/Grid/gaoshiban"));
+        EXPECT_FALSE(HudShown("TL/item"));
+    }
+}
+
+TEST_F(MainUITest, TheQuestBarFollowsTheChain) {
+    OpenTown();
+    auto& tasks = TaskManager::Instance();
+    tasks.ID = 103;
+    tasks.State = false;
+    hud.UpdateTaskUI();
+    EXPECT_TRUE(HudShown("TL/task"));
+    EXPECT_EQ(Text("MainUI", "TL/task/name"), "建造利刃坊");
+    EXPECT_EQ(Text("MainUI", "TL/task/gold"), "400");
+    EXPECT_FALSE(HudShown("TL/task/ok"));
+    EXPECT_EQ(Panel("MainUI")->Get<Label>("TL/task/name").GetColor(), colors::kWhite);
+    EXPECT_TRUE(HudShown("BR/Grid/shop/guild"));
+
+    tasks.State = true;
+    hud.UpdateTaskUI();
+    EXPECT_TRUE(HudShown("TL/task/ok"));
+    EXPECT_EQ(Panel("MainUI")->Get<Label>("TL/task/name").GetColor(), colors::kGreen);
+    EXPECT_FALSE(HudShown("BR/Grid/shop/guild"));
+
+    tasks.ID = 106;
+    tasks.State = false;
+    hud.UpdateTaskUI();
+    EXPECT_FALSE(HudShown("BR/Grid/shop/guild"));
+
+    tasks.ID = -1;
+    hud.UpdateTaskUI();
+    EXPECT_TRUE(HudShown("TL/task"));
+    EXPECT_EQ(Text("MainUI", "TL/task/name"), "建造盾牌店");
+
+    tasks.ID = 0;
+    hud.UpdateTaskUI();
+    EXPECT_FALSE(HudShown("TL/task"));
+
+    tasks.ID = 103;
+    GameData::Instance().TeachIndex = GameData::kStoryNotTold;
+    hud.UpdateTaskUI();
+    EXPECT_FALSE(HudShown("TL/task"));
+}
+
+TEST_F(MainUITest, ClaimingAQuestPaysOnceHoweverOftenItIsTapped) {
+    auto& tasks = TaskManager::Instance();
+    tasks.ID = 101;
+    tasks.State = true;
+    OpenTown();
+    const int before = Gold();
+    Tap("MainUI/TL/task/bg");
+    Tap("MainUI/TL/task/bg");
+    Seconds(0.4f);
+    Tap("MainUI/TL/task/bg");
+    EXPECT_EQ(Gold(), before + 400);
+    EXPECT_EQ(tasks.ID, 102);
+    EXPECT_EQ(Text("MainUI", "TL/task/name"), "雇一个哥布林");
+    EXPECT_FALSE(HudShown("TL/task/ok"));
+}
+
+// The shop's closing tween must not be revived by a tap: the HUD would stay hidden once the panel went.
+TEST_F(MainUITest, ATapOnTheShopWhileItFadesOutIsIgnored) {
+    ProvidePanel("BuildUI");
+    OpenTown();
+    Tap("MainUI/BR/Grid/shop");
+    Frame(3);
+    ASSERT_TRUE(Panel("BuildUI"));
+    EXPECT_FALSE(HudShown("BR"));
+    Seconds(0.5f);
+    PanelManager::Instance().ClosePanel("BuildUI");
+    hud.Show();
+    Frame();
+    ASSERT_TRUE(PanelFadesOut(EUILogicType::BuildUI));
+    Tap("MainUI/BR/Grid/shop");
+    Seconds(0.5f);
+    EXPECT_FALSE(Panel("BuildUI"));
+    EXPECT_TRUE(HudShown("BR"));
+}
+
+TEST_F(MainUITest, ArrangeModeSavesOnTheWayInAndRestoresTheHudOnTheWayOut) {
+    OpenTown();
+    town.calls.clear();
+    Tap("MainUI/TR/right/bianji");
+    EXPECT_EQ(town.calls, (std::vector<std::string>{"Save", "ChangeState 3", "SetCameraSize 1"}));
+    EXPECT_FALSE(HudShown("BR"));
+    EXPECT_FALSE(HudShown("Right"));
+    EXPECT_FALSE(HudShown("TR/right/seting"));
+    EXPECT_TRUE(HudShown("TR/right/bianji/Label2"));
+    EXPECT_EQ(Text("MainUI", "TR/right/bianji/Label"), Language::GetLanguage(1094));
+    EXPECT_EQ(town.ticks > 0, true);
+
+    town.calls.clear();
+    Seconds(0.4f);
+    Tap("MainUI/TR/right/bianji");
+    EXPECT_EQ(town.calls, (std::vector<std::string>{"BianjiEnd", "ReSetNormalSize"}));
+    EXPECT_TRUE(HudShown("BR"));
+    EXPECT_TRUE(HudShown("TR/right/seting"));
+    EXPECT_FALSE(HudShown("TR/right/bianji/Label2"));
+    EXPECT_EQ(Text("MainUI", "TR/right/bianji/Label"), "");
+}
+
+// During a placement the arrange button must not end a mode that it did not start.
+TEST_F(MainUITest, TheArrangeButtonDoesNothingDuringAPlacement) {
+    OpenTown();
+    town.state = 1;
+    town.calls.clear();
+    Tap("MainUI/TR/right/bianji");
+    EXPECT_TRUE(town.calls.empty());
+    EXPECT_EQ(town.state, 1);
+}
+
+TEST_F(MainUITest, AnExpeditionEndsOnlyAfterItsWholeTime) {
+    OpenTown();
+    FubenData& fuben = FubenData::Instance();
+    fuben.ID = 1;
+    fuben.State = EFubenState::UnderWay;
+    fuben.UseTime = 600;
+    fuben.StartTime = GameData::GetCurrentSecond() - 600;
+    Frame(2);
+    EXPECT_EQ(fuben.State, EFubenState::UnderWay);
+    EXPECT_FALSE(HudShown("TL/Grid/gaoshiban"));
+
+    // Nothing of it runs outside the normal state.
+    platform.ShiftWallClock(1);
+    town.state = TownLink::kArrange;
+    Frame(2);
+    EXPECT_EQ(fuben.State, EFubenState::UnderWay);
+
+    town.state = TownLink::kNormal;
+    Frame();
+    EXPECT_EQ(fuben.State, EFubenState::ResultReady);
+    EXPECT_TRUE(HudShown("TL/Grid/gaoshiban"));
+
+    town.calls.clear();
+    Tap("MainUI/TL/Grid/gaoshiban");
+    EXPECT_EQ(town.calls, std::vector<std::string>{"OpenExpeditionNotice 1"});
+}
+
+TEST_F(MainUITest, AWhileOfSlowSecondsStopsTheIconPulseAndAGoodSecondResetsTheCount) {
+    const int quality = AppMain::ScreenScale;
+    AppMain::ScreenScale = 2;
+    town.pulse = true;
+    OpenTown();
+    GoodSecond();
+    for (int i = 0; i < 3; ++i) SlowSecond();
+    GoodSecond();
+    GoodSecond();
+    for (int i = 0; i < 3; ++i) SlowSecond();
+    EXPECT_TRUE(town.pulse);
+    SlowSecond();
+    SlowSecond();
+    EXPECT_FALSE(town.pulse);
+    AppMain::ScreenScale = quality;
+}
+
+TEST_F(MainUITest, FocusLossSavesAndAReturnOffersTheTimeAway) {
+    hud.Onpause();
+    hud.TimeCheck(false);
+    hud.TimeCheck(true);
+    EXPECT_TRUE(town.calls.empty());
+
+    OpenTown();
+    town.calls.clear();
+    hud.TimeCheck(true);
+    EXPECT_TRUE(town.calls.empty());
+    hud.Onpause();
+    hud.TimeCheck(false);
+    const int left = GameData::GetCurrentTime();
+    platform.ShiftWallClock(3600);
+    hud.TimeCheck(true);
+    EXPECT_EQ(town.calls, (std::vector<std::string>{"Save", "CheckBackGold " + std::to_string(left)}));
+    EXPECT_TRUE(std::filesystem::exists(GameData::Instance().SavePath()));
+}
+
+TEST_F(MainUITest, ABubbleOpensItsHerosOldestMessageAndIsThenHidden) {
+    OpenTown();
+    const auto hero = GameData::Instance().AddHero(1, 7);
+    auto& list = HeroMsgMnanger::Instance().HeroMsgList;
+    const auto first = std::make_shared<HeroMsgData>(HeroMsgData{hero, "first"});
+    const auto second = std::make_shared<HeroMsgData>(HeroMsgData{hero, "second"});
+    for (const auto& msg : {first, second}) {
+        list.push_back(msg);
+        hud.AddHeroMsg(msg);
+    }
+    Frame();
+    Node& grid = Panel("MainUI")->Child("TL/Grid");
+    ASSERT_EQ(grid.ChildCount(), 3);
+    EXPECT_EQ(grid.ChildAt(1).Name(), "7");
+    EXPECT_TRUE(grid.ChildAt(1).IsActive());
+
+    Tap(grid.ChildAt(1));
+    EXPECT_EQ(town.opened, std::vector<std::shared_ptr<HeroMsgData>>{first});
+    EXPECT_FALSE(grid.ChildAt(1).IsActive());
+    Seconds(0.4f);
+    Tap(grid.ChildAt(2));
+    EXPECT_EQ(town.opened, (std::vector<std::shared_ptr<HeroMsgData>>{first, second}));
+    EXPECT_TRUE(list.empty());
+}
+
+}  // namespace
+}  // namespace foothill

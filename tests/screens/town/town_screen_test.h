@@ -1,0 +1,116 @@
+// The town's screens on the headless engine, with their real layouts, a town and a core that record what is asked
+// of them, and a player a little way into the game.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/core_port.h"
+#include "data/player/farm_data.h"
+#include "data/player/game_data.h"
+#include "data/player/hero_msg.h"
+#include "data/player/task_manager.h"
+#include "screens/town/main_ui.h"
+#include "screens/town/open_gift_ui.h"
+#include "screens/town/top_menu_ui.h"
+#include "screens/town/town_components.h"
+#include "screens/town/town_link.h"
+#include "ui/framework/framework_test.h"
+#include "ui/framework/message_box_ui.h"
+#include "ui/framework/ui_logic_manager.h"
+#include "widgets/label.h"
+#include "widgets/sprite.h"
+
+namespace foothill {
+
+// Records the town's calls, in order, and plays its state.
+class RecordingTown : public TownLink {
+public:
+    void Init() override { calls.push_back("Init"); }
+    void Tick() override { ++ticks; }
+    int FarmState() override { return state; }
+    void ChangeState(int next) override {
+        calls.push_back("ChangeState " + std::to_string(next));
+        state = next;
+    }
+    void Save() override { calls.push_back("Save"); }
+    void BianjiEnd() override {
+        calls.push_back("BianjiEnd");
+        state = kNormal;
+    }
+    void CheckBackGold(int backtime) override { calls.push_back("CheckBackGold " + std::to_string(backtime)); }
+    bool ReadyIconsPulse() override { return pulse; }
+    void StopReadyIconsPulse() override { pulse = false; }
+    void SetCameraSize(float size) override { calls.push_back("SetCameraSize " + std::to_string(int(size))); }
+    void ReSetNormalSize() override { calls.push_back("ReSetNormalSize"); }
+    void OpenStory() override { calls.push_back("OpenStory"); }
+    void OpenTutorial() override { calls.push_back("OpenTutorial"); }
+    void OpenExpeditionBoard() override { calls.push_back("OpenExpeditionBoard"); }
+    void OpenExpeditionNotice(int id) override { calls.push_back("OpenExpeditionNotice " + std::to_string(id)); }
+    void BackFromMine() override { calls.push_back("BackFromMine"); }
+    void OpenHeroMessage(const std::shared_ptr<HeroMsgData>& message) override { opened.push_back(message); }
+
+    int state = kNormal;
+    int ticks = 0;
+    bool pulse = false;
+    std::vector<std::string> calls;
+    std::vector<std::shared_ptr<HeroMsgData>> opened;
+};
+
+// The town level, as the application answers it.
+class TownLevelCore : public CorePort {
+public:
+    int TownLevel() override { return FarmData::Instance().Level; }
+};
+
+template <class Logic>
+UILogicBase& TownLogic() {
+    return Logic::Instance();
+}
+
+class TownScreenTest : public FrameworkTest {
+protected:
+    static constexpr std::array kEntries = {
+        UILogicEntry{EUILogicType::MainUI, &TownLogic<MainUI>},
+        UILogicEntry{EUILogicType::MessageBoxUI, &TownLogic<MessageBoxUI>},
+        UILogicEntry{EUILogicType::TopMenuUI, &TownLogic<TopMenuUI>},
+        UILogicEntry{EUILogicType::OpenGiftUI, &TownLogic<OpenGiftUI>},
+    };
+
+    TownScreenTest() {
+        RegisterTownScreenComponents();
+        UILogicManager::SetEntries(kEntries);
+        LoadTexts();
+        TownLink::Install(&town);
+        CorePort::Install(&core);
+        GameData::Instance().Init();
+        GameData::Instance().TeachIndex = GameData::kTutorialDone;
+    }
+    ~TownScreenTest() override {
+        TownLink::Install(nullptr);
+        CorePort::Install(nullptr);
+    }
+
+    // The HUD and the top bar, built.
+    void OpenTown() {
+        MainUI::Open();
+        Frame(3);
+        ASSERT_TRUE(Panel("MainUI"));
+        ASSERT_TRUE(Panel("TopMenuUI"));
+    }
+
+    std::string Text(std::string_view panel, std::string_view path) const {
+        return Panel(panel)->Get<Label>(path).Text();
+    }
+    bool Shown(std::string_view panel, std::string_view path) const { return Panel(panel)->Child(path).IsActive(); }
+    std::string SpriteOf(std::string_view panel, std::string_view path) const {
+        return Panel(panel)->Get<Sprite>(path).SpriteName();
+    }
+    static int Gold() { return GameData::Instance().GetGold(); }
+
+    RecordingTown town;
+    TownLevelCore core;
+};
+
+}  // namespace foothill

@@ -1,0 +1,57 @@
+// The screens of the town, each bound and filled with the state of a town a little way into the game.
+#include "core/global_function.h"
+#include "data/player/farm_data.h"
+#include "data/player/game_data.h"
+#include "data/player/task_manager.h"
+#include "drive/driver.h"
+#include "drive/screen_stage.h"
+#include "drive/stages.h"
+#include "engine/platform/prefs.h"
+#include "screens/town/main_ui.h"
+#include "screens/town/open_gift_ui.h"
+#include "screens/town/top_menu_ui.h"
+
+namespace foothill {
+namespace {
+
+constexpr int kSampleGold = 2350;
+constexpr int kSampleLevel = 3;
+constexpr int kSampleHP = 9;
+constexpr int kSampleQuest = 101;
+
+// A town at level 3 with gold, a claimable quest, a few heroes and a gift waiting.
+void SetUpTown(Driver& driver) {
+    SetUpScreens(driver);
+    GameData& game = GameData::Instance();
+    game.Init();
+    game.TeachIndex = GameData::kTutorialDone;
+    game.AddGold(kSampleGold);
+    for (int level = 1; level < kSampleLevel; ++level) FarmData::Instance().AddExp(FarmData::Instance().MaxExp);
+    FarmData::Instance().AddExp(FarmData::Instance().MaxExp / 2);
+    TaskManager::Instance().ID = kSampleQuest;
+    TaskManager::Instance().State = true;
+    Prefs::SetInt(GlobalFunction::LevelGifttag, 1);
+}
+
+void OpenTown(Driver& driver) {
+    SetUpTown(driver);
+    MainUI::Open();
+    driver.Frames(10);
+    GameData::Instance().HPDec(GameData::Instance().GetMaxHp() - kSampleHP);
+    TopMenuUI::Instance().SetHeroNum(4);
+    TopMenuUI::Instance().AddBroadcastMsg("勇者艾伦来到了小镇", true);
+    driver.Frames(20);
+}
+
+const StageEntry kTown("MainUI", OpenTown);
+
+const StageEntry kTopBar("TopMenuUI", OpenTown);
+
+const StageEntry kGift("OpenGiftUI", [](Driver& driver) {
+    OpenTown(driver);
+    OpenGiftUI::Open();
+    driver.Frames(30);
+});
+
+}  // namespace
+}  // namespace foothill
