@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include <google/protobuf/wrappers.pb.h>
 #include <gtest/gtest.h>
 
 #include "frames.h"
@@ -126,6 +127,15 @@ TEST_F(ClientSessionTest, ConnectsTakesTheKeyAndExchangesEncryptedFrames) {
     EXPECT_EQ(frames[0].id, 70);
     EXPECT_EQ(cipher.Open(frames[0].body), "first");
     EXPECT_EQ(cipher.Open(frames[1].body), "second");
+
+    auto message = std::make_shared<google::protobuf::StringValue>();
+    message->set_value("城镇");
+    EXPECT_TRUE(session.Send(72, std::shared_ptr<const google::protobuf::MessageLite>(message)));
+    const auto with_message = ServerFrames(0, 3);
+    ASSERT_EQ(with_message.size(), 3u);
+    google::protobuf::StringValue arrived;
+    ASSERT_TRUE(arrived.ParseFromString(cipher.Open(with_message[2].body)));
+    EXPECT_EQ(arrived.value(), "城镇");
 
     server.Send(Frame(60, cipher.Seal("again")));
     ASSERT_TRUE(StepUntil([&] { return received.size() == 2; }));
