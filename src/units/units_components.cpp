@@ -1,6 +1,7 @@
 #include "units/units_components.h"
 
 #include "engine/scene/schema.h"
+#include "units/camera_helpers.h"
 #include "units/game_camera.h"
 #include "units/hero_ani_mono.h"
 #include "units/hero_sprite_animation.h"
@@ -11,6 +12,9 @@ namespace foothill {
 
 void RegisterUnitComponents() {
     RegisterComponent<GameCamera>("GameCamera");
+    RegisterComponent<CameraMove>("CameraMove");
+    RegisterComponent<FollowTarget>("FollowTarget");
+    RegisterComponent<LookAtCamera>("LookAtCamera");
     RegisterComponent<HeroAniMono>("HeroAniMono");
     RegisterComponent<HeroSpriteAnimation>("HeroSpriteAnimation");
     RegisterComponent<NormallSpriteAni>("NormallSpriteAni");

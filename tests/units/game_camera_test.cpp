@@ -4,6 +4,7 @@
 
 #include "data/player/game_data.h"
 #include "engine/platform/prefs.h"
+#include "units/camera_helpers.h"
 #include "units_test.h"
 
 namespace foothill {
@@ -102,6 +103,31 @@ TEST_F(GameCameraTest, TheRadialBlurBurstsForAboutAThirdOfASecond) {
     game_camera->SetBloomValue(colors::kWhite, 0.5F, 2, 3);
     EXPECT_TRUE(camera_node.Get<Bloom>().IsEnabled());
     EXPECT_EQ(camera_node.Get<Bloom>().threshold, 0.5F);
+}
+
+TEST_F(GameCameraTest, OneFingerPansWithinTheLimits) {
+    CameraMove& move = camera_node.Add<CameraMove>();
+    camera_node.SetPosition({0, 0});
+    Pointer(Kind::kDown, {0, 0});
+    Pointer(Kind::kMove, {-300, 0});
+    EXPECT_NEAR(camera_node.Position().x, 300 * 0.1F / 30, 1e-3) << "the camera moves against the finger";
+    move.xMax = 1.5F;
+    Pointer(Kind::kMove, {-600, 0});
+    EXPECT_EQ(camera_node.Position().x, 1.5F);
+    EXPECT_EQ(camera_node.Position().y, move.yMin) << "y is held within its limits too";
+    Pointer(Kind::kUp, {-300, 0});
+}
+
+TEST_F(GameCameraTest, FollowersKeepToTheirTargetAndBillboardsToTheCamera) {
+    Node& follower = Node::Create("follower");
+    follower.Add<FollowTarget>().Target = target;
+    Node& billboard = Node::Create("billboard");
+    billboard.Add<LookAtCamera>();
+    target.SetPosition({40, -30});
+    camera_node.SetRotation(15);
+    Frame();
+    EXPECT_EQ(follower.WorldPosition(), Vec2(40, -30));
+    EXPECT_EQ(billboard.Rotation(), 15);
 }
 
 }  // namespace
