@@ -1,20 +1,26 @@
 #include "app/game.h"
 
 #include "app/components.h"
+#include "app/ports.h"
 #include "engine/base/log.h"
 #include "engine/scene/node_template.h"
+#include "engine/scene/scene.h"
 
 namespace foothill {
 namespace {
 
-// Every widget on one screen, with its own root and camera, for as long as the game has no start-up of its own.
+// Holds the boot object, the UI root and the sound players; the boot goes on into the town's scene by itself.
+constexpr char kFirstScene[] = "Boot";
+
+// Every widget on one screen, with its own root and camera.
 constexpr char kSampleLayout[] = "BuildResData/ResUI/UIPKG/WidgetGallery_uipkg";
 
 }  // namespace
 
 void StartGame() {
     RegisterComponents();
-    ShowSampleLayout();
+    InstallPorts();
+    Scene::Load(kFirstScene);
 }
 
 bool ShowSampleLayout() {

@@ -3,10 +3,10 @@
 
 namespace foothill {
 
-// Registers every component and opens the first screen.
+// Registers every component, wires the ports and loads the first scene, from which the boot runs.
 void StartGame();
 
-// Opens the layout that shows every widget. Answers whether it could.
+// Opens the layout that shows every widget, for looking at the kit. Answers whether it could.
 bool ShowSampleLayout();
 
 }  // namespace foothill

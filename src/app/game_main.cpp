@@ -7,7 +7,7 @@
 
 #include "app/game.h"
 #include "engine/assets/assets.h"
-#include "engine/assets/font_file.h"
+#include "engine/draw/font.h"
 #include "engine/engine.h"
 #include "engine/platform/device.h"
 #include "engine/platform/user_folder.h"
@@ -42,7 +42,7 @@ std::variant<std::filesystem::path, int> ReadCommandLine(int argc, const char* c
 // Throws with the one message that the player sees.
 PlatformFolders CheckBeforeStart(const std::filesystem::path& data_folder) {
     PlatformFolders folders{data_folder, Assets::LocateFolder()};
-    FindFontFile(true);
+    Font::Require();
     return folders;
 }
 

@@ -95,7 +95,8 @@ TEST(ProgramTest, TheGameSaysWhatItLacksBeforeItOpensAWindow) {
         RunCommand(fmt::format("FONTCONFIG_FILE={} {} --data-dir {}", (folder / "fonts.conf").string(),
                                Program("foothill").string(), folder.Path().string()));
     EXPECT_EQ(fontless.status, 1);
-    EXPECT_EQ(fontless.output, "foothill: the font Noto Sans CJK is not installed (Debian package fonts-noto-cjk)\n");
+    EXPECT_EQ(fontless.output,
+              "foothill: the font \"Noto Sans CJK SC\" is not installed (it comes with fonts-noto-cjk)\n");
 
     const Outcome unknown = RunCommand(Program("foothill").string() + " --fullscreen");
     EXPECT_EQ(unknown.status, 2);

@@ -4,6 +4,7 @@
 #include <istream>
 #include <map>
 #include <ostream>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -79,6 +80,7 @@ void Stage(Driver& driver, const Words& words, std::ostream& out) {
     }
     const StageSetup* setup = FindStage(words[1]);
     if (!setup) throw DriveFailure(fmt::format("there is no stage \"{}\"; \"stage\" lists them", words[1]));
+    driver.ForgoStart();
     (*setup)(driver);
 }
 
@@ -142,7 +144,7 @@ Driver::Driver(DriveOptions options)
                  .unix_seconds = options.unix_seconds}),
       engine_(platform_) {
     RegisterComponents();
-    if (options.start_game) StartGame();
+    start_pending_ = options.start_game;
 }
 
 Driver::~Driver() = default;
@@ -184,6 +186,7 @@ int Driver::ExitStatus() const {
 
 void Driver::Frames(int count) {
     if (count < 0) throw DriveFailure("a count of frames is not negative");
+    if (std::exchange(start_pending_, false)) StartGame();
     for (int i = 0; i < count && !HasQuit(); ++i) engine_.Frame();
 }
 

@@ -38,7 +38,7 @@ std::vector<std::string> CommandUsages();
 
 class Driver {
 public:
-    // Starts the game as the player's program does, with no frame run yet.
+    // Readies the game as the player's program does; it starts with the first frame.
     explicit Driver(DriveOptions options);
     ~Driver();
     Driver(const Driver&) = delete;
@@ -69,6 +69,8 @@ public:
     void Quit();
 
     HeadlessPlatform& Platform() { return platform_; }
+    // A stage takes the place of the game, which then never starts.
+    void ForgoStart() { start_pending_ = false; }
 
 private:
     // What happened before this game began is not its own.
@@ -78,6 +80,8 @@ private:
     Engine engine_;
     std::unique_ptr<Offscreen> offscreen_;
     bool failed_ = false;
+    // The game starts with the first frame, unless a stage comes first.
+    bool start_pending_ = false;
 };
 
 }  // namespace foothill
