@@ -1,4 +1,5 @@
-// How the patcher fetches one file: by the download helper, which fetches nothing, unless an owner supplies another.
+// How the patcher fetches one file: through DownLoadHelper, which fetches nothing, unless an owner supplies another
+// way.
 #pragma once
 
 #include <functional>
@@ -10,6 +11,6 @@ namespace foothill {
 using PatchDownload = std::function<void(const std::string& url, const std::string& saveFile,
                                          const std::string& outFile, std::function<void(bool)> onComplete)>;
 
-PatchDownload HelperDownload();
+PatchDownload DefaultPatchDownload();
 
 }  // namespace foothill

@@ -34,7 +34,7 @@ public:
     // The asset names of the registered tables, which the owner sets from the table registry. A ".bytes" file whose
     // name does not start with one of them is never fetched.
     std::vector<std::string> tableNames;
-    PatchDownload download = HelperDownload();
+    PatchDownload download = DefaultPatchDownload();
 
 private:
     friend class Singleton<UpdataDataManger>;

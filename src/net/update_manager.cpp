@@ -29,7 +29,7 @@ void ServerDataError(const std::string& url) {
 
 }  // namespace
 
-PatchDownload HelperDownload() {
+PatchDownload DefaultPatchDownload() {
     return [](const std::string& url, const std::string& saveFile, const std::string& outFile,
               std::function<void(bool)> onComplete) {
         DownLoadHelper::GetInstance().StartDownload(url, saveFile, outFile, std::move(onComplete), nullptr);

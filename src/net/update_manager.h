@@ -44,7 +44,7 @@ public:
     bool bPreLoad = false;
     static inline bool isShowSuggestUpdata = true;
     static inline bool isRoadedLua = false;
-    PatchDownload download = HelperDownload();
+    PatchDownload download = DefaultPatchDownload();
 
 private:
     friend class Singleton<UpdateManager>;

@@ -15,28 +15,28 @@ using namespace std::chrono_literals;
 class ClientSessionHttpTest : public EngineTest {
 protected:
     ClientSessionHttpTest() {
-        session.Register(kResult, handler);
+        client.Register(kResult, handler);
         // A key is set, as after a connect: results of our own requests must still be read as they came.
         std::string keys(32, '\7');
         NetStream key(keys);
-        session.HandleCode(key);
+        client.HandleCode(key);
     }
     ~ClientSessionHttpTest() override {
-        session.Unregister(kResult, handler);
-        session.Stop();
+        client.Unregister(kResult, handler);
+        client.Stop();
     }
 
     bool StepUntil(const std::function<bool()>& done, int bound = 5000) {
         for (int i = 0; i < bound && !done(); ++i) {
             Frames();
-            session.Update();
+            client.Update();
             if (!done()) std::this_thread::sleep_for(5ms);
         }
         return done();
     }
 
     static constexpr std::uint16_t kResult = 60;
-    ClientSession& session = ClientSession::Instance();
+    ClientSession& client = ClientSession::Instance();
     std::vector<std::string> results;
     MsgHandler handler = MsgHandler::Fresh([this](NetStream& stream) { results.push_back(stream.Bytes()); });
     HttpLoopback server{[](const HttpExchange& exchange) -> std::optional<HttpAnswer> {
@@ -57,7 +57,7 @@ std::string Int(std::int32_t value) {
 }
 
 TEST_F(ClientSessionHttpTest, AGetQueuesItsDataTheStatusAndTheText) {
-    ASSERT_TRUE(session.HttpGet(server.Url("/text"), kResult, false, std::string("abc")));
+    ASSERT_TRUE(client.HttpGet(server.Url("/text"), kResult, false, std::string("abc")));
     ASSERT_TRUE(StepUntil([&] { return results.size() == 1; }));
     EXPECT_EQ(results[0], Int(3) + "abc" + Int(200) + "\x02" + "ok");
     const HttpExchange request = server.Requests().at(0);
@@ -67,10 +67,10 @@ TEST_F(ClientSessionHttpTest, AGetQueuesItsDataTheStatusAndTheText) {
 }
 
 TEST_F(ClientSessionHttpTest, ABinaryBodyIsWhatReallyCame) {
-    ASSERT_TRUE(session.HttpGet(server.Url("/undeclared"), kResult, true));
+    ASSERT_TRUE(client.HttpGet(server.Url("/undeclared"), kResult, true));
     ASSERT_TRUE(StepUntil([&] { return results.size() == 1; }));
     EXPECT_EQ(results[0], Int(200) + std::string("bin\0ary", 7));
-    ASSERT_TRUE(session.HttpGet(server.Url("/lying"), kResult, true));
+    ASSERT_TRUE(client.HttpGet(server.Url("/lying"), kResult, true));
     ASSERT_TRUE(StepUntil([&] { return results.size() == 2; }));
     EXPECT_EQ(results[1], "");  // the connection ended before the declared length: an error, nothing read as body
     EXPECT_TRUE(log.Contains("GetResponseCallBack Exception raised!"));
@@ -78,11 +78,11 @@ TEST_F(ClientSessionHttpTest, ABinaryBodyIsWhatReallyCame) {
 
 TEST_F(ClientSessionHttpTest, APostSendsItsBodyAndAVoiceUploadIsFramed) {
     const std::string long_text(300, 'x');
-    ASSERT_TRUE(session.HttpPost(server.Url("/post"), long_text.data(), 300, kResult, false));
+    ASSERT_TRUE(client.HttpPost(server.Url("/post"), long_text.data(), 300, kResult, false));
     ASSERT_TRUE(StepUntil([&] { return results.size() == 1; }));
     EXPECT_EQ(results[0], Int(200) + "\xac\x02" + long_text);  // 300 as two seven-bit groups
 
-    ASSERT_TRUE(session.UploadVoice(server.Url("/voice"), std::string("\0amr", 4), kResult));
+    ASSERT_TRUE(client.UploadVoice(server.Url("/voice"), std::string("\0amr", 4), kResult));
     ASSERT_TRUE(StepUntil([&] { return results.size() == 2; }));
     const std::string framed = "------------ThIs_Is_tHe_bouNdaRY_$\r\nContent-Type:audio/amr\r\n\r\n" +
                                std::string("\0amr", 4) + "\r\n------------ThIs_Is_tHe_bouNdaRY_$\r\n\r\n";
@@ -93,7 +93,7 @@ TEST_F(ClientSessionHttpTest, APostSendsItsBodyAndAVoiceUploadIsFramed) {
 }
 
 TEST_F(ClientSessionHttpTest, FailuresStillAnswerTheCaller) {
-    ASSERT_TRUE(session.HttpGet(server.Url("/missing"), kResult, false, std::string("u")));
+    ASSERT_TRUE(client.HttpGet(server.Url("/missing"), kResult, false, std::string("u")));
     ASSERT_TRUE(StepUntil([&] { return results.size() == 1; }));
     EXPECT_EQ(results[0], Int(1) + "u");
 
@@ -102,25 +102,25 @@ TEST_F(ClientSessionHttpTest, FailuresStillAnswerTheCaller) {
     closed.StopListening();
     std::this_thread::sleep_for(20ms);
     const std::string url = "http://127.0.0.1:" + std::to_string(refused) + "/post";
-    ASSERT_TRUE(session.HttpPost(url, "body", 4, kResult, false));
+    ASSERT_TRUE(client.HttpPost(url, "body", 4, kResult, false));
     ASSERT_TRUE(StepUntil([&] { return results.size() == 2; }));
     EXPECT_EQ(results[1], Int(503));
     EXPECT_TRUE(log.Contains("GetRequestStreamCallBack Exception, msg = "));
 }
 
 TEST_F(ClientSessionHttpTest, AnUnansweredPostIsAbortedAfterFifteenSeconds) {
-    ASSERT_TRUE(session.HttpPost(server.Url("/silent"), "body", 4, kResult, false));
+    ASSERT_TRUE(client.HttpPost(server.Url("/silent"), "body", 4, kResult, false));
     ASSERT_TRUE(StepUntil([&] { return results.size() == 1; }, 6000));
     EXPECT_EQ(results[0], "");
     EXPECT_TRUE(log.Contains("Status:Timeout"));
 }
 
 TEST_F(ClientSessionHttpTest, StoppingWithRequestsInFlightIsClean) {
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(session.HttpGet(server.Url("/silent"), kResult, false));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(client.HttpGet(server.Url("/silent"), kResult, false));
     ASSERT_TRUE(server.Server().AwaitConnections(3));
-    session.Stop();
+    client.Stop();
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(server.Server().AwaitClosedByPeer(i));
-    session.Update();
+    client.Update();
     EXPECT_TRUE(results.empty());
 }
 

@@ -45,51 +45,51 @@ class ClientSessionTest : public EngineTest {
 protected:
     ClientSessionTest() {
         static bool wired = false;
-        if (!wired) session.Init();
+        if (!wired) client.Init();
         wired = true;
     }
     ~ClientSessionTest() override {
-        for (const auto& [id, handler] : handlers_) session.Unregister(id, handler);
-        session.Stop();
+        for (const auto& [id, handler] : handlers_) client.Unregister(id, handler);
+        client.Stop();
     }
 
-    // One frame of the game with the session's step, repeated until `done` or a bound.
+    // One frame of the game with the client's step, repeated until `done` or a bound.
     bool StepUntil(const std::function<bool()>& done) {
         for (int i = 0; i < 1000 && !done(); ++i) {
             Frames();
-            session.Update();
+            client.Update();
             if (!done()) std::this_thread::sleep_for(1ms);
         }
         return done();
     }
     void Step() {
         Frames();
-        session.Update();
+        client.Update();
     }
     // Waits for `count` messages in the inbound queue, so that the next step handles them together.
     bool AwaitQueued(std::size_t count) {
-        for (int i = 0; i < 5000 && session.QueuedCount() < count; ++i) std::this_thread::sleep_for(1ms);
-        return session.QueuedCount() >= count;
+        for (int i = 0; i < 5000 && client.QueuedCount() < count; ++i) std::this_thread::sleep_for(1ms);
+        return client.QueuedCount() >= count;
     }
     void Record(std::uint16_t id) {
         const auto handler = MsgHandler::Fresh([this, id](NetStream& stream) {
             received.push_back({id, stream.Bytes()});
         });
-        session.Register(id, handler);
+        client.Register(id, handler);
         handlers_.push_back({id, handler});
     }
-    void Connect(int port) { session.Connect("127.0.0.1", port, "player", "secret-key", "pc", "ch", 7); }
+    void Connect(int port) { client.Connect("127.0.0.1", port, "player", "secret-key", "pc", "ch", 7); }
 
     // Connects; the server sends the key in the same write as a first encrypted message, right after accepting.
     void ConnectWithKey(int connection, const std::string& keys, ServerCipher& cipher) {
         Step();
-        ASSERT_EQ(session.Status(), ESS_Connecting);
+        ASSERT_EQ(client.Status(), ESS_Connecting);
         ASSERT_TRUE(server.AwaitConnections(connection + 1));
         server.Send(Frame(Proto::S2C_Code, keys) + Frame(60, cipher.Seal("welcome")), connection);
         ASSERT_TRUE(AwaitQueued(3));
         Step();
-        ASSERT_EQ(session.Status(), ESS_Gaming);
-        ASSERT_TRUE(session.Crypt().inited());
+        ASSERT_EQ(client.Status(), ESS_Gaming);
+        ASSERT_TRUE(client.Crypt().inited());
     }
 
     std::vector<ParsedFrame> ServerFrames(int connection, std::size_t count) {
@@ -102,7 +102,7 @@ protected:
         return frames;
     }
 
-    ClientSession& session = ClientSession::Instance();
+    ClientSession& client = ClientSession::Instance();
     LoopbackServer server;
     std::vector<ParsedFrame> received;
 
@@ -120,8 +120,8 @@ TEST_F(ClientSessionTest, ConnectsTakesTheKeyAndExchangesEncryptedFrames) {
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].body, "welcome");
 
-    EXPECT_TRUE(session.Send(70, std::string("first"), false));
-    EXPECT_TRUE(session.SendFromLua(71, "second"));
+    EXPECT_TRUE(client.Send(70, std::string("first"), false));
+    EXPECT_TRUE(client.SendFromLua(71, "second"));
     const auto frames = ServerFrames(0, 2);
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(frames[0].id, 70);
@@ -130,7 +130,7 @@ TEST_F(ClientSessionTest, ConnectsTakesTheKeyAndExchangesEncryptedFrames) {
 
     auto message = std::make_shared<google::protobuf::StringValue>();
     message->set_value("城镇");
-    EXPECT_TRUE(session.Send(72, std::shared_ptr<const google::protobuf::MessageLite>(message)));
+    EXPECT_TRUE(client.Send(72, std::shared_ptr<const google::protobuf::MessageLite>(message)));
     const auto with_message = ServerFrames(0, 3);
     ASSERT_EQ(with_message.size(), 3u);
     google::protobuf::StringValue arrived;
@@ -142,7 +142,7 @@ TEST_F(ClientSessionTest, ConnectsTakesTheKeyAndExchangesEncryptedFrames) {
     EXPECT_EQ(received[1].body, "again");
 }
 
-TEST_F(ClientSessionTest, TheHeartbeatIsSentEveryThirtySecondsAndItsSilenceEndsTheSession) {
+TEST_F(ClientSessionTest, TheHeartbeatIsSentEveryThirtySecondsAndItsSilenceReturnsToIdle) {
     Connect(server.Port());
     ServerCipher cipher(Keys(1));
     ConnectWithKey(0, Keys(1), cipher);
@@ -156,34 +156,34 @@ TEST_F(ClientSessionTest, TheHeartbeatIsSentEveryThirtySecondsAndItsSilenceEndsT
     server.Send(Frame(Proto::S2C_HeartBeat, cipher.Seal("x")));
     ASSERT_TRUE(AwaitQueued(1));
     Step();
-    EXPECT_GT(session.LagTime(), 0.5f);
-    EXPECT_LT(session.LagTime(), 1.0f);
+    EXPECT_GT(client.LagTime(), 0.5f);
+    EXPECT_LT(client.LagTime(), 1.0f);
     platform.Pass(20);
     Step();
-    EXPECT_EQ(session.Status(), ESS_Gaming);
+    EXPECT_EQ(client.Status(), ESS_Gaming);
     platform.Pass(41);
     Step();
-    EXPECT_EQ(session.Status(), ESS_None);
+    EXPECT_EQ(client.Status(), ESS_None);
     EXPECT_EQ(server.Connections(), 1);  // the socket is left open
 }
 
 // After a drop, a reconnect takes a new key and sends the request that was waiting for its reply.
 TEST_F(ClientSessionTest, ReconnectsAndSendsThePendingRequestAgain) {
     Record(81);
-    session.RegisterMsgPair(80, 81);
+    client.RegisterMsgPair(80, 81);
     Connect(server.Port());
     ServerCipher first(Keys(1));
     ConnectWithKey(0, Keys(1), first);
-    EXPECT_TRUE(session.Send(80, std::string("request"), false));
-    EXPECT_TRUE(session.BHavePairMsg());
+    EXPECT_TRUE(client.Send(80, std::string("request"), false));
+    EXPECT_TRUE(client.BHavePairMsg());
     ASSERT_EQ(ServerFrames(0, 1).size(), 1u);
 
     server.Close(0);
-    ASSERT_TRUE(StepUntil([&] { return session.Status() == ESS_None; }));
+    ASSERT_TRUE(StepUntil([&] { return client.Status() == ESS_None; }));
     EXPECT_TRUE(log.Contains("Disconnect!"));
-    EXPECT_FALSE(session.IsConnected());
-    session.Reconnect();
-    EXPECT_TRUE(session.WaitingSend());
+    EXPECT_FALSE(client.IsConnected());
+    client.Reconnect();
+    EXPECT_TRUE(client.WaitingSend());
     ServerCipher second(Keys(40));
     ConnectWithKey(1, Keys(40), second);
     Step();
@@ -195,31 +195,31 @@ TEST_F(ClientSessionTest, ReconnectsAndSendsThePendingRequestAgain) {
     server.Send(Frame(81, second.Seal("reply")), 1);
     ASSERT_TRUE(StepUntil([&] { return !received.empty(); }));
     EXPECT_EQ(received[0].body, "reply");
-    EXPECT_FALSE(session.BHavePairMsg());
-    session.ReSendPair();
+    EXPECT_FALSE(client.BHavePairMsg());
+    client.ReSendPair();
     EXPECT_TRUE(log.Contains("ReSendPair requestMsgID=0 "));
 }
 
 TEST_F(ClientSessionTest, ConnectCallsAndReconnectFollowTheState) {
     Connect(server.Port());
     Step();
-    ASSERT_EQ(session.Status(), ESS_Connecting);
+    ASSERT_EQ(client.Status(), ESS_Connecting);
     Connect(server.Port());
-    EXPECT_EQ(session.Status(), ESS_Connecting);  // the same parameters change nothing
+    EXPECT_EQ(client.Status(), ESS_Connecting);  // the same parameters change nothing
     ServerCipher cipher(Keys(1));
     ASSERT_TRUE(server.AwaitConnections(1));
-    ASSERT_TRUE(StepUntil([&] { return session.Status() == ESS_Gaming; }));
-    session.Reconnect();
+    ASSERT_TRUE(StepUntil([&] { return client.Status() == ESS_Gaming; }));
+    client.Reconnect();
     EXPECT_TRUE(log.Contains("Reconnect error, status = ESS_Gaming"));
 
     LoopbackServer other;
     Connect(other.Port());
-    EXPECT_EQ(session.Status(), ESS_Connect);
-    ASSERT_TRUE(StepUntil([&] { return session.Status() == ESS_Gaming; }));
+    EXPECT_EQ(client.Status(), ESS_Connect);
+    ASSERT_TRUE(StepUntil([&] { return client.Status() == ESS_Gaming; }));
     EXPECT_TRUE(other.AwaitConnections(1));
     EXPECT_TRUE(server.AwaitClosedByPeer(0));
 
-    session.Connect("", 1, "", "", "", "", 0);
+    client.Connect("", 1, "", "", "", "", 0);
     EXPECT_TRUE(log.Contains("host is empty"));
 }
 
@@ -228,7 +228,7 @@ TEST_F(ClientSessionTest, AConnectThatNobodyAnswersEndsInNone) {
     server.StopListening();
     std::this_thread::sleep_for(20ms);
     Connect(refused);
-    ASSERT_TRUE(StepUntil([&] { return session.Status() == ESS_None; }));
+    ASSERT_TRUE(StepUntil([&] { return client.Status() == ESS_None; }));
     EXPECT_TRUE(log.Contains("Connect 127.0.0.1:" + std::to_string(refused) + " Failed!"));
 }
 
@@ -238,7 +238,7 @@ TEST_F(ClientSessionTest, AHostilePeerIsCutOffWithoutHarm) {
     Record(61);
     Record(62);
     const auto broken = MsgHandler::Fresh([](NetStream& stream) { stream.ReadInt32(); });
-    session.Register(60, broken);
+    client.Register(60, broken);
     Connect(server.Port());
     ServerCipher cipher(Keys(1));
     ConnectWithKey(0, Keys(1), cipher);  // 60 "welcome" is long enough to read from
@@ -253,16 +253,16 @@ TEST_F(ClientSessionTest, AHostilePeerIsCutOffWithoutHarm) {
     EXPECT_EQ(received[0], (ParsedFrame{61, "after"}));
     EXPECT_EQ(received[1], (ParsedFrame{62, "last"}));
     EXPECT_EQ(log.Count("the client's own id"), 2);
-    EXPECT_EQ(session.Status(), ESS_Gaming);
+    EXPECT_EQ(client.Status(), ESS_Gaming);
     expected_exceptions = 1;
 
     server.Send(Frame(61, "", -1) + Frame(61, "never"));
-    ASSERT_TRUE(StepUntil([&] { return session.Status() == ESS_None; }));
+    ASSERT_TRUE(StepUntil([&] { return client.Status() == ESS_None; }));
     EXPECT_TRUE(server.AwaitClosedByPeer(0));
     for (int i = 0; i < 5; ++i) Step();
     EXPECT_EQ(log.Count("Disconnect!"), 1);
     EXPECT_EQ(received.size(), 2u);
-    session.Unregister(60, broken);
+    client.Unregister(60, broken);
 }
 
 }  // namespace

@@ -144,15 +144,15 @@ TEST_F(HttpServiceTest, DestroyingTheServiceEndsRequestsInFlight) {
     EXPECT_TRUE(answers.empty());
 }
 
-TEST_F(HttpServiceTest, TheHelperGetsTextAndPostsForms) {
-    HttpHelpMono& helper = HttpHelpMono::GetInstance();
+TEST_F(HttpServiceTest, TheOneShotRoutinesGetTextAndPostForms) {
+    HttpHelpMono& mono = HttpHelpMono::GetInstance();
     std::string text;
     std::string error;
-    helper.HttpRequest(
+    mono.HttpRequest(
         server.Url("/hello"), [&](const std::string& got) { text = got; }, nullptr);
-    helper.HttpRequest(server.Url("/missing"), nullptr, [&](const std::string& got) { error = got; });
-    helper.SendPostMsg(server.Url("/report"), "k", "满 100");
-    helper.HttpRequest(
+    mono.HttpRequest(server.Url("/missing"), nullptr, [&](const std::string& got) { error = got; });
+    mono.SendPostMsg(server.Url("/report"), "k", "满 100");
+    mono.HttpRequest(
         "", [&](const std::string&) { text = "called"; }, nullptr);
     ASSERT_TRUE(FramesUntil([&] { return !text.empty() && !error.empty() && server.Requests().size() == 3; }));
     EXPECT_EQ(text, "GET:");

@@ -199,7 +199,7 @@ TEST_F(PatcherTest, TheVersionAnswer) {
     EXPECT_TRUE(log.Contains("clientRet=4"));
 }
 
-TEST_F(PatcherTest, EachHelperIsANewOneAndFetchesNothing) {
+TEST_F(PatcherTest, GetInstanceAddsOneMoreAndNothingIsFetched) {
     DownLoadHelper& first = DownLoadHelper::GetInstance();
     DownLoadHelper& second = DownLoadHelper::GetInstance();
     EXPECT_NE(&first, &second);
