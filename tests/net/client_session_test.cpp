@@ -146,8 +146,9 @@ TEST_F(ClientSessionTest, TheHeartbeatIsSentEveryThirtySecondsAndItsSilenceRetur
     Connect(server.Port());
     ServerCipher cipher(Keys(1));
     ConnectWithKey(0, Keys(1), cipher);
-    platform.Pass(31);
+    platform.Pass(61);
     Step();
+    EXPECT_EQ(client.Status(), ESS_Gaming);  // no reply has come yet, so none is overdue
     auto frames = ServerFrames(0, 1);
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0], (ParsedFrame{Proto::C2S_HeartBeat, ""}));

@@ -117,6 +117,29 @@ TEST_F(NetTcpClientTest, TheLargestFrameFitsBothWays) {
     EXPECT_EQ(frames[50], (ParsedFrame{72, "ab"}));
 }
 
+// While a write is in flight, frames gather in the other buffer, which takes no more than it holds.
+TEST_F(NetTcpClientTest, TheWaitingBufferRefusesWhatWouldOverflowIt) {
+    std::mutex gate;
+    std::unique_lock held(gate);
+    client.OnDataRecevieEvent = Callback<std::uint16_t, const char*, std::int32_t, std::int32_t>::Fresh(
+        [&](std::uint16_t, const char*, std::int32_t, std::int32_t) { std::lock_guard wait(gate); });
+    ConnectNow();
+    server.Send(Frame(60, "hold"));  // the network thread now waits in the handler, so no write completes
+    std::this_thread::sleep_for(50ms);
+    const std::string full(NetTcpClient::kMaxBodySize, 'f');
+    EXPECT_TRUE(client.Send(80, "in flight", 9));
+    EXPECT_TRUE(client.Send(81, full.data(), NetTcpClient::kMaxBodySize));
+    EXPECT_FALSE(client.Send(82, "x", 1));
+    held.unlock();
+    ASSERT_TRUE(server.AwaitReceived(15 + 6 + full.size()));
+    const auto frames = ParseFrames(server.Received());
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0], (ParsedFrame{80, "in flight"}));
+    EXPECT_EQ(frames[1].id, 81);
+    EXPECT_TRUE(client.Send(83, "later", 5));
+    ASSERT_TRUE(server.AwaitReceived(15 + 6 + full.size() + 11));
+}
+
 // A hostile or broken peer gets one disconnect and a closed socket; nothing after the bad frame is delivered.
 TEST_F(NetTcpClientTest, BadLengthsAndAnEarlyCloseEndTheConnectionOnce) {
     struct Case {
