@@ -1,16 +1,20 @@
 #include "units/units_components.h"
 
 #include "engine/scene/schema.h"
+#include "units/animation_player.h"
 #include "units/camera_helpers.h"
 #include "units/game_camera.h"
 #include "units/hero_ani_mono.h"
 #include "units/hero_sprite_animation.h"
 #include "units/joystick.h"
 #include "units/normall_sprite_ani.h"
+#include "units/unit.h"
 
 namespace foothill {
 
 void RegisterUnitComponents() {
+    RegisterComponent<AnimationPlayer>("AnimationPlayer");
+    RegisterComponent<UnitOwnerTag>("UnitOwnerTag");
     RegisterComponent<GameCamera>("GameCamera");
     RegisterComponent<CameraMove>("CameraMove");
     RegisterComponent<FollowTarget>("FollowTarget");
