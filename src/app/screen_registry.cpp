@@ -4,6 +4,7 @@
 
 #include "screens/system/about_ui.h"
 #include "screens/system/game_set_ui.h"
+#include "screens/town/bag_ui.h"
 #include "screens/town/main_ui.h"
 #include "screens/town/open_gift_ui.h"
 #include "screens/town/top_menu_ui.h"
@@ -33,6 +34,7 @@ constexpr std::array kScreens = {
     UILogicEntry{EUILogicType::WaitLoadingUI, &LogicOf<WaitLoadingUI>},
     UILogicEntry{EUILogicType::GameSetUI, &LogicOf<GameSetUI>},
     UILogicEntry{EUILogicType::AboutUI, &LogicOf<AboutUI>},
+    UILogicEntry{EUILogicType::BagUI, &LogicOf<BagUI>},
     UILogicEntry{EUILogicType::TopMenuUI, &LogicOf<TopMenuUI>},
     UILogicEntry{EUILogicType::OpenGiftUI, &LogicOf<OpenGiftUI>},
 };

@@ -7,6 +7,7 @@
 #include "drive/screen_stage.h"
 #include "drive/stages.h"
 #include "engine/platform/prefs.h"
+#include "screens/town/bag_ui.h"
 #include "screens/town/main_ui.h"
 #include "screens/town/open_gift_ui.h"
 #include "screens/town/top_menu_ui.h"
@@ -18,6 +19,7 @@ constexpr int kSampleGold = 2350;
 constexpr int kSampleLevel = 3;
 constexpr int kSampleHP = 9;
 constexpr int kSampleQuest = 101;
+constexpr std::array kSampleBagItems = {61, 62, 63, 70, 250, 281, 285, 286, 1, 4, 17, 11};
 
 // A town at level 3 with gold, a claimable quest, a few heroes and a gift waiting.
 void SetUpTown(Driver& driver) {
@@ -51,6 +53,18 @@ const StageEntry kGift("OpenGiftUI", [](Driver& driver) {
     OpenTown(driver);
     OpenGiftUI::Open();
     driver.Frames(30);
+});
+
+// A bag of the starting stock, harvests, farm goods and a seed, the first entry chosen.
+const StageEntry kBag("BagUI", [](Driver& driver) {
+    OpenTown(driver);
+    GameData& game = GameData::Instance();
+    for (const int id : kSampleBagItems) game.AddItem(id, 12);
+    MainUI::Instance().Hide();
+    BagUI::Open();
+    driver.Frames(12);
+    driver.Click("BagUI/info/grid/parent/" + std::to_string(game.ItemList[0]->UID));
+    driver.Frames(4);
 });
 
 }  // namespace

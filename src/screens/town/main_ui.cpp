@@ -10,6 +10,7 @@
 #include "data/player/hero_msg.h"
 #include "data/player/task_manager.h"
 #include "data/tables/town_records.h"
+#include "screens/town/bag_ui.h"
 #include "screens/town/top_menu_ui.h"
 #include "screens/town/town_link.h"
 #include "ui/framework/coin_burst.h"
@@ -195,7 +196,7 @@ void MainUI::MsgItemClick(Node& go) {
 void MainUI::OpenBag() {
     if (PanelExists(EUILogicType::BagUI)) return;
     Hide();
-    PanelManager::Instance().CreatePanel(EUILogicType::BagUI);
+    BagUI::Open();
 }
 
 // A tap while the shop fades out would revive the dying panel with the HUD hidden behind it, and the HUD would stay

@@ -11,6 +11,7 @@
 namespace foothill {
 
 class HeroData;
+class ItemData;
 struct HeroMsgData;
 
 class TownLink {
@@ -58,6 +59,9 @@ public:
     virtual void DrawPortrait(Node& /*model*/, const std::shared_ptr<HeroData>& /*hero*/) {}
     virtual void ShowOtherHud() {}
     virtual void BackFromMine() {}
+    virtual void OpenEquipInfo(int /*uid*/) {}
+    virtual void OpenHatch(const std::shared_ptr<ItemData>& /*egg*/, bool /*ten*/) {}
+    virtual void OpenPlanting(int /*uid*/) {}
 };
 
 // Whether the panel of that screen is there, also while it is hidden or fading out.
