@@ -1,11 +1,16 @@
 #include "app/core_wiring.h"
 
+#include "app/town_camera.h"
 #include "data/data_manager.h"
 #include "data/language.h"
 #include "data/player/farm_data.h"
 #include "data/player/game_data.h"
+#include "screens/town/main_ui.h"
+#include "screens/town/top_menu_ui.h"
 #include "ui/framework/panel_manager.h"
 #include "ui/framework/pop_word_ui.h"
+#include "units/game_camera.h"
+#include "world/town/farm_logic.h"
 
 namespace foothill {
 
@@ -23,6 +28,43 @@ void CoreWiring::OpenPopWord() {
 
 void CoreWiring::PopWord(int lid) {
     PopWordUI::Instance().Pop(lid);
+}
+
+void CoreWiring::OpenMainUI() {
+    MainUI::Open();
+}
+
+void CoreWiring::OpenTopMenu() {
+    TopMenuUI::Open();
+}
+
+void CoreWiring::PauseHuds() {
+    MainUI::Instance().Onpause();
+}
+
+void CoreWiring::TimeCheck(bool hasFocus) {
+    MainUI::Instance().TimeCheck(hasFocus);
+}
+
+// Without the pulse the ready icons keep their own size.
+void CoreWiring::SetReadyIconPulse(bool pulse) {
+    FarmLogic::BScale = pulse;
+    if (!pulse) FarmLogic::Instance().ScaleValuePos3 = Vec3(1);
+}
+
+void CoreWiring::SetBloomState(bool state) {
+    if (GameCamera* camera = TownCamera()) camera->SetBloomState(state);
+}
+
+Ref<Component> CoreWiring::AttachGameCamera(Node& camera) {
+    return camera.GetOrAdd<GameCamera>();
+}
+
+bool CoreWiring::WorldToViewport(Vec2 world, Vec2& viewport) {
+    const GameCamera* camera = TownCamera();
+    if (!camera || !camera->camera) return false;
+    viewport = camera->camera->WorldToViewport(world);
+    return true;
 }
 
 // The table loader calls back through a copy, so the step's callback stays whole while it runs.

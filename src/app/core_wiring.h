@@ -12,6 +12,16 @@ public:
     void ClosePanel(const std::string& name) override;
     void OpenPopWord() override;
     void PopWord(int lid) override;
+    void OpenMainUI() override;
+    void OpenTopMenu() override;
+    // Only the town's HUD is part of the game so far.
+    void PauseHuds() override;
+    void TimeCheck(bool hasFocus) override;
+
+    void SetReadyIconPulse(bool pulse) override;
+    void SetBloomState(bool state) override;
+    Ref<Component> AttachGameCamera(Node& camera) override;
+    bool WorldToViewport(Vec2 world, Vec2& viewport) override;
 
     void LoadAllData(const Action& done) override;
     int LanguageType() override;

@@ -8,7 +8,20 @@ namespace foothill {
 // Operations whose screen or map is not yet part of the game keep the port's own neutral answer.
 class DataWiring : public DataPort {
 public:
+    void ShowAddGoldEffLabel(int num) override;
+    void CheckGift() override;
+    void AddBroadcastMsg(const std::string& info, bool atFront) override;
     void PopLevel(const std::string& info) override;
+    // Of the town's HUD; the mine's and the exploration map's are not part of the game so far.
+    void UpdateTaskUI() override;
+    void AddHeroMsg(const std::shared_ptr<HeroMsgData>& message) override;
+
+    void FirstInitMap() override;
+    int GetMapInfo(int row, int col) override;
+    int GetBuildIDNum(int id) override;
+    int CropCount() override;
+    int JinglingCount() override;
+    Pos PlayerTile() override;
 };
 
 }  // namespace foothill

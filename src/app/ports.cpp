@@ -2,6 +2,10 @@
 
 #include "app/core_wiring.h"
 #include "app/data_wiring.h"
+#include "app/framework_wiring.h"
+#include "app/screens_wiring.h"
+#include "app/town_link_wiring.h"
+#include "app/town_wiring.h"
 #include "app/units_wiring.h"
 
 namespace foothill {
@@ -9,10 +13,18 @@ namespace foothill {
 void InstallPorts() {
     static CoreWiring core;
     static DataWiring data;
+    static FrameworkWiring framework;
     static UnitsWiring units;
+    static TownWiring town;
+    static TownLinkWiring town_link;
+    static ScreensWiring screens;
     CorePort::Install(&core);
     DataPort::Install(&data);
+    FrameworkPort::Set(&framework);
     UnitsPort::Set(&units);
+    SetTownPort(&town);
+    TownLink::Install(&town_link);
+    ScreensPort::Set(&screens);
 }
 
 }  // namespace foothill

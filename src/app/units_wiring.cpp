@@ -1,12 +1,11 @@
 #include "app/units_wiring.h"
 
-#include "core/logic_steps.h"
-#include "engine/scene/scene.h"
+#include "world/town/farm_logic.h"
 
 namespace foothill {
 
 Ref<Node> UnitsWiring::GetUnitParent() {
-    return Scene::Find(LogicMainScene::kUnitRootPath);
+    return FarmLogic::Instance().GetUnitParent();
 }
 
 }  // namespace foothill

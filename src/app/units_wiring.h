@@ -7,7 +7,7 @@ namespace foothill {
 
 class UnitsWiring : public UnitsPort {
 public:
-    // The town's unit parent, which the town's scene holds; none before that scene has loaded.
+    // The town's, the only map of the game so far.
     Ref<Node> GetUnitParent() override;
 };
 

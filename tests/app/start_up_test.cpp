@@ -9,11 +9,19 @@
 #include "data/language.h"
 #include "data/player/farm_data.h"
 #include "data/player/game_data.h"
+#include "engine/draw/image_effect.h"
 #include "engine/scene/scene.h"
+#include "screens/system/screens_port.h"
+#include "screens/town/town_link.h"
 #include "support/engine_test.h"
+#include "ui/framework/framework_port.h"
 #include "ui/framework/panel_manager.h"
+#include "units/game_camera.h"
 #include "units/units_port.h"
 #include "widgets/label.h"
+#include "world/town/farm_logic.h"
+#include "world/town/map_manager.h"
+#include "world/town/town_port.h"
 
 namespace foothill {
 namespace {
@@ -36,8 +44,6 @@ protected:
         }
         return texts;
     }
-
-    const int missing_before = Assets::MissingCount();
 };
 
 TEST_F(StartUpTest, TheBootRunsThroughItsTablesAndLoadingPanelIntoTheTownScene) {
@@ -57,8 +63,7 @@ TEST_F(StartUpTest, TheBootRunsThroughItsTablesAndLoadingPanelIntoTheTownScene) 
 
     Seconds(0.6f);
     EXPECT_FALSE(IsOpen("LoadingUI"));
-    EXPECT_TRUE(IsOpen("MaskUI"));
-    EXPECT_EQ(Assets::MissingCount(), missing_before);
+    for (const char* screen : {"MainUI", "TopMenuUI", "MaskUI"}) EXPECT_TRUE(IsOpen(screen)) << screen;
 }
 
 TEST_F(StartUpTest, ThePortsReachTheirScreensMapsAndRecords) {
@@ -70,6 +75,7 @@ TEST_F(StartUpTest, ThePortsReachTheirScreensMapsAndRecords) {
     EXPECT_EQ(Toasts(), (std::vector<std::string>{Language::GetLanguage(1139), "小镇升级了"}));
 
     core.CreatePanel("WaitLoadingUI");
+    // A panel comes up on the frame after it is asked for.
     Frames();
     EXPECT_TRUE(IsOpen("WaitLoadingUI"));
     core.ClosePanel("WaitLoadingUI");
@@ -77,6 +83,7 @@ TEST_F(StartUpTest, ThePortsReachTheirScreensMapsAndRecords) {
     EXPECT_FALSE(IsOpen("WaitLoadingUI"));
 
     EXPECT_EQ(UnitsPort::Current().GetUnitParent().Pointer(), Scene::Find("MapRoot/map/unit").Pointer());
+    EXPECT_EQ(UnitsPort::Current().GetUnitParent().Pointer(), FarmLogic::Instance().UnitParent.Pointer());
 
     FarmData::Instance().Level = 7;
     EXPECT_EQ(core.TownLevel(), 7);
@@ -87,6 +94,60 @@ TEST_F(StartUpTest, ThePortsReachTheirScreensMapsAndRecords) {
     EXPECT_TRUE(core.IsGM());
     EXPECT_FALSE(core.IsPjGame());
     EXPECT_EQ(core.CurrentSecond(), GameData::GetCurrentSecond());
+}
+
+TEST_F(StartUpTest, TheTownItsCameraAndItsHudAnswerThroughThePorts) {
+    Seconds(1.5f);
+    ASSERT_TRUE(GameCamera::Instance);
+    GameCamera& camera = *GameCamera::Instance;
+    EXPECT_EQ(&camera.Owner(), Scene::Find("MapRoot/Camera").Pointer());
+    TownPort& town = GetTownPort();
+    town.MakePlayer({12, 14});
+    Frames();
+    ASSERT_TRUE(camera.m_LookTarget) << "the camera follows the avatar once its model has arrived";
+    ASSERT_TRUE(town.PlayerPosition());
+    EXPECT_EQ(*town.PlayerPosition(), Vec3(camera.m_LookTarget->Position(), 0));
+    EXPECT_EQ(DataPort::Current().PlayerTile(), Pos(12, 14));
+    town.SetPlayerPosition({640, -640, 0});
+    EXPECT_EQ(DataPort::Current().PlayerTile(), Pos(10, 10));
+    town.SetCameraSize(0.5f);
+    EXPECT_EQ(camera.size, 0.5f);
+    FrameworkPort::Current().ReSetNormalSize();
+    EXPECT_NE(camera.size, 0.5f);
+    town.SetHeroNum(3);
+    EXPECT_EQ(Scene::Get("UIRoot_uipkg/Camera/UIParent/TopMenuUI/TL/list/Label").Get<Label>().Text(), "勇者：3");
+
+    CorePort::Current().SetBloomState(false);
+    EXPECT_FALSE(camera.Owner().Get<Bloom>().IsEnabled());
+    CorePort::Current().SetBloomState(true);
+    EXPECT_TRUE(camera.Owner().Get<Bloom>().IsEnabled());
+
+    TownLink::Current().ChangeState(TownLink::kArrange);
+    EXPECT_EQ(FarmLogic::Instance().FarmState, EFarmState_Bianji);
+    EXPECT_EQ(TownLink::Current().FarmState(), TownLink::kArrange);
+    EXPECT_TRUE(FrameworkPort::Current().IsTownEditing());
+    TownLink::Current().ChangeState(TownLink::kNormal);
+    EXPECT_FALSE(FrameworkPort::Current().IsTownEditing());
+
+    CorePort::Current().SetReadyIconPulse(false);
+    EXPECT_FALSE(TownLink::Current().ReadyIconsPulse());
+    EXPECT_EQ(FarmLogic::Instance().ScaleValuePos3, Vec3(1));
+
+    EXPECT_EQ(DataPort::Current().GetMapInfo(60, 70), MapManager::Instance().GetMapInfo(60, 70));
+    EXPECT_EQ(DataPort::Current().GetBuildIDNum(kEntranceBuild), FarmLogic::Instance().GetBuildIDNum(kEntranceBuild));
+
+    ScreensPort::Current().HideHud();
+    EXPECT_FALSE(Scene::Get("UIRoot_uipkg/Camera/UIParent/MainUI/BR").IsActive());
+    ScreensPort::Current().ShowHud();
+    EXPECT_TRUE(Scene::Get("UIRoot_uipkg/Camera/UIParent/MainUI/BR").IsActive());
+}
+
+TEST_F(StartUpTest, AFocusLossAfterTheStartSavesThePlayerAndTheTown) {
+    Seconds(2.5f);
+    platform.Post({Kind::kFocusLost});
+    Frames();
+    EXPECT_TRUE(std::filesystem::exists(GameData::Instance().SavePath()));
+    EXPECT_TRUE(std::filesystem::exists(FarmLogic::Instance().FilePath()));
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+// The town screens' link: the town map, its camera and the screens of other folders that the HUD opens.
+#pragma once
+
+#include "screens/town/town_link.h"
+
+namespace foothill {
+
+// Operations whose map mode or screen is not yet part of the game keep the link's own neutral answer.
+class TownLinkWiring : public TownLink {
+public:
+    int FarmState() override;
+    void ChangeState(int state) override;
+    void Save() override;
+    bool ReadyIconsPulse() override;
+    void StopReadyIconsPulse() override;
+
+    void SetCameraSize(float size) override;
+    void ReSetNormalSize() override;
+
+    void OpenSettings() override;
+};
+
+}  // namespace foothill

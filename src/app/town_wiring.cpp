@@ -1,0 +1,78 @@
+#include "app/town_wiring.h"
+
+#include "app/town_camera.h"
+#include "screens/town/main_ui.h"
+#include "screens/town/top_menu_ui.h"
+#include "units/game_camera.h"
+#include "units/player.h"
+
+namespace foothill {
+namespace {
+
+constexpr int kAvatarId = 1;
+
+std::shared_ptr<Player>& Held() {
+    static std::shared_ptr<Player> avatar;
+    return avatar;
+}
+
+}  // namespace
+
+std::shared_ptr<Player> TownWiring::Avatar() {
+    return Held();
+}
+
+std::optional<Vec3> TownWiring::PlayerPosition() {
+    if (!Held()) return std::nullopt;
+    return Held()->Position();
+}
+
+void TownWiring::SetPlayerPosition(Vec3 pixel) {
+    if (Held()) Held()->SetPosition(pixel);
+}
+
+void TownWiring::MakePlayer(Vec2 tile) {
+    auto avatar = std::make_shared<Player>(kAvatarId);
+    avatar->PosTile = tile;
+    Held() = avatar;
+    avatar->LoadAndInstance([weak = std::weak_ptr<Player>(avatar)] {
+        const auto made = weak.lock();
+        if (GameCamera* camera = TownCamera(); made && camera) camera->SetTarget(made->RootTrans, true);
+    });
+}
+
+void TownWiring::PlayerIdle(bool snapToTile) {
+    if (!Held()) return;
+    Held()->ChangeState(EAIState_idle);
+    if (snapToTile) Held()->ReSetPosition();
+}
+
+void TownWiring::StepPlayer() {
+    if (Held()) Held()->Update();
+}
+
+void TownWiring::CameraFollow(Node& target, bool jump) {
+    if (GameCamera* camera = TownCamera()) camera->SetTarget(target, jump);
+}
+
+void TownWiring::SetCameraColor(Color color) {
+    if (GameCamera* camera = TownCamera()) camera->SetCameraColor(color);
+}
+
+void TownWiring::ResetCameraSize() {
+    if (GameCamera* camera = TownCamera()) camera->ReSetNormalSize();
+}
+
+void TownWiring::SetCameraSize(float size) {
+    if (GameCamera* camera = TownCamera()) camera->size = size;
+}
+
+void TownWiring::SetHeroNum(int count) {
+    TopMenuUI::Instance().SetHeroNum(count);
+}
+
+void TownWiring::SetGaoshibanBtn() {
+    MainUI::Instance().SetGaoshibanBtn(true);
+}
+
+}  // namespace foothill

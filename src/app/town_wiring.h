@@ -1,0 +1,34 @@
+// The town's port: the avatar, the camera and the HUD, which the town cannot see from its layer.
+#pragma once
+
+#include <memory>
+
+#include "world/town/town_port.h"
+
+namespace foothill {
+
+class Player;
+
+// Operations whose units or screens are not yet part of the game keep the port's own neutral answer.
+class TownWiring : public TownPort {
+public:
+    // The town's avatar, none before the town made one.
+    static std::shared_ptr<Player> Avatar();
+
+    std::optional<Vec3> PlayerPosition() override;
+    void SetPlayerPosition(Vec3 pixel) override;
+    // Once its model has arrived the camera jumps to it.
+    void MakePlayer(Vec2 tile) override;
+    void PlayerIdle(bool snapToTile) override;
+    void StepPlayer() override;
+
+    void CameraFollow(Node& target, bool jump) override;
+    void SetCameraColor(Color color) override;
+    void ResetCameraSize() override;
+    void SetCameraSize(float size) override;
+
+    void SetHeroNum(int count) override;
+    void SetGaoshibanBtn() override;
+};
+
+}  // namespace foothill
