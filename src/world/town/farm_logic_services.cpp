@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "core/battle_funcion.h"
-#include "core/global_function.h"
 #include "core/global_scripts.h"
 #include "data/data_manager.h"
 #include "data/player/farm_data.h"
@@ -305,8 +304,8 @@ Node& FarmLogic::GetUnitParent(int depth) {
     Node& root = GetUnitParent();
     const std::string name = "p" + std::to_string(depth);
     if (const auto found = root.Find(name)) return *found;
+    // The layers stay on the map's own engine layer, which the map camera draws.
     Node& layer = Node::Create(name, root);
-    GlobalFunction::SetLayerRecurrence(layer, Layer::kUI);
     layer.Add<Panel>().SetDepth(depth);
     return layer;
 }

@@ -1,0 +1,181 @@
+// The town in full: level 20 on 60 land blocks, with every shop, fields, hives and beds, animals, elves, roads and
+// decorations, seen from the middle of the town.
+#include <memory>
+
+#include "data/data_manager.h"
+#include "data/player/farm_data.h"
+#include "data/player/game_data.h"
+#include "drive/driver.h"
+#include "drive/screen_stage.h"
+#include "drive/stages.h"
+#include "engine/draw/camera.h"
+#include "engine/scene/node_template.h"
+#include "engine/scene/scene.h"
+#include "world/objects/build_item.h"
+#include "world/town/farm_logic.h"
+#include "world/town/map_manager.h"
+
+namespace foothill {
+namespace {
+
+constexpr int kTownLevel = 20;
+constexpr int kFirstBlockRow = 4;
+constexpr int kLastBlockRow = 13;
+constexpr int kFirstBlockColumn = 6;
+constexpr int kLastBlockColumn = 11;
+constexpr int kPlacedObjects = 1500;
+constexpr int kFields = 20;
+constexpr int kHives = 10;
+constexpr int kBeds = 10;
+constexpr int kAnimals = 40;
+constexpr int kElves = 20;
+// The map camera shows 10 % more than one map pixel per canvas pixel.
+constexpr float kCameraHalfHeight = 667 * 1.1F;
+
+constexpr int kShops[] = {610, 611, 601, 602, 603, 604, 605, 606, 607, 608, 609,
+                          80,  703, 6,   260, 4,   5,   180, 212, 52,  70};
+constexpr int kAnimalBuilds[] = {30, 31, 32, 33, 34, 40, 41, 42};
+constexpr int kDecorations[] = {120, 121, 122, 123, 124, 125, 126, 140, 141, 142, 143, 144, 145, 90,
+                                160, 161, 162, 163, 164, 165, 166, 167, 168, 169, 170, 171, 172};
+
+// Places buildings where their footprints fit, on owned ground that no earlier one took.
+class Planner {
+public:
+    Planner() : taken_(kTownRows, kTownColumns) {
+        for (const auto& build : FarmLogic::Instance().BuildList)
+            Take(build->TileX(), build->TileY(), build->W, build->H);
+    }
+
+    bool Fits(int x, int y, int w, int h) const {
+        const MapManager& map = MapManager::Instance();
+        for (int row = y; row < y + h; ++row) {
+            for (int column = x; column < x + w; ++column) {
+                if (map.GetMapInfo(row, column) != kTileGround || taken_(row, column) != 0) return false;
+            }
+        }
+        return true;
+    }
+
+    void Take(int x, int y, int w, int h) {
+        for (int row = y; row < y + std::max(h, 1); ++row) {
+            for (int column = x; column < x + std::max(w, 1); ++column) {
+                if (taken_.Contains(row, column)) taken_(row, column) = 1;
+            }
+        }
+    }
+
+    // The first place from the top left of the town's land where it fits, leaving a tile around big buildings.
+    bool Place(int id) {
+        const BuildConfig& row = *DataManager::Instance().GetBuildConfig(id);
+        const int margin = row.w * row.h > 1 ? 1 : 0;
+        for (int y = top_; y < bottom_; ++y) {
+            for (int x = left_; x < right_; ++x) {
+                if (!Fits(x - margin, y - margin, row.w + 2 * margin, row.h + 2 * margin)) continue;
+                Take(x, y, row.w, row.h);
+                FarmLogic::Instance().AddBuild(id, x, y);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    int top_ = kFirstBlockRow * kBlockRows + 1;
+    int bottom_ = (kLastBlockRow + 1) * kBlockRows - 1;
+    int left_ = kFirstBlockColumn * kBlockColumns + 1;
+    int right_ = (kLastBlockColumn + 1) * kBlockColumns - 1;
+
+private:
+    Array2D<int> taken_;
+};
+
+void BuyTheLand() {
+    MapManager& map = MapManager::Instance();
+    for (int r = kFirstBlockRow; r <= kLastBlockRow; ++r) {
+        for (int c = kFirstBlockColumn; c <= kLastBlockColumn; ++c) {
+            if (!map.BHaveTile(BlockId(r, c))) map.BuyMapTile(BlockId(r, c));
+        }
+    }
+}
+
+// Roads across the town every eight rows and every twelve columns.
+void LayRoads(Planner& plan) {
+    static constexpr int kRoads[] = {272, 271, 270};
+    int kind = 0;
+    for (int y = plan.top_; y < plan.bottom_; y += 8) {
+        for (int x = plan.left_; x < plan.right_; ++x) {
+            if (!plan.Fits(x, y, 1, 1)) continue;
+            plan.Take(x, y, 1, 1);
+            FarmLogic::Instance().AddBuild(kRoads[kind % 3], x, y);
+        }
+        ++kind;
+    }
+    for (int x = plan.left_ + 5; x < plan.right_; x += 12) {
+        for (int y = plan.top_; y < plan.bottom_; ++y) {
+            if (!plan.Fits(x, y, 1, 1)) continue;
+            plan.Take(x, y, 1, 1);
+            FarmLogic::Instance().AddBuild(272, x, y);
+        }
+    }
+}
+
+void FillTheTown() {
+    FarmLogic& farm = FarmLogic::Instance();
+    Planner plan;
+    LayRoads(plan);
+    for (int id : kShops) plan.Place(id);
+    static constexpr int kFieldIds[] = {21, 20, 27, 28, 29, 19, 16, 18, 24, 23, 22, 17, 26, 25};
+    for (int i = 0; i < kFields - 1; ++i) plan.Place(kFieldIds[i % std::size(kFieldIds)]);
+    for (int i = 0; i < kHives; ++i) plan.Place(56);
+    for (int i = 0; i < kBeds; ++i) plan.Place(320);
+    for (int i = 0; i < kAnimals; ++i) {
+        const int x = 60 + (i * 7) % 24;
+        const int y = 30 + (i * 5) % 40;
+        farm.AddBuild(kAnimalBuilds[i % std::size(kAnimalBuilds)], x, y);
+    }
+    for (int i = static_cast<int>(farm.JinglingList.size()); i < kElves; ++i) farm.AddBuild(50, 62 + i % 12, 40 + i);
+    for (int i = 0; static_cast<int>(farm.BuildList.size()) < kPlacedObjects; ++i) {
+        if (!plan.Place(kDecorations[i % std::size(kDecorations)])) break;
+    }
+}
+
+// The screens' stage lays a patch of grass under the UI; the town is its own ground.
+void SetUpTown(Driver& driver) {
+    SetUpScreens(driver);
+    for (const auto& root : Scene::Current().Top().LivingChildren()) {
+        if (const auto grass = root->Find("Camera/Grass")) grass->Destroy();
+    }
+    const auto scene = Assets::Load<NodeTemplate>("scenes/MainScene");
+    if (!scene) throw DriveFailure("the town scene is missing");
+    scene->Root().Child("MapRoot").Clone(nullptr);
+    GameData::Instance().Init();
+}
+
+void LookAt(Vec3 pixel) {
+    Node& camera = Scene::Get("MapRoot/Camera");
+    camera.SetPosition({pixel.x, pixel.y});
+    camera.Get<Camera>().half_height = kCameraHalfHeight;
+}
+
+const StageEntry kBigTown("big-town", [](Driver& driver) {
+    SetUpTown(driver);
+    FarmData::Instance().Level = kTownLevel;
+    FarmLogic& farm = FarmLogic::Instance();
+    farm.Init();
+    BuyTheLand();
+    FillTheTown();
+    driver.Frames(3);
+    LookAt(farm.PlayerPosition());
+    driver.Frames(1);
+});
+
+// A new town as the player first sees it.
+const StageEntry kNewTown("new-town", [](Driver& driver) {
+    SetUpTown(driver);
+    FarmLogic::Instance().Init();
+    driver.Frames(3);
+    LookAt(FarmLogic::Instance().PlayerPosition() + Vec3(0, 200, 0));
+    driver.Frames(1);
+});
+
+}  // namespace
+}  // namespace foothill
