@@ -1,11 +1,15 @@
 // What the units ask of the maps above them. Each operation does nothing until the game sets its port.
 #pragma once
 
+#include <memory>
+
 #include "engine/base/math.h"
 #include "engine/base/ref.h"
 #include "engine/scene/node.h"
 
 namespace foothill {
+
+class Player;
 
 class UnitsPort {
 public:
@@ -20,6 +24,8 @@ public:
     virtual Ref<Node> GetUnitParent() { return nullptr; }
     // The trail point that pet slot `index` stands on in the active map.
     virtual Vec3 GetPetPos(int /*index*/) { return Vec3(0); }
+    // The avatar of the active map, none while it has none.
+    virtual std::shared_ptr<Player> GetPlayer() { return nullptr; }
 };
 
 }  // namespace foothill

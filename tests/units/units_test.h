@@ -9,6 +9,7 @@
 #include "data/data_manager.h"
 #include "support/engine_test.h"
 #include "ui/framework/framework_components.h"
+#include "units/player.h"
 #include "units/units_components.h"
 #include "units/units_port.h"
 #include "widgets/widget_components.h"
@@ -19,7 +20,11 @@ namespace foothill {
 class TestUnitsPort : public UnitsPort {
 public:
     Ref<Node> GetUnitParent() override { return unit_parent; }
+    Vec3 GetPetPos(int index) override { return trail + Vec3(0, -10.0F * static_cast<float>(index), 0); }
+    std::shared_ptr<Player> GetPlayer() override { return player; }
     Ref<Node> unit_parent;
+    Vec3 trail{0};
+    std::shared_ptr<Player> player;
 };
 
 class UnitsTest : public EngineTest {
