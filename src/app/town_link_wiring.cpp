@@ -7,6 +7,14 @@
 
 namespace foothill {
 
+void TownLinkWiring::Init() {
+    FarmLogic::Instance().Init();
+}
+
+void TownLinkWiring::Tick() {
+    FarmLogic::Instance().Update();
+}
+
 int TownLinkWiring::FarmState() {
     return static_cast<int>(FarmLogic::Instance().FarmState);
 }

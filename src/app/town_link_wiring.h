@@ -8,6 +8,8 @@ namespace foothill {
 // Operations whose map mode or screen is not yet part of the game keep the link's own neutral answer.
 class TownLinkWiring : public TownLink {
 public:
+    void Init() override;
+    void Tick() override;
     int FarmState() override;
     void ChangeState(int state) override;
     void Save() override;

@@ -44,6 +44,8 @@ protected:
         }
         return texts;
     }
+
+    const int missing_before = Assets::MissingCount();
 };
 
 TEST_F(StartUpTest, TheBootRunsThroughItsTablesAndLoadingPanelIntoTheTownScene) {
@@ -64,6 +66,9 @@ TEST_F(StartUpTest, TheBootRunsThroughItsTablesAndLoadingPanelIntoTheTownScene) 
     Seconds(0.6f);
     EXPECT_FALSE(IsOpen("LoadingUI"));
     for (const char* screen : {"MainUI", "TopMenuUI", "MaskUI"}) EXPECT_TRUE(IsOpen(screen)) << screen;
+    EXPECT_FALSE(FarmLogic::Instance().BuildList.empty()) << "the HUD built the town";
+    EXPECT_TRUE(GetTownPort().PlayerPosition()) << "with its avatar";
+    EXPECT_EQ(Assets::MissingCount(), missing_before);
 }
 
 TEST_F(StartUpTest, ThePortsReachTheirScreensMapsAndRecords) {
