@@ -4,6 +4,8 @@
 
 #include "screens/system/about_ui.h"
 #include "screens/system/game_set_ui.h"
+#include "screens/system/gushi_ui.h"
+#include "screens/system/teach_ui.h"
 #include "screens/town/bag_ui.h"
 #include "screens/town/main_ui.h"
 #include "screens/town/open_gift_ui.h"
@@ -33,10 +35,13 @@ constexpr std::array kScreens = {
     UILogicEntry{EUILogicType::ChangeDayEffectUI, &LogicOf<ChangeDayEffectUI>},
     UILogicEntry{EUILogicType::WaitLoadingUI, &LogicOf<WaitLoadingUI>},
     UILogicEntry{EUILogicType::GameSetUI, &LogicOf<GameSetUI>},
+    UILogicEntry{EUILogicType::TeachUI, &LogicOf<TeachUI>},
     UILogicEntry{EUILogicType::AboutUI, &LogicOf<AboutUI>},
     UILogicEntry{EUILogicType::BagUI, &LogicOf<BagUI>},
     UILogicEntry{EUILogicType::TopMenuUI, &LogicOf<TopMenuUI>},
     UILogicEntry{EUILogicType::OpenGiftUI, &LogicOf<OpenGiftUI>},
+    UILogicEntry{EUILogicType::GushiUI, &LogicOf<GushiUI>},
+    UILogicEntry{EUILogicType::LichengbeiUI, &LogicOf<LichengbeiUI>},
 };
 
 }  // namespace

@@ -1,15 +1,18 @@
-// The settings, about and feedback screens over the grass, as the player first sees them.
+// The settings, about, feedback, story, tutorial and milestone screens over the grass, as the player first sees them.
 #include "drive/driver.h"
 #include "drive/screen_stage.h"
 #include "drive/stages.h"
 #include "screens/system/about_ui.h"
 #include "screens/system/game_set_ui.h"
+#include "screens/system/gushi_ui.h"
+#include "screens/system/teach_ui.h"
 #include "ui/framework/panel_manager.h"
 
 namespace foothill {
 namespace {
 
 constexpr int kFramesToSettle = 20;
+constexpr int kFramesToType = 400;
 
 const StageEntry kGameSet("GameSetUI", [](Driver& driver) {
     SetUpScreens(driver);
@@ -26,6 +29,25 @@ const StageEntry kAbout("AboutUI", [](Driver& driver) {
 const StageEntry kEmail("EmailUI", [](Driver& driver) {
     SetUpScreens(driver);
     PanelManager::Instance().CreatePanel(EUILogicType::EmailUI);
+    driver.Frames(kFramesToSettle);
+});
+
+// The first page, typed out to its end.
+const StageEntry kGushi("GushiUI", [](Driver& driver) {
+    SetUpScreens(driver);
+    GushiUI::Instance().Open();
+    driver.Frames(kFramesToType);
+});
+
+const StageEntry kTeach("TeachUI", [](Driver& driver) {
+    SetUpScreens(driver);
+    TeachUI::Instance().Open();
+    driver.Frames(kFramesToType);
+});
+
+const StageEntry kLichengbei("LichengbeiUI", [](Driver& driver) {
+    SetUpScreens(driver);
+    LichengbeiUI::Instance().Open();
     driver.Frames(kFramesToSettle);
 });
 

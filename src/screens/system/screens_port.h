@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/enums.h"
+#include "engine/scene/node.h"
 
 namespace foothill {
 
@@ -21,6 +22,8 @@ public:
     // Saves the player state and the town while the town HUD exists, before something closes it.
     virtual void PauseHud() {}
     virtual void UpdateTaskUI() {}
+    // Where the coins of a payment fly to: the top bar's gold icon. None while there is no top bar.
+    virtual Ref<Node> GoldTarget() { return nullptr; }
 
     // Puts the player on the home spot of the town.
     virtual void BackHome() {}
