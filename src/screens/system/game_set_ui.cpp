@@ -16,12 +16,16 @@
 #include "screens/system/about_ui.h"
 #include "screens/system/build_settings.h"
 #include "screens/system/screens_port.h"
+#include "screens/town/main_ui.h"
 #include "ui/framework/change_day_effect_ui.h"
 #include "ui/framework/message_box_ui.h"
 #include "ui/framework/panel_manager.h"
 #include "ui/framework/pop_word_ui.h"
+#include "units/joystick.h"
 #include "widgets/progress_bar.h"
 #include "widgets/tween.h"
+#include "world/objects/build_item.h"
+#include "world/town/farm_logic.h"
 
 namespace foothill {
 namespace {
@@ -181,7 +185,13 @@ void GameSetUI::huazhiClick() {
     if (AppMain::Exists()) AppMain::Singleton().setDesignContentScale(level);
     const bool plotsMove = AppMain::ScreenScale == 1 || AppMain::ScreenScale == 3;
     if (GameData::LogicType == EGameLogicType::farm && FarmData::Instance().Level >= kPlotReplaceLevel && plotsMove) {
-        ScreensPort::Current().ReplacePlots();
+        ReplacePlots();
+    }
+}
+
+void GameSetUI::ReplacePlots() {
+    for (const auto& build : FarmLogic::Instance().BuildList) {
+        if (build && build->buildType == EBuildType::EBuildType_farm) build->ReInitPos();
     }
 }
 
@@ -218,7 +228,7 @@ void GameSetUI::YaoganClick() {
         SetText("more/Grid/14/Labels", Language::GetLanguage(kFloatingStickText));
         return;
     }
-    ScreensPort::Current().FixJoystickHere();
+    if (Joystick::joystick) Joystick::joystick->SetJoyFreeFalse();
     SetText("more/Grid/14/Labels", Language::GetLanguage(kFixedStickText));
     MessageBoxUI::Instance().OpenMassageTip(Language::GetLanguage(kFixedStickTip), nullptr);
 }
@@ -248,7 +258,7 @@ void GameSetUI::LastTip() {
 void GameSetUI::BackHome() {
     switch (GameData::LogicType) {
         case EGameLogicType::farm:
-            ScreensPort::Current().BackHome();
+            FarmLogic::Instance().BackHome();
             break;
         case EGameLogicType::mine:
         case EGameLogicType::house:
@@ -268,7 +278,8 @@ void GameSetUI::BackMain() {
     ChangeDayEffectUI::Instance().Open(kTitleFade);
     UIBindingBase::BehaviourInvoke(
         [] {
-            ScreensPort::Current().PauseHud();
+            // Closing the HUD without this would leave the town file behind the player state.
+            MainUI::Instance().Onpause();
             Panels().ClosePanel(EUILogicType::MainUI);
             Panels().ClosePanel(EUILogicType::BattleMainUI);
             Panels().ClosePanel(EUILogicType::GameSetUI);
@@ -310,7 +321,8 @@ void GameSetUI::LanguageClick(Node& go) {
             Language::Type = n;
             Language::ChangeTableLanguage();
             Panels().ClosePanel(EUILogicType::GameSetUI);
-            ScreensPort::Current().UpdateTaskUI();
+            MainUI::Instance().UpdateTaskUI();
+            MainUI::Instance().UpdateLanguage();
             Panels().ClosePanel(EUILogicType::BuildUI);
         },
         kLanguageDelay);

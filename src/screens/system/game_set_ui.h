@@ -43,6 +43,7 @@ private:
     void BindMore();
     void BindLanguages();
     void SetSliders();
+    static void ReplacePlots();
 
     void init();
     void UpdateHuazhi();

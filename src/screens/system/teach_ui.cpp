@@ -3,7 +3,8 @@
 #include "core/audio_tools.h"
 #include "data/language.h"
 #include "data/player/game_data.h"
-#include "screens/system/screens_port.h"
+#include "screens/town/main_ui.h"
+#include "screens/town/top_menu_ui.h"
 #include "ui/framework/coin_burst.h"
 #include "ui/framework/panel_manager.h"
 #include "widgets/typewriter_widget.h"
@@ -26,7 +27,7 @@ void TeachUI::Awake(UIBindingBase& binding) {
     tipindex = 0;
     SetText(kText, "");
     inittip(tipindex);
-    ScreensPort::Current().HideHud();
+    MainUI::Instance().Hide();
 }
 
 void TeachUI::inittip(int index) {
@@ -55,13 +56,13 @@ void TeachUI::Next() {
 void TeachUI::Finish() {
     GameData& game = GameData::Instance();
     game.AddGold(kGiftGold);
-    if (const Ref<Node> gold = ScreensPort::Current().GoldTarget()) BurstCoins(kGiftCoins, Child("info"), *gold);
+    if (TopMenuUI::Instance().transform) BurstCoins(kGiftCoins, Child("info"), TopMenuUI::Instance().GoldIcon());
     AudioTools::PlaySound(kGiftSound, 1, 1, false);
     game.TeachIndex = GameData::kTutorialDone;
     TrySave([&game] { game.Save(); });
     SetShown("info/next", false);
-    ScreensPort::Current().UpdateTaskUI();
-    ScreensPort::Current().ShowHud();
+    MainUI::Instance().UpdateTaskUI();
+    MainUI::Instance().Show();
     CloseUI();
 }
 

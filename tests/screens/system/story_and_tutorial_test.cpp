@@ -27,6 +27,7 @@ protected:
 
 TEST_F(StoryTest, ATapFinishesThePageTheNextTurnsItAndTheEndOfANewGameOpensTheTutorial) {
     GameData::Instance().TeachIndex = GameData::kStoryNotTold;
+    driver.ForgoStart();
     SetUpScreens(driver);
     GushiUI::Instance().Open();
     Script("frames 3\n");
@@ -70,6 +71,7 @@ protected:
 };
 
 TEST_F(TutorialTest, SixPagesThenTheGiftIsPaidOnceAndSaved) {
+    driver.ForgoStart();
     SetUpScreens(driver);
     TeachUI::Instance().Open();
     Script("frames 3\n");
