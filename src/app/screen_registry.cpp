@@ -7,6 +7,8 @@
 #include "screens/system/gushi_ui.h"
 #include "screens/system/teach_ui.h"
 #include "screens/town/bag_ui.h"
+#include "screens/town/build_ui.h"
+#include "screens/town/edit_ui.h"
 #include "screens/town/main_ui.h"
 #include "screens/town/open_gift_ui.h"
 #include "screens/town/top_menu_ui.h"
@@ -38,6 +40,8 @@ constexpr std::array kScreens = {
     UILogicEntry{EUILogicType::TeachUI, &LogicOf<TeachUI>},
     UILogicEntry{EUILogicType::AboutUI, &LogicOf<AboutUI>},
     UILogicEntry{EUILogicType::BagUI, &LogicOf<BagUI>},
+    UILogicEntry{EUILogicType::EditUI, &LogicOf<EditUI>},
+    UILogicEntry{EUILogicType::BuildUI, &LogicOf<BuildUI>},
     UILogicEntry{EUILogicType::TopMenuUI, &LogicOf<TopMenuUI>},
     UILogicEntry{EUILogicType::OpenGiftUI, &LogicOf<OpenGiftUI>},
     UILogicEntry{EUILogicType::GushiUI, &LogicOf<GushiUI>},

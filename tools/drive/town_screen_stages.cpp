@@ -8,6 +8,8 @@
 #include "drive/stages.h"
 #include "engine/platform/prefs.h"
 #include "screens/town/bag_ui.h"
+#include "screens/town/build_ui.h"
+#include "screens/town/edit_ui.h"
 #include "screens/town/main_ui.h"
 #include "screens/town/open_gift_ui.h"
 #include "screens/town/top_menu_ui.h"
@@ -19,6 +21,7 @@ constexpr int kSampleGold = 2350;
 constexpr int kSampleLevel = 3;
 constexpr int kSampleHP = 9;
 constexpr int kSampleQuest = 101;
+constexpr int kSamplePlot = 21;
 constexpr std::array kSampleBagItems = {61, 62, 63, 70, 250, 281, 285, 286, 1, 4, 17, 11};
 
 // A town at level 3 with gold, a claimable quest, a few heroes and a gift waiting.
@@ -65,6 +68,29 @@ const StageEntry kBag("BagUI", [](Driver& driver) {
     driver.Frames(12);
     driver.Click("BagUI/info/grid/parent/" + std::to_string(game.ItemList[0]->UID));
     driver.Frames(4);
+});
+
+const StageEntry kShop("BuildUI", [](Driver& driver) {
+    OpenTown(driver);
+    BuildUI::Instance().currenttag = 1;
+    BuildUI::Open();
+    MainUI::Instance().Hide();
+    driver.Frames(20);
+});
+
+const StageEntry kShopOthers("BuildUI-other", [](Driver& driver) {
+    OpenTown(driver);
+    BuildUI::Instance().currenttag = 3;
+    BuildUI::Open();
+    MainUI::Instance().Hide();
+    driver.Frames(20);
+});
+
+const StageEntry kPlacementBar("EditUI", [](Driver& driver) {
+    OpenTown(driver);
+    MainUI::Instance().Hide();
+    EditUI::Open(kSamplePlot);
+    driver.Frames(10);
 });
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "data/player/task_manager.h"
 #include "data/tables/town_records.h"
 #include "screens/town/bag_ui.h"
+#include "screens/town/build_ui.h"
 #include "screens/town/top_menu_ui.h"
 #include "screens/town/town_link.h"
 #include "ui/framework/coin_burst.h"
@@ -203,7 +204,7 @@ void MainUI::OpenBag() {
 // hidden once the panel went: so that tap is ignored.
 void MainUI::OpenShop() {
     if (PanelFadesOut(EUILogicType::BuildUI)) return;
-    PanelManager::Instance().CreatePanel(EUILogicType::BuildUI);
+    BuildUI::Open();
     Hide();
 }
 

@@ -44,6 +44,25 @@ public:
     virtual bool ReadyIconsPulse() { return false; }
     virtual void StopReadyIconsPulse() {}
 
+    // What the town and the house hold, as the shop counts it.
+    virtual int GetBuildIDNum(int /*id*/) { return 0; }
+    virtual int GetAnimalNum(int /*kind*/) { return 0; }
+    virtual int AnimalCount() { return 0; }
+    virtual int PlotCount() { return 0; }
+    // Spirits of that build id, 500 counted as 50 and 501 as 51.
+    virtual int JinglingNum(int /*id*/) { return 0; }
+    virtual int HouseBuildIDNum(int /*id*/) { return 0; }
+    virtual int HouseDibanID() { return 0; }
+    virtual void ForceCropsReady() {}
+    virtual void ForceAnimalsReady() {}
+
+    // Placing a bought piece.
+    virtual void AddEditStart(int /*id*/) {}
+    virtual void EditCheckPos() {}
+    virtual bool EditCanAdd() { return false; }
+    virtual void EditOK() {}
+    virtual void EditCan() {}
+
     // The town camera.
     virtual void SetCameraSize(float /*size*/) {}
     virtual void ReSetNormalSize() {}
@@ -62,6 +81,8 @@ public:
     virtual void OpenEquipInfo(int /*uid*/) {}
     virtual void OpenHatch(const std::shared_ptr<ItemData>& /*egg*/, bool /*ten*/) {}
     virtual void OpenPlanting(int /*uid*/) {}
+    virtual void OpenFishTank(int /*id*/) {}
+    virtual void CloseFishTank() {}
 };
 
 // Whether the panel of that screen is there, also while it is hidden or fading out.

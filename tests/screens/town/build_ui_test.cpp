@@ -1,0 +1,168 @@
+#include "screens/town/build_ui.h"
+
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "core/ad_manager.h"
+#include "screens/town/edit_ui.h"
+#include "town_screen_test.h"
+#include "ui/framework/pop_word_ui.h"
+
+namespace foothill {
+namespace {
+
+constexpr int kPumpkinPlot = 21;  // 100 gold and 50 more for each owned, capped by the level
+constexpr int kInn = 610;         // level 1, 500 gold, at most 4
+
+// A town that counts what the shop asks for, and records placements.
+class ShopTown : public RecordingTown {
+public:
+    int GetBuildIDNum(int id) override { return built[id]; }
+    int PlotCount() override { return plots; }
+    void AddEditStart(int id) override { started.push_back(id); }
+    bool EditCanAdd() override { return spotFree; }
+    void EditOK() override { calls.push_back("EditOK"); }
+    void EditCan() override { calls.push_back("EditCan"); }
+
+    std::map<int, int> built;
+    int plots = 0;
+    bool spotFree = true;
+    std::vector<int> started;
+};
+
+class BuildUITest : public TownScreenTest {
+protected:
+    static constexpr std::array kShopEntries = {
+        UILogicEntry{EUILogicType::MainUI, &TownLogic<MainUI>},
+        UILogicEntry{EUILogicType::PopWordUI, &TownLogic<PopWordUI>},
+        UILogicEntry{EUILogicType::EditUI, &TownLogic<EditUI>},
+        UILogicEntry{EUILogicType::BuildUI, &TownLogic<BuildUI>},
+        UILogicEntry{EUILogicType::TopMenuUI, &TownLogic<TopMenuUI>},
+    };
+
+    BuildUITest() {
+        UILogicManager::SetEntries(kShopEntries);
+        TownLink::Install(&shop);
+        BuildUI::Instance().currenttag = 1;
+        while (FarmData::Instance().Level < 3) FarmData::Instance().AddExp(FarmData::Instance().MaxExp);
+    }
+    void OpenShop() {
+        OpenTown();
+        PopWordUI::Instance().Open();
+        Tap("MainUI/BR/Grid/shop");
+        Frame(3);
+        ASSERT_TRUE(Panel("BuildUI"));
+    }
+    Node& Card(int id) const { return Panel("BuildUI")->Child("info/SV/Grid/" + std::to_string(id)); }
+    void TapCard(int id) {
+        Seconds(0.4f);
+        Tap(Card(id));
+    }
+    std::string Toast() const {
+        const Ref<Node> toasts = Tip("PopWordUI");
+        if (!toasts) return "";
+        std::string last;
+        for (const Ref<Label>& label : toasts->GetAllBelow<Label>()) {
+            if (label->Owner().IsActiveInTree() && !label->Text().empty()) last = label->Text();
+        }
+        return last;
+    }
+
+    ShopTown shop;
+};
+
+TEST_F(BuildUITest, CardsShowTheirCountCapAndPrice) {
+    shop.built[kPumpkinPlot] = 1;
+    OpenShop();
+    EXPECT_EQ(Text("BuildUI", "info/SV/Grid/21/num"), "1/3");
+    EXPECT_EQ(Text("BuildUI", "info/SV/Grid/21/gold"), "150");
+    EXPECT_EQ(Text("BuildUI", "info/SV/Grid/21/name"), "南瓜田");
+    EXPECT_EQ(Text("BuildUI", "info/limitnum"), "[0/3]");
+
+    Tap("BuildUI/info/tag/Grid/3");
+    Frame();
+    EXPECT_EQ(Text("BuildUI", "info/SV/Grid/610/num"), "0/4");
+    EXPECT_EQ(Text("BuildUI", "info/limitnum"), "");
+    EXPECT_FALSE(Panel("BuildUI")->Find("info/SV/Grid/21"));
+}
+
+TEST_F(BuildUITest, ARefusalShowsItsTextAndChangesNothing) {
+    shop.plots = 3;
+    OpenShop();
+    const int gold = Gold();
+    TapCard(kPumpkinPlot);
+    EXPECT_EQ(Toast(), Language::GetLanguage(1122));
+    EXPECT_TRUE(shop.started.empty());
+    EXPECT_EQ(Gold(), gold);
+    EXPECT_TRUE(Panel("BuildUI")->IsActive());
+}
+
+TEST_F(BuildUITest, ACardThatIsAffordableStartsPlacementAndTheBarChargesOnConfirm) {
+    GameData::Instance().AddGold(1000);
+    shop.built[kPumpkinPlot] = 2;
+    OpenShop();
+    TapCard(kPumpkinPlot);
+    EXPECT_EQ(shop.started, std::vector<int>{kPumpkinPlot});
+    EXPECT_FALSE(Panel("BuildUI")->IsActive());
+
+    EditUI::Open(kPumpkinPlot);
+    Frame(3);
+    ASSERT_TRUE(Panel("EditUI"));
+    EXPECT_EQ(Text("EditUI", "R/ok/goldnum"), "200");
+    const int gold = Gold();
+    shop.spotFree = false;
+    Tap("EditUI/R/ok");
+    EXPECT_EQ(Gold(), gold);
+    shop.spotFree = true;
+    Seconds(0.4f);
+    Tap("EditUI/R/ok");
+    Tap("EditUI/R/ok");
+    EXPECT_EQ(Gold(), gold - 200);
+    EXPECT_EQ(shop.calls.back(), "EditOK");
+}
+
+TEST_F(BuildUITest, TooLittleGoldIsRefusedAtTheCardAndAtTheBar) {
+    OpenShop();
+    GameData::Instance().UseGold(Gold());
+    TapCard(kPumpkinPlot);
+    EXPECT_EQ(Toast(), Language::GetLanguage(1225));
+    EXPECT_TRUE(shop.started.empty());
+
+    EditUI::Open(kPumpkinPlot);
+    Frame(3);
+    EXPECT_EQ(Panel("EditUI")->Get<Label>("R/ok/goldnum").GetColor(), colors::kRed);
+    Tap("EditUI/R/ok");
+    EXPECT_NE(shop.calls.empty() ? "" : shop.calls.back(), "EditOK");
+}
+
+TEST_F(BuildUITest, CancellingThePlacementClosesTheBarAndTheShopAndShowsTheHud) {
+    GameData::Instance().AddGold(1000);
+    OpenShop();
+    TapCard(kPumpkinPlot);
+    EditUI::Open(kPumpkinPlot);
+    Frame(3);
+    Tap("EditUI/L/can");
+    Seconds(0.5f);
+    EXPECT_FALSE(Panel("EditUI"));
+    EXPECT_FALSE(Panel("BuildUI"));
+    EXPECT_TRUE(Shown("MainUI", "BR"));
+    EXPECT_EQ(shop.calls.back(), "EditCan");
+}
+
+TEST_F(BuildUITest, TheShopReopensOnTheLastTab) {
+    OpenShop();
+    Tap("BuildUI/info/tag/Grid/4");
+    Frame();
+    Tap("BuildUI/AB/Button");
+    Seconds(0.5f);
+    EXPECT_FALSE(Panel("BuildUI"));
+    EXPECT_TRUE(Shown("MainUI", "BR"));
+    Tap("MainUI/BR/Grid/shop");
+    Frame(3);
+    EXPECT_EQ(BuildUI::Instance().lasttag, 4);
+    EXPECT_EQ(Panel("BuildUI")->Get<Sprite>("info/tag/Grid/4").GetColor(), colors::kWhite);
+}
+
+}  // namespace
+}  // namespace foothill
