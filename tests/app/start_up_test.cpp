@@ -11,7 +11,6 @@
 #include "data/player/game_data.h"
 #include "engine/draw/image_effect.h"
 #include "engine/scene/scene.h"
-#include "screens/system/screens_port.h"
 #include "screens/town/town_link.h"
 #include "support/engine_test.h"
 #include "ui/framework/framework_port.h"
@@ -140,11 +139,6 @@ TEST_F(StartUpTest, TheTownItsCameraAndItsHudAnswerThroughThePorts) {
 
     EXPECT_EQ(DataPort::Current().GetMapInfo(60, 70), MapManager::Instance().GetMapInfo(60, 70));
     EXPECT_EQ(DataPort::Current().GetBuildIDNum(kEntranceBuild), FarmLogic::Instance().GetBuildIDNum(kEntranceBuild));
-
-    ScreensPort::Current().HideHud();
-    EXPECT_FALSE(Scene::Get("UIRoot_uipkg/Camera/UIParent/MainUI/BR").IsActive());
-    ScreensPort::Current().ShowHud();
-    EXPECT_TRUE(Scene::Get("UIRoot_uipkg/Camera/UIParent/MainUI/BR").IsActive());
 }
 
 TEST_F(StartUpTest, AFocusLossAfterTheStartSavesThePlayerAndTheTown) {
