@@ -9,6 +9,7 @@ class UnitsWiring : public UnitsPort {
 public:
     // The town's, the only map of the game so far.
     Ref<Node> GetUnitParent() override;
+    std::shared_ptr<Player> GetPlayer() override;
 };
 
 }  // namespace foothill

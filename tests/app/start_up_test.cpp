@@ -16,6 +16,7 @@
 #include "ui/framework/framework_port.h"
 #include "ui/framework/panel_manager.h"
 #include "units/game_camera.h"
+#include "units/player.h"
 #include "units/units_port.h"
 #include "widgets/label.h"
 #include "world/town/farm_logic.h"
@@ -66,7 +67,8 @@ TEST_F(StartUpTest, TheBootRunsThroughItsTablesAndLoadingPanelIntoTheTownScene) 
     EXPECT_FALSE(IsOpen("LoadingUI"));
     for (const char* screen : {"MainUI", "TopMenuUI", "MaskUI"}) EXPECT_TRUE(IsOpen(screen)) << screen;
     EXPECT_FALSE(FarmLogic::Instance().BuildList.empty()) << "the HUD built the town";
-    EXPECT_TRUE(GetTownPort().PlayerPosition()) << "with its avatar";
+    ASSERT_TRUE(UnitsPort::Current().GetPlayer()) << "with its avatar";
+    EXPECT_EQ(*GetTownPort().PlayerPosition(), UnitsPort::Current().GetPlayer()->Position());
     EXPECT_EQ(Assets::MissingCount(), missing_before);
 }
 
