@@ -14,6 +14,8 @@ public:
 
     void LoadAndInstance() override;
 
+    // Seconds of hurrying left after a tap.
+    float FastTime = 0;
     int DoingLootNum = 0;
     std::vector<int> DoingLootIDList;  // items being carried to a chest
 

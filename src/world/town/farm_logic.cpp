@@ -108,7 +108,7 @@ void FarmLogic::Update() {
     GetTownPort().StepPlayer();
     GetTownPort().StepHeroes();
     StepLists();
-    GetTownPort().CheckNormalTouch();
+    CheckNormalTouch();
     ReturnHomeAfterDrag();
 }
 

@@ -105,6 +105,23 @@ public:
     void SetSelect(Vec2 tile);
     void HideSelect();
 
+    // Taps and drags on the map in the normal mode.
+    void CheckNormalTouch();
+    // The pointer's offset from the screen's centre, in map pixels.
+    Vec2 ScreenPos_to_KivPos(Vec2 screen) const;
+    void TapAt(Vec2 offset);
+
+    // Land blocks.
+    void BuyMap(int blockId);
+    // A tap's offer of a block: the gold is taken and the block bought only on yes, and never twice.
+    void ConfirmBuyMap(int blockId, int price);
+    int BCanDelMap(int blockId) const;
+    void DelMap(int blockId);
+    void CameraMoveEnd();
+    void CameraMoveEnd2();
+    bool BBoatInMap(int /*blockId*/) const { return false; }
+    int BBuyuInMap(int /*blockId*/) const { return 0; }
+
     // The avatar's pixel position: the avatar's own, or the centre of its tile while there is none.
     Vec3 PlayerPosition() const;
 
@@ -139,6 +156,11 @@ public:
     float touchMoveTime = 0;
     bool bcheckSashuiqi = false;
     int lastbuyMapid = 0;
+    // A block between `BuyMap` and the moment it is made owned.
+    bool bBuyPending = false;
+    Vec2 lastpos{0};
+    Vec2 downpos{0};
+    bool btouchdown = false;
     std::string FileName = "farm5_";
     int HeroX = 0;
     int HeroY = 0;
@@ -165,6 +187,14 @@ private:
     void LoadAnimals(const FarmFile& file, int away);
     void LoadGrowers(const FarmFile& file, int away);
     void LoadLoot(const FarmFile& file);
+    void DragAvatar(Vec2 pointer);
+    bool TapBuilding(Vec2 pixel, int column, int row);
+    bool TapJingling(Vec2 pixel);
+    void TapCrop(int column, int row);
+    void TapLand(int px, int row);
+    void FinishPendingBlock();
+    void FlyToBlock(int blockId, void (FarmLogic::*arrived)());
+    void ComeBackLater();
 };
 
 FarmFileRows TownFileRows();

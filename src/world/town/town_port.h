@@ -1,12 +1,16 @@
 // What the town asks of the layers above it (units, camera, screens); each operation does nothing until app/ wires it.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "engine/base/math.h"
 #include "engine/scene/node.h"
 
 namespace foothill {
+
+class BuildItem;
 
 class TownPort {
 public:
@@ -32,6 +36,11 @@ public:
     virtual void SetCameraColor(Color /*color*/) {}
     virtual void ResetCameraSize() {}
     virtual void SetCameraSize(float /*size*/) {}
+    // The camera's target size: map pixels per canvas unit.
+    virtual float CameraSize() { return 1; }
+    // Eases the camera to `target`; `arrived` runs once it is there.
+    virtual void CameraFlyTo(Node& /*target*/, std::function<void()> /*arrived*/) {}
+    virtual void CameraFollowPlayer() {}
     // Screens and the HUD.
     virtual void SetHeroNum(int /*count*/) {}
     virtual void SetGaoshibanBtn() {}
@@ -39,12 +48,17 @@ public:
     virtual void OpenNewLife() {}
     virtual void SetBuildShopTab(int /*tab*/) {}
     virtual void CloseBuildShop() {}
+    virtual void HideHud() {}
+    virtual void ShowHud() {}
+    virtual void OpenInn(const std::shared_ptr<BuildItem>& /*inn*/) {}
+    virtual void OpenShopBuilding(const std::shared_ptr<BuildItem>& /*shop*/) {}
+    virtual void GaoshibanClick() {}
+    // A tap at a map pixel on a hero in the town opens his details; answers whether one was hit.
+    virtual bool TapHero(Vec2 /*pixel*/) { return false; }
     // Quests.
     virtual void TaskBuildCheck(int /*buildId*/) {}
     virtual void TaskFarmCheck() {}
     virtual void TaskJinglingCheck() {}
-    // The pointer on the map, once a frame in the normal mode.
-    virtual void CheckNormalTouch() {}
 };
 
 // The port in use; app/ replaces it at start-up.
