@@ -6,6 +6,7 @@
 #include "ui/framework/framework_components.h"
 #include "units/units_components.h"
 #include "widgets/widget_components.h"
+#include "world/world_components.h"
 
 namespace foothill {
 
@@ -15,6 +16,7 @@ void RegisterComponents() {
     RegisterCoreComponents();
     RegisterFrameworkComponents();
     RegisterUnitComponents();
+    RegisterWorldComponents();
     RegisterScreens();
 }
 

@@ -1,0 +1,8 @@
+// Makes the world's scene components known to layouts, models and scenes by name.
+#pragma once
+
+namespace foothill {
+
+void RegisterWorldComponents();
+
+}  // namespace foothill
