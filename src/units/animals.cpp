@@ -1,16 +1,308 @@
 #include "units/animals.h"
 
+#include <cmath>
+
+#include "core/battle_funcion.h"
+#include "core/resource_manager.h"
 #include "data/data_manager.h"
+#include "data/player/farm_data.h"
+#include "engine/base/log.h"
+#include "engine/platform/clock.h"
+#include "engine/scene/node_template.h"
+#include "units/player.h"
+#include "units/unit_base.h"
+#include "units/units_port.h"
 
 namespace foothill {
+namespace {
 
-Animals::Animals(int id, int uid) : MapItemBase(id, uid, EMapItem_Animals) {
-    const auto row = DataManager::Instance().GetCropsConfig(id);
-    if (row) modelstr = row->model;
+constexpr int kWoolFirst = 281;
+constexpr int kWoolLast = 283;
+constexpr float kCrowdedSlowdown = 1.5F;
+constexpr float kFeedSpeedup = 0.8F;
+constexpr int kFeedReach = 49;  // squared tiles
+constexpr int kCrowdTown = 5;
+constexpr int kCrowdNeighbours = 7;
+constexpr float kCrowdDistance = 80;
+constexpr float kOstrichRest = 6;
+constexpr int kOstrichPct = 30;
+constexpr int kAimScatter = 15;
+
+bool IsFeedBuilding(int id) {
+    return id == 4 || id == 5;
+}
+
+UnitsPort& Town() {
+    return UnitsPort::Current();
+}
+
+}  // namespace
+
+Animals::Animals(int id, int uid)
+    : MapItemBase(id, uid, EMapItem_Animals), config(DataManager::Instance().GetCropsConfig(id)) {
+    modelstr = config->model;
+    idlestr = config->resfix + "_idle_";
+    movestr = config->resfix + "_run_";
+    LootID = id == kWoolAnimalId ? 0 : At(config->loot_id, 0);
+    maxspeed = moveSpeed = config->movespeed;
+    lootCD = currentLootCD = static_cast<float>(config->alltime);
+    Resfix = config->resfix;
+    Hight = config->height;
+    BSetZ = false;
 }
 
 void Animals::LoadAndInstance() {
     RequestModel(static_cast<void (MapItemBase::*)()>(&Animals::Instance));
+}
+
+// The art faces left, so the model is mirrored to face right.
+void Animals::Instance() {
+    const auto asset = ResourceManager::Instance().GetResource<NodeTemplate>(modelstr);
+    Node& root = Node::Create("ani_" + std::to_string(ID), Town().GetUnitParent());
+    root.SetPosition(Vec2(TileCentre(PosTile)));
+    Node& model = Require(asset, "animal model " + modelstr).Instantiate(root);
+    model.Show();
+    model.SetPosition(Vec2(0));
+    model.SetScale(Vec2(-1, 1));
+    RootTrans = root;
+    modelTrans = model;
+    modelPanel = model.TryGet<Panel>("Panel");
+    modelSp = model.TryGet<Sprite>("Panel/model");
+    lootTrans = model.Find("Panel/loot");
+    SetDepth(static_cast<int>(std::fabs(Position().y * 0.25F)));
+    ChangeState(EAIState_idle);
+    if (lootTrans) lootTrans->Hide();
+    if (bLoop) {
+        SetLoop(true);
+        bLoop = false;
+    }
+}
+
+void Animals::SetLoop(bool b) {
+    LootState = b ? 1 : 0;
+    moveSpeed = b ? maxspeed / 2 : maxspeed;
+    if (!b) currentLootCD = lootCD;
+    if (lootTrans) lootTrans->SetActive(b);
+    if (!b || ID != kWoolAnimalId) return;
+    if (LootID == 0) LootID = BattleFuncion::GetRandom(kWoolFirst, kWoolLast);
+    const auto item = DataManager::Instance().GetItemConfig(LootID);
+    if (lootTrans && item) lootTrans->Get<Sprite>().SetSprite(item->icon);
+}
+
+void Animals::ChangeState(EAIState state) {
+    spMaxIndex = 4;
+    currentState = state;
+    switch (state) {
+        case EAIState_idle:
+            anispnamestr = idlestr;
+            idletime = static_cast<float>(BattleFuncion::GetRandom(1, 2));
+            if (ID == kOstrichId && Clock::Time() - lastSp1Time > kOstrichRest && BInScreen &&
+                BattleFuncion::GetRandomPCT() < kOstrichPct) {
+                lastSp1Time = Clock::Time();
+                currentState = EAIState_tuoniaosp1;
+                anispnamestr = "Ostrich_idle2_";
+                idletime = static_cast<float>(BattleFuncion::GetRandom(3, 4));
+                spMaxIndex = 5;
+            }
+            break;
+        case EAIState_Move:
+            anispnamestr = movestr;
+            if (ID == kOstrichId) spMaxIndex = 8;
+            break;
+        case EAIState_zhuaqi:
+            if (modelSp) modelSp->SetSprite(idlestr + "0");
+            return;
+        case EAIState_tuoniaosp2:
+            anispnamestr = "Ostrich_idle3_";
+            spMaxIndex = 5;
+            BInScreen = true;
+            break;
+        default:
+            return;
+    }
+    currnetSpIndex = 0;
+    ShowFrame();
+}
+
+void Animals::ShowFrame() {
+    if (modelSp) modelSp->SetSprite(anispnamestr + std::to_string(currnetSpIndex));
+}
+
+void Animals::SetDepth(int depth) {
+    if (modelPanel) modelPanel->SetDepth(depth);
+}
+
+void Animals::SetFace(EfaceType face) {
+    facetype = face;
+    if (modelTrans) modelTrans->SetScale(Vec2(face == EfaceType_left ? 1.0F : -1.0F, 1.0F));
+}
+
+void Animals::Update() {
+    if (!RootTrans || currentState == EAIState_zhuaqi) return;
+    StepProduce();
+    if (BInScreen) StepAnimation();
+    StepState();
+}
+
+// The produce timer runs on or off screen.
+void Animals::StepProduce() {
+    if (LootState == 0) {
+        currentLootCD -= Clock::Delta();
+        if (currentLootCD < 0) SetLoop(true);
+    } else if (BInScreen && lootTrans) {
+        lootTrans->SetScale(Town().PulseScale());
+    }
+}
+
+void Animals::StepAnimation() {
+    spTime += Clock::Delta();
+    if (spTime < kFrameTime) return;
+    spTime -= kFrameTime;
+    if (++currnetSpIndex >= spMaxIndex) {
+        currnetSpIndex = currentState == EAIState_tuoniaosp1 ? spMaxIndex - 1 : 0;
+    }
+    ShowFrame();
+}
+
+void Animals::StepState() {
+    switch (currentState) {
+        case EAIState_idle:
+            idletime -= Clock::Delta();
+            if (idletime < 0) Think();
+            break;
+        case EAIState_Move:
+            WalkToAim();
+            break;
+        case EAIState_tuoniaosp1:
+            BInScreen = true;
+            idletime -= Clock::Delta();
+            if (idletime < 0) ChangeState(EAIState_tuoniaosp2);
+            break;
+        case EAIState_tuoniaosp2:
+            BInScreen = true;
+            if (currnetSpIndex + 1 == spMaxIndex) Think();
+            break;
+        default:
+            break;
+    }
+}
+
+void Animals::WalkToAim() {
+    const Vec3 at = Position();
+    const Vec2 next = MoveTowards(Vec2(at), Vec2(aimPos), Clock::Delta() * static_cast<float>(moveSpeed));
+    if (next.x > at.x) SetFace(EfaceType_right);
+    if (next.x < at.x) SetFace(EfaceType_left);
+    SetPosition({next.x, next.y, 0});
+    SetDepth(static_cast<int>(std::fabs(next.y * 0.25F)));
+    if (glm::distance(next, Vec2(aimPos)) < kArrival) Think();
+}
+
+// Off screen an animal only stands and looks again later; one boxed in on a closed tile steps out up or down.
+void Animals::Think() {
+    BInScreen = Town().BInScreen(Position());
+    if (!BInScreen) {
+        ChangeState(EAIState_idle);
+        return;
+    }
+    RandomRun();
+    if (currentState != EAIState_idle) return;
+    const int x = static_cast<int>(PosTile.x);
+    const int y = static_cast<int>(PosTile.y);
+    if (Town().BAniCouldReach(x, y)) return;
+    for (const auto& [step, mark] : {std::pair{1, "1111"}, std::pair{-1, "2222"}}) {
+        for (int reach = 1; reach <= 3; ++reach) {
+            if (!Town().BAniCouldReach(x, y + step * reach)) continue;
+            Log::Info(mark);
+            MoveTo(x, y + step * reach);
+            return;
+        }
+    }
+}
+
+void Animals::RandomRun() {
+    ReSetTile();
+    if (Town().GetMapInfo(static_cast<int>(PosTile.y), static_cast<int>(PosTile.x)) == 0) {
+        SetPosition(Town().GetHomePos());
+        ReSetTile();
+    }
+    int d = BattleFuncion::GetRandom(1, 4);
+    if (lastdes > 0 && BattleFuncion::GetRandom(1, 10) <= 2) d = lastdes;
+    int x = static_cast<int>(PosTile.x);
+    int y = static_cast<int>(PosTile.y);
+    if (d == 1) ++x;
+    if (d == 2) --x;
+    if (d == 3) --y;
+    if (d == 4) ++y;
+    if (BCouldReach(x, y)) {
+        MoveTo(x, y);
+        lastdes = d;
+        return;
+    }
+    lastdes = 0;
+    ChangeState(EAIState_idle);
+}
+
+// The invisible avatar's tile is kept clear too.
+bool Animals::BCouldReach(int x, int y) {
+    if (!Town().BAniCouldReach(x, y)) return false;
+    const auto player = Town().GetPlayer();
+    return !player || player->GetTile() != Vec2(static_cast<float>(x), static_cast<float>(y));
+}
+
+void Animals::MoveTo(int x, int y) {
+    const int dx = BattleFuncion::GetRandom(-kAimScatter, kAimScatter);
+    const int dy = BattleFuncion::GetRandom(-kAimScatter, kAimScatter);
+    aimPos = {static_cast<float>(x * 64 + 32 + dx), static_cast<float>(-(y * 64 + 32) + dy), 0};
+    ChangeState(EAIState_Move);
+}
+
+// Counts more than seven neighbours, although it starts to look at a town of six animals.
+bool Animals::bYongji() {
+    const std::vector<Vec3> animals = Town().AnimalPositions();
+    if (static_cast<int>(animals.size()) <= kCrowdTown) return false;
+    int near = -1;  // this animal is among them
+    const Vec3 at = Position();
+    for (const Vec3& other : animals) {
+        if (glm::distance(Vec2(other), Vec2(at)) < kCrowdDistance && ++near > kCrowdNeighbours) return true;
+    }
+    return false;
+}
+
+void Animals::Attacked(Vec3 pos) {
+    AttackPos = pos;
+    if (LootState != 1) return;
+    Collect();
+}
+
+void Animals::Collect() {
+    moveSpeed = maxspeed;
+    LootState = 0;
+    BYongji = bYongji();
+    currentLootCD = BYongji ? lootCD * kCrowdedSlowdown : lootCD;
+    for (const BuildingSpot& building : Town().Buildings()) {
+        const Vec2 gap = building.tile - PosTile;
+        if (!IsFeedBuilding(building.id) || gap.x * gap.x + gap.y * gap.y > kFeedReach) continue;
+        currentLootCD = static_cast<float>(static_cast<int>(currentLootCD * kFeedSpeedup));
+        break;
+    }
+    Town().CreateLootItem(LootID, 1, Position(), AttackPos, false);
+    if (FarmData::Instance().BDoubleLoot(ID) && BattleFuncion::GetRandomPCT() < 50) {
+        Town().CreateLootItem(LootID, 1, Position(), AttackPos, false);
+    }
+    if (ID == kWoolAnimalId) LootID = 0;
+    FarmData::Instance().AddExp(1);
+    if (lootTrans) lootTrans->Hide();
+}
+
+void Animals::OnDie() {
+    ReleaseResource();
+    Town().RemoveAnimals(*this);
+}
+
+Animals_shilaimu::Animals_shilaimu(int id, int uid) : Animals(id, uid) {
+    modelstr = "shilaimu_modelpkg";
+    Hight = 43;
+    anispnamestr = "shilaimu" + std::to_string(uid % 5) + "_";
 }
 
 }  // namespace foothill

@@ -1,6 +1,13 @@
-// The town's farm animals as the town file keeps them: their produce and its countdown, on their tile.
+// Farm animals: they wander the town tile by tile while on screen and produce an item that the drone collects.
 #pragma once
 
+#include <string>
+
+#include "data/tables/row.h"
+#include "data/tables/town_records.h"
+#include "data/unit_enums.h"
+#include "widgets/panel.h"
+#include "widgets/sprite.h"
 #include "world/objects/map_item_base.h"
 
 namespace foothill {
@@ -8,26 +15,69 @@ namespace foothill {
 // Animals placed from the shop all share this instance id.
 inline constexpr int kAnimalUid = 99;
 inline constexpr int kSlimeId = 140;
+inline constexpr int kWoolAnimalId = 101;
+inline constexpr int kOstrichId = 104;
 
 class Animals : public MapItemBase {
 public:
     Animals(int id, int uid);
 
     void LoadAndInstance() override;
-    bool BDoing() override { return bLoop; }
+    virtual void Instance();
+    virtual void ChangeState(EAIState state);
+    void Attacked(Vec3 pos) override;
+    void OnDie() override;
+    void SetDepth(int depth) override;
+    void SetFace(EfaceType face) override;
+    void Update() override;
+    bool BDoing() override { return LootState != 0; }
 
-    float currentLootCD = 0;
-    int LootID = 0;
-    // The produce is waiting to be collected.
+    void SetLoop(bool b);
+    void ForceChangeShouHuo() { SetLoop(true); }
+    void Think();
+    void RandomRun();
+    void MoveTo(int x, int y);
+    bool BCouldReach(int x, int y);
+    bool bYongji();
+
+    Row<CropsConfig> config;
+    // Produce waiting when loaded from the town file; applied once the model exists.
     bool bLoop = false;
+    Ref<Node> lootTrans;
+    std::string idlestr;
+    std::string movestr;
+    Ref<Panel> modelPanel;
+    Ref<Sprite> modelSp;
+    EAIState currentState = EAIState_null;
+    float lootCD = 0;
+    float currentLootCD = 0;
+    float idletime = 0.5F;
+    int LootState = 0;
+    int LootID = 0;
+    int maxspeed = 0;
+    int moveSpeed = 0;
+    float lastSp1Time = 0;
+    bool BInScreen = true;
+    Vec3 aimPos{0};
+    int lastdes = 0;
+    bool BYongji = false;
 
-private:
-    void Instance() { BaseInstance(); }
+protected:
+    static constexpr float kFrameTime = 0.2F;
+    static constexpr float kArrival = 5;
+
+    void StepProduce();
+    void StepAnimation();
+    void StepState();
+    void WalkToAim();
+    void Collect();
+    void ShowFrame();
 };
 
+// The slime hops about in one of five colours, with a frame block for each facing.
 class Animals_shilaimu : public Animals {
 public:
-    Animals_shilaimu(int id, int uid) : Animals(id, uid) {}
+    Animals_shilaimu(int id, int uid);
 };
 
 }  // namespace foothill

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/base/math.h"
 #include "engine/base/ref.h"
@@ -10,6 +11,13 @@
 namespace foothill {
 
 class Player;
+class MapItemBase;
+
+// A building as the animals see it: what it is and where it stands.
+struct BuildingSpot {
+    int id = 0;
+    Vec2 tile{0};
+};
 
 class UnitsPort {
 public:
@@ -26,6 +34,19 @@ public:
     virtual Vec3 GetPetPos(int /*index*/) { return Vec3(0); }
     // The avatar of the active map, none while it has none.
     virtual std::shared_ptr<Player> GetPlayer() { return nullptr; }
+
+    // The town, as its animals need it.
+    virtual bool BInScreen(Vec3 /*pixel*/) { return false; }
+    virtual Vec3 GetHomePos() { return Vec3(0); }
+    // The tile state at (row, column): 0 outside the owned land.
+    virtual int GetMapInfo(int /*row*/, int /*column*/) { return 0; }
+    virtual bool BAniCouldReach(int /*column*/, int /*row*/) { return false; }
+    virtual void CreateLootItem(int /*itemId*/, int /*count*/, Vec3 /*drop*/, Vec3 /*attacker*/, bool /*toHero*/) {}
+    virtual std::vector<Vec3> AnimalPositions() { return {}; }
+    virtual std::vector<BuildingSpot> Buildings() { return {}; }
+    // The shared pulse of ready icons.
+    virtual float PulseScale() { return 1; }
+    virtual void RemoveAnimals(const MapItemBase& /*animal*/) {}
 };
 
 }  // namespace foothill

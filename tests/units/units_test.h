@@ -2,6 +2,9 @@
 #pragma once
 
 #include <cmath>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "core/asset_manager.h"
 #include "core/core_components.h"
@@ -22,7 +25,20 @@ public:
     Ref<Node> GetUnitParent() override { return unit_parent; }
     Vec3 GetPetPos(int index) override { return trail + Vec3(0, -10.0F * static_cast<float>(index), 0); }
     std::shared_ptr<Player> GetPlayer() override { return player; }
+    bool BInScreen(Vec3 /*pixel*/) override { return true; }
+    bool BAniCouldReach(int column, int row) override { return !blocked.contains({column, row}); }
+    int GetMapInfo(int /*row*/, int /*column*/) override { return 1; }
+    void CreateLootItem(int itemId, int count, Vec3 /*drop*/, Vec3 /*attacker*/, bool /*toHero*/) override {
+        dropped.insert(dropped.end(), count, itemId);
+    }
+    std::vector<Vec3> AnimalPositions() override { return animals; }
+    std::vector<BuildingSpot> Buildings() override { return buildings; }
+
     Ref<Node> unit_parent;
+    std::set<std::pair<int, int>> blocked;
+    std::vector<int> dropped;
+    std::vector<Vec3> animals;
+    std::vector<BuildingSpot> buildings;
     Vec3 trail{0};
     std::shared_ptr<Player> player;
 };
