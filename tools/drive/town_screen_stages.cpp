@@ -93,5 +93,11 @@ const StageEntry kPlacementBar("EditUI", [](Driver& driver) {
     driver.Frames(10);
 });
 
+const StageEntry kTownData("FarmDataUI", [](Driver& driver) {
+    OpenTown(driver);
+    driver.Click("MainUI/BR/Grid/tujian");
+    driver.Frames(20);
+});
+
 }  // namespace
 }  // namespace foothill
