@@ -1,11 +1,22 @@
 #include "app/town_link_wiring.h"
 
+#include <algorithm>
+
 #include "app/town_camera.h"
 #include "screens/system/game_set_ui.h"
+#include "screens/system/gushi_ui.h"
+#include "screens/system/teach_ui.h"
 #include "units/game_camera.h"
+#include "units/jingling.h"
 #include "world/town/farm_logic.h"
 
 namespace foothill {
+namespace {
+
+// The building type of farm plots.
+constexpr int kPlotType = 1;
+
+}  // namespace
 
 void TownLinkWiring::Init() {
     FarmLogic::Instance().Init();
@@ -37,12 +48,41 @@ void TownLinkWiring::StopReadyIconsPulse() {
     FarmLogic::Instance().ScaleValuePos3 = Vec3(1);
 }
 
+int TownLinkWiring::GetBuildIDNum(int id) {
+    return FarmLogic::Instance().GetBuildIDNum(id);
+}
+
+int TownLinkWiring::GetAnimalNum(int kind) {
+    return FarmLogic::Instance().GetAnimalNum(kind);
+}
+
+int TownLinkWiring::AnimalCount() {
+    return static_cast<int>(FarmLogic::Instance().AnimalList.size());
+}
+
+int TownLinkWiring::PlotCount() {
+    return FarmLogic::Instance().GetBuildTypeNum(kPlotType);
+}
+
+int TownLinkWiring::JinglingNum(int id) {
+    const auto& spirits = FarmLogic::Instance().JinglingList;
+    return static_cast<int>(std::ranges::count_if(spirits, [id](const auto& spirit) { return spirit->ID == id; }));
+}
+
 void TownLinkWiring::SetCameraSize(float size) {
     if (GameCamera* camera = TownCamera()) camera->size = size;
 }
 
 void TownLinkWiring::ReSetNormalSize() {
     if (GameCamera* camera = TownCamera()) camera->ReSetNormalSize();
+}
+
+void TownLinkWiring::OpenStory() {
+    GushiUI::Instance().Open();
+}
+
+void TownLinkWiring::OpenTutorial() {
+    TeachUI::Instance().Open();
 }
 
 void TownLinkWiring::OpenSettings() {

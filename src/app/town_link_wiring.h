@@ -16,9 +16,17 @@ public:
     bool ReadyIconsPulse() override;
     void StopReadyIconsPulse() override;
 
+    int GetBuildIDNum(int id) override;
+    int GetAnimalNum(int kind) override;
+    int AnimalCount() override;
+    int PlotCount() override;
+    int JinglingNum(int id) override;
+
     void SetCameraSize(float size) override;
     void ReSetNormalSize() override;
 
+    void OpenStory() override;
+    void OpenTutorial() override;
     void OpenSettings() override;
 };
 

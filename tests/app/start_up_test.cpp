@@ -67,6 +67,7 @@ TEST_F(StartUpTest, TheBootRunsThroughItsTablesAndLoadingPanelIntoTheTownScene) 
     EXPECT_FALSE(IsOpen("LoadingUI"));
     for (const char* screen : {"MainUI", "TopMenuUI", "MaskUI"}) EXPECT_TRUE(IsOpen(screen)) << screen;
     EXPECT_FALSE(FarmLogic::Instance().BuildList.empty()) << "the HUD built the town";
+    EXPECT_TRUE(IsOpen("GushiUI")) << "a new game begins with the story";
     ASSERT_TRUE(UnitsPort::Current().GetPlayer()) << "with its avatar";
     EXPECT_EQ(*GetTownPort().PlayerPosition(), UnitsPort::Current().GetPlayer()->Position());
     EXPECT_EQ(Assets::MissingCount(), missing_before);
@@ -140,7 +141,11 @@ TEST_F(StartUpTest, TheTownItsCameraAndItsHudAnswerThroughThePorts) {
     EXPECT_EQ(FarmLogic::Instance().ScaleValuePos3, Vec3(1));
 
     EXPECT_EQ(DataPort::Current().GetMapInfo(60, 70), MapManager::Instance().GetMapInfo(60, 70));
-    EXPECT_EQ(DataPort::Current().GetBuildIDNum(kEntranceBuild), FarmLogic::Instance().GetBuildIDNum(kEntranceBuild));
+    EXPECT_EQ(DataPort::Current().GetBuildIDNum(kEntranceBuild), 1);
+    EXPECT_EQ(TownLink::Current().GetBuildIDNum(kEntranceBuild), 1);
+    EXPECT_EQ(TownLink::Current().PlotCount(), FarmLogic::Instance().GetBuildTypeNum(1));
+    EXPECT_EQ(TownLink::Current().JinglingNum(50), FarmLogic::Instance().GetJinglingNum());
+    EXPECT_EQ(TownLink::Current().AnimalCount(), static_cast<int>(FarmLogic::Instance().AnimalList.size()));
 }
 
 TEST_F(StartUpTest, AFocusLossAfterTheStartSavesThePlayerAndTheTown) {
