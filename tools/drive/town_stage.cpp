@@ -35,8 +35,8 @@ constexpr float kCameraHalfHeight = 667 * 1.1F;
 constexpr int kShops[] = {610, 611, 601, 602, 603, 604, 605, 606, 607, 608, 609,
                           80,  703, 6,   260, 4,   5,   180, 212, 52,  70};
 constexpr int kAnimalBuilds[] = {30, 31, 32, 33, 34, 40, 41, 42};
-constexpr int kDecorations[] = {120, 121, 122, 123, 124, 125, 126, 140, 141, 142, 143, 144, 145, 90,
-                                160, 161, 162, 163, 164, 165, 166, 167, 168, 169, 170, 171, 172};
+constexpr int kDecorations[] = {120, 121, 122, 123, 124, 125, 126, 140, 141, 142, 143, 144, 145, 90,  57,
+                                58,  1,   160, 161, 162, 163, 164, 165, 166, 167, 168, 169, 170, 171, 172};
 
 // Places buildings where their footprints fit, on owned ground that no earlier one took.
 class Planner {
