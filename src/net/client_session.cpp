@@ -12,6 +12,7 @@ namespace {
 constexpr float kConnectSeconds = 15;
 constexpr float kLoadingSeconds = 10;
 constexpr float kReplySeconds = 15;
+constexpr std::size_t kSendStreamCapacity = 32;
 
 }  // namespace
 
@@ -31,7 +32,9 @@ const char* StatusName(ESessionStatus status) {
     return "?";
 }
 
-ClientSession::ClientSession() = default;
+ClientSession::ClientSession() {
+    sendStream.reserve(kSendStreamCapacity);
+}
 ClientSession::~ClientSession() = default;
 
 void ClientSession::Init() {
@@ -99,16 +102,16 @@ void ClientSession::Close() {
 }
 
 bool ClientSession::SendPacket(std::uint16_t msgID, const NetObject& obj, bool is_proto) {
-    std::string body;
+    sendStream.clear();
     if (is_proto) {
         if (const auto* message = std::get_if<std::shared_ptr<const google::protobuf::MessageLite>>(&obj)) {
-            if (*message) (*message)->SerializeToString(&body);
+            if (*message) (*message)->AppendToString(&sendStream);
         }
     } else if (const auto* bytes = std::get_if<std::string>(&obj)) {
-        body = *bytes;
+        sendStream = *bytes;
     }
-    if (m_crypto.inited()) m_crypto.encrypt(reinterpret_cast<unsigned char*>(body.data()), body.size());
-    return tcpClient.Send(msgID, body.data(), static_cast<int>(body.size()));
+    if (m_crypto.inited()) m_crypto.encrypt(reinterpret_cast<unsigned char*>(sendStream.data()), sendStream.size());
+    return tcpClient.Send(msgID, sendStream.data(), static_cast<int>(sendStream.size()));
 }
 
 bool ClientSession::Send(std::uint16_t msgID, const NetObject& obj, bool is_proto) {
@@ -149,10 +152,7 @@ void ClientSession::OnMsgReply(std::uint16_t msgID) {
     if (requestMsgID == 0) return;
     const auto pair = msgPair.find(requestMsgID);
     if (pair == msgPair.end() || pair->second != msgID) return;
-    requestMsgID = 0;
-    requestMsg = std::monostate();
-    waitingSend = false;
-    pairMsgReSendTimes = 0;
+    ClearPending();
 }
 
 void ClientSession::Register(std::uint16_t msgID, const MsgHandler& handler) {

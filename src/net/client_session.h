@@ -28,6 +28,8 @@ class WebRequest;
 
 namespace foothill::tolm {
 
+struct HttpRequestState;
+
 enum ESessionStatus { ESS_None = 0, ESS_Connect = 1, ESS_Connecting = 2, ESS_Loading = 3, ESS_Gaming = 4 };
 
 enum ESessionError {
@@ -128,14 +130,15 @@ private:
     void GamingStep();
     void ClearPending();
     bool ResendPending();
-    bool StartHttp(const std::string& url, std::uint16_t msgID, bool binary, const std::optional<std::string>& userData,
-                   bool post, std::string body, std::vector<std::string> headers);
+    bool StartHttp(const std::string& url, HttpRequestState state, std::vector<std::string> headers);
 
     bool isConnected = false;
     std::deque<NetMsg> msgQueue[2];
     std::mutex m_lock;
     int recvIndex = 0;
     std::map<std::uint16_t, std::vector<MsgHandler>> msgHandlers;
+    // The body of every send, kept so that sending allocates only when a body outgrows it.
+    std::string sendStream;
     ESessionStatus status = ESS_None;
     float timeout = 0;
     float heartBeatTimer = 0;

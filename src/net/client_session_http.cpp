@@ -5,6 +5,21 @@
 #include "net/web_request.h"
 
 namespace foothill::tolm {
+
+// What the answer to a request is queued as.
+struct HttpResponeState {
+    std::uint16_t responseMsgID = 0;
+    bool responseBinary = false;
+    // Written in front of the answer; only a GET carries it.
+    std::optional<std::string> userData;
+    bool post = false;
+};
+
+// A request as it starts: its answer's state and the body to send.
+struct HttpRequestState : HttpResponeState {
+    std::string stream;
+};
+
 namespace {
 
 constexpr char kUserAgent[] = "ma32";
@@ -31,25 +46,25 @@ const char* WebStatus(const WebRequest& request) {
 }
 
 // The body holds the bytes that really came, whatever length the answer declared.
-NetMsg ResultMessage(const WebRequest& request, std::uint16_t msgID, bool post, bool binary,
-                     const std::optional<std::string>& userData) {
-    NetMsg message(msgID);
-    if (post && !request.RequestSent() && !request.Error().empty()) {
+NetMsg ResultMessage(const WebRequest& request, const HttpResponeState& state) {
+    NetMsg message(state.responseMsgID);
+    if (state.post && !request.RequestSent() && !request.Error().empty()) {
         Log::Error("GetRequestStreamCallBack Exception, msg = {0}", request.Error());
         message.stream.WriteInt32(kNotSent);
         return message;
     }
-    if (userData) {
-        message.stream.WriteInt32(static_cast<std::int32_t>(userData->size()));
-        message.stream.Write(*userData);
+    if (state.userData) {
+        message.stream.WriteInt32(static_cast<std::int32_t>(state.userData->size()));
+        message.stream.Write(*state.userData);
     }
     if (!request.Error().empty()) {
         Log::Error("GetResponseCallBack Exception raised! \nMessage:{0} \nStatus:{1} !", request.Error(),
                    WebStatus(request));
+        Log::Error(request.Error());
         return message;
     }
     message.stream.WriteInt32(request.StatusCode());
-    if (binary) {
+    if (state.responseBinary) {
         message.stream.Write(request.Bytes());
     } else {
         WriteText(message.stream, request.Text());
@@ -59,36 +74,42 @@ NetMsg ResultMessage(const WebRequest& request, std::uint16_t msgID, bool post, 
 
 }  // namespace
 
-bool ClientSession::StartHttp(const std::string& url, std::uint16_t msgID, bool binary,
-                              const std::optional<std::string>& userData, bool post, std::string body,
-                              std::vector<std::string> headers) {
+bool ClientSession::StartHttp(const std::string& url, HttpRequestState state, std::vector<std::string> headers) {
     try {
         WebRequestOptions options{.url = url,
-                                  .post = post,
-                                  .body = std::move(body),
+                                  .post = state.post,
+                                  .body = std::move(state.stream),
                                   .headers = std::move(headers),
                                   .user_agent = kUserAgent,
                                   .timeout_ms = DefaultTimeout};
-        httpRequests.push_back(
-            WebRequest::Start(std::move(options), [this, msgID, post, binary, userData](const WebRequest& request) {
-                Enqueue(ResultMessage(request, msgID, post, binary, userData));
+        httpRequests.push_back(WebRequest::Start(
+            std::move(options), [this, answer = static_cast<HttpResponeState>(state)](const WebRequest& request) {
+                Enqueue(ResultMessage(request, answer));
             }));
         return true;
     } catch (const std::exception& failure) {
-        Log::Error("{0} Exception raised! \nMessage:{1} \nStatus:{2} !", post ? "HttpPost" : "HttpGet", failure.what(),
-                   "UnknownError");
+        Log::Error("{0} Exception raised! \nMessage:{1} \nStatus:{2} !", state.post ? "HttpPost" : "HttpGet",
+                   failure.what(), "UnknownError");
         return false;
     }
 }
 
 bool ClientSession::HttpGet(const std::string& url, std::uint16_t msgID, bool binary,
                             const std::optional<std::string>& customData) {
-    return StartHttp(url, msgID, binary, customData, false, "", {"Content-Type: application/x-www-form-urlencoded"});
+    HttpRequestState state;
+    state.responseMsgID = msgID;
+    state.responseBinary = binary;
+    state.userData = customData;
+    return StartHttp(url, std::move(state), {"Content-Type: application/x-www-form-urlencoded"});
 }
 
 bool ClientSession::HttpPost(const std::string& url, const char* buffer, int size, std::uint16_t msgID, bool binary) {
-    std::string body = buffer && size > 0 ? std::string(buffer, static_cast<std::size_t>(size)) : "";
-    return StartHttp(url, msgID, binary, std::nullopt, true, std::move(body),
+    HttpRequestState state;
+    state.responseMsgID = msgID;
+    state.responseBinary = binary;
+    state.post = true;
+    if (buffer && size > 0) state.stream.assign(buffer, static_cast<std::size_t>(size));
+    return StartHttp(url, std::move(state),
                      {fmt::format("Content-Type: multipart/form-data; boundary={}", kBoundary), "Accept: */*"});
 }
 
