@@ -187,14 +187,19 @@ void Animals::StepState() {
     }
 }
 
-void Animals::WalkToAim() {
-    const Vec3 at = Position();
-    const Vec2 next = MoveTowards(Vec2(at), Vec2(aimPos), Clock::Delta() * static_cast<float>(moveSpeed));
-    if (next.x > at.x) SetFace(EfaceType_right);
-    if (next.x < at.x) SetFace(EfaceType_left);
+bool Animals::StepToAim() {
+    const Vec2 next = MoveTowards(Vec2(Position()), Vec2(aimPos), Clock::Delta() * static_cast<float>(moveSpeed));
     SetPosition({next.x, next.y, 0});
     SetDepth(static_cast<int>(std::fabs(next.y * 0.25F)));
-    if (glm::distance(next, Vec2(aimPos)) < kArrival) Think();
+    return glm::distance(next, Vec2(aimPos)) < kArrival;
+}
+
+void Animals::WalkToAim() {
+    const float before = Position().x;
+    const bool arrived = StepToAim();
+    if (Position().x > before) SetFace(EfaceType_right);
+    if (Position().x < before) SetFace(EfaceType_left);
+    if (arrived) Think();
 }
 
 // Off screen an animal only stands and looks again later; one boxed in on a closed tile steps out up or down.
@@ -303,6 +308,92 @@ Animals_shilaimu::Animals_shilaimu(int id, int uid) : Animals(id, uid) {
     modelstr = "shilaimu_modelpkg";
     Hight = 43;
     anispnamestr = "shilaimu" + std::to_string(uid % 5) + "_";
+}
+
+// The slime's model is its own root, mirrored as the other animals are.
+void Animals_shilaimu::Instance() {
+    const auto asset = ResourceManager::Instance().GetResource<NodeTemplate>(modelstr);
+    Node& model = Require(asset, "slime model").Instantiate(Town().GetUnitParent());
+    model.Show();
+    model.SetName("ani_" + std::to_string(ID));
+    model.SetPosition(Vec2(TileCentre(PosTile)));
+    model.SetScale(Vec2(-1, 1));
+    RootTrans = modelTrans = model;
+    modelPanel = model.TryGet<Panel>("Panel");
+    animation = model.TryGet<Sprite>("Panel/model/sp");
+    lootTrans = model.Find("Panel/loot");
+    if (lootTrans) lootTrans->Hide();
+    tpani = model.TryGet<TweenPosition>("Panel/model");
+    if (bLoop) {
+        SetLoop(true);
+        bLoop = false;
+    }
+    SetFace(EfaceType_down);
+    ChangeState(EAIState_idle);
+}
+
+void Animals_shilaimu::ChangeState(EAIState state) {
+    currentState = state;
+    if (state == EAIState_idle || state == EAIState_zhuaqi) {
+        idletime = 1;
+        if (tpani) {
+            tpani->SetEnabled(false);
+            tpani->Owner().SetPosition(Vec2(0));
+        }
+    } else if (state == EAIState_Move && tpani) {
+        tpani->ResetToBeginning();
+        tpani->PlayForward();
+    }
+}
+
+// Frames 0 to 3 face down, 4 to 7 sideways (painted facing left), 8 to 11 up.
+void Animals_shilaimu::SetFace(EfaceType face) {
+    if (face == facetype) return;
+    facetype = face;
+    const bool side = face == EfaceType_right || face == EfaceType_left;
+    const int first = side ? kBlockFrames : face == EfaceType_up ? 2 * kBlockFrames : 0;
+    if (modelTrans) modelTrans->SetScale(Vec2(face == EfaceType_right ? -1.0F : 1.0F, 1.0F));
+    currnetSpIndex = first;
+    spMaxIndex = first + kBlockFrames;
+    spTime = 0;
+    if (animation) animation->SetSprite(anispnamestr + std::to_string(currnetSpIndex));
+}
+
+void Animals_shilaimu::StepHop() {
+    spTime += Clock::Delta();
+    if (spTime < kFrameTime) return;
+    spTime -= kFrameTime;
+    if (++currnetSpIndex >= spMaxIndex) currnetSpIndex = spMaxIndex - kBlockFrames;
+    if (animation) animation->SetSprite(anispnamestr + std::to_string(currnetSpIndex));
+}
+
+// Sideways when it moves more than a pixel across, else down or up.
+void Animals_shilaimu::HopTo() {
+    const Vec3 before = Position();
+    const bool arrived = StepToAim();
+    const Vec3 after = Position();
+    if (after.x - before.x > 1) {
+        SetFace(EfaceType_right);
+    } else if (before.x - after.x > 1) {
+        SetFace(EfaceType_left);
+    } else if (after.y < before.y) {
+        SetFace(EfaceType_down);
+    } else if (after.y > before.y) {
+        SetFace(EfaceType_up);
+    }
+    if (arrived) Think();
+}
+
+void Animals_shilaimu::Update() {
+    if (!RootTrans || currentState == EAIState_zhuaqi) return;
+    StepProduce();
+    if (BInScreen) StepHop();
+    if (currentState == EAIState_Move) {
+        HopTo();
+    } else if (currentState == EAIState_idle) {
+        idletime -= Clock::Delta();
+        if (idletime < 0) Think();
+    }
 }
 
 }  // namespace foothill

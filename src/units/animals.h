@@ -8,6 +8,7 @@
 #include "data/unit_enums.h"
 #include "widgets/panel.h"
 #include "widgets/sprite.h"
+#include "widgets/tween.h"
 #include "world/objects/map_item_base.h"
 
 namespace foothill {
@@ -69,6 +70,8 @@ protected:
     void StepProduce();
     void StepAnimation();
     void StepState();
+    // The step toward `aimPos`, and whether it arrived.
+    bool StepToAim();
     void WalkToAim();
     void Collect();
     void ShowFrame();
@@ -78,6 +81,20 @@ protected:
 class Animals_shilaimu : public Animals {
 public:
     Animals_shilaimu(int id, int uid);
+
+    void Instance() override;
+    void ChangeState(EAIState state) override;
+    void SetFace(EfaceType face) override;
+    void Update() override;
+
+    Ref<TweenPosition> tpani;
+    Ref<Sprite> animation;
+
+private:
+    static constexpr int kBlockFrames = 4;
+
+    void StepHop();
+    void HopTo();
 };
 
 }  // namespace foothill

@@ -115,5 +115,32 @@ TEST_F(AnimalsTest, TheSlimeTakesItsColourFromItsUid) {
     EXPECT_EQ(Animals_shilaimu(kSlimeId, 103).anispnamestr, "shilaimu3_");
 }
 
+TEST_F(AnimalsTest, TheSlimeHopsThroughTheFrameBlockOfItsFacing) {
+    auto slime = std::make_shared<Animals_shilaimu>(kSlimeId, 102);
+    slime->PosTile = {10, 10};
+    slime->LoadAndInstance();
+    Frame(2);
+    ASSERT_TRUE(slime->RootTrans);
+    EXPECT_EQ(slime->RootTrans, slime->modelTrans);
+    EXPECT_EQ(slime->animation->SpriteName(), "shilaimu2_0");
+    slime->SetFace(EfaceType_right);
+    EXPECT_EQ(slime->modelTrans->Scale().x, -1);
+    EXPECT_EQ(slime->animation->SpriteName(), "shilaimu2_4");
+    slime->idletime = 100;
+    for (int i = 0; i < 30; ++i) {
+        Frame();
+        slime->Update();
+        EXPECT_GE(slime->currnetSpIndex, 4);
+        EXPECT_LE(slime->currnetSpIndex, 7);
+    }
+    slime->SetFace(EfaceType_up);
+    EXPECT_EQ(slime->currnetSpIndex, 8);
+    slime->MoveTo(10, 12);
+    Frame();
+    slime->Update();
+    EXPECT_EQ(slime->facetype, EfaceType_down) << "moving down the map faces down";
+    EXPECT_TRUE(slime->tpani->IsEnabled()) << "it hops while it moves";
+}
+
 }  // namespace
 }  // namespace foothill
