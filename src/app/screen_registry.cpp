@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "screens/hero/fuben_info_ui.h"
+#include "screens/hero/fuben_ui.h"
 #include "screens/system/about_ui.h"
 #include "screens/system/game_set_ui.h"
 #include "screens/system/gushi_ui.h"
@@ -46,6 +48,8 @@ constexpr std::array kScreens = {
     UILogicEntry{EUILogicType::OpenGiftUI, &LogicOf<OpenGiftUI>},
     UILogicEntry{EUILogicType::GushiUI, &LogicOf<GushiUI>},
     UILogicEntry{EUILogicType::LichengbeiUI, &LogicOf<LichengbeiUI>},
+    UILogicEntry{EUILogicType::FubenUI, &LogicOf<FubenUI>},
+    UILogicEntry{EUILogicType::FubenInfoUI, &LogicOf<FubenInfoUI>},
 };
 
 }  // namespace
