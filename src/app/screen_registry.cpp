@@ -11,6 +11,7 @@
 #include "screens/town/bag_ui.h"
 #include "screens/town/build_ui.h"
 #include "screens/town/edit_ui.h"
+#include "screens/town/farm_back_ui.h"
 #include "screens/town/main_ui.h"
 #include "screens/town/open_gift_ui.h"
 #include "screens/town/top_menu_ui.h"
@@ -44,6 +45,7 @@ constexpr std::array kScreens = {
     UILogicEntry{EUILogicType::BagUI, &LogicOf<BagUI>},
     UILogicEntry{EUILogicType::EditUI, &LogicOf<EditUI>},
     UILogicEntry{EUILogicType::BuildUI, &LogicOf<BuildUI>},
+    UILogicEntry{EUILogicType::FarmBackUI, &LogicOf<FarmBackUI>},
     UILogicEntry{EUILogicType::TopMenuUI, &LogicOf<TopMenuUI>},
     UILogicEntry{EUILogicType::OpenGiftUI, &LogicOf<OpenGiftUI>},
     UILogicEntry{EUILogicType::GushiUI, &LogicOf<GushiUI>},

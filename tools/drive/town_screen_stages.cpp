@@ -10,6 +10,7 @@
 #include "screens/town/bag_ui.h"
 #include "screens/town/build_ui.h"
 #include "screens/town/edit_ui.h"
+#include "screens/town/farm_back_ui.h"
 #include "screens/town/main_ui.h"
 #include "screens/town/open_gift_ui.h"
 #include "screens/town/top_menu_ui.h"
@@ -96,6 +97,12 @@ const StageEntry kPlacementBar("EditUI", [](Driver& driver) {
 const StageEntry kTownData("FarmDataUI", [](Driver& driver) {
     OpenTown(driver);
     driver.Click("MainUI/BR/Grid/tujian");
+    driver.Frames(20);
+});
+
+const StageEntry kWelcomeBack("FarmBackUI", [](Driver& driver) {
+    OpenTown(driver);
+    FarmBackUI::Open(1260, 0);
     driver.Frames(20);
 });
 

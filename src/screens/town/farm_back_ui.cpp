@@ -1,0 +1,102 @@
+#include "screens/town/farm_back_ui.h"
+
+#include <algorithm>
+
+#include "core/ad_manager.h"
+#include "core/global_function.h"
+#include "core/timer.h"
+#include "data/language.h"
+#include "data/player/game_data.h"
+#include "screens/town/top_menu_ui.h"
+#include "screens/town/town_link.h"
+#include "ui/framework/coin_burst.h"
+#include "ui/framework/panel_manager.h"
+#include "ui/framework/ui_timing.h"
+
+namespace foothill {
+namespace {
+
+constexpr int kWelcome = 1131;
+constexpr int kWhileAway = 1132;
+constexpr int kOK = 1133;
+
+}  // namespace
+
+// A second offer while the pop-up shows replaces the first, and the amount on show follows it.
+void FarmBackUI::Open(int d, int i) {
+    FarmBackUI& popup = Instance();
+    popup.gold = d;
+    popup.Index = i;
+    popup.adCheckTimes = 0;
+    if (popup.transform) popup.ShowGold();
+    if (d < kCheckedAmount) {
+        popup.Create();
+    } else {
+        popup.ADCheck();
+    }
+}
+
+void FarmBackUI::ADCheck() {
+    ++adCheckTimes;
+    if (!AdManager::instance || AdManager::instance->bADAvaliable()) {
+        Create();
+        return;
+    }
+    if (PanelExists(EUILogicType::LogoUI)) {
+        adCheckTimes = 0;
+    } else if (adCheckTimes > kMostChecks) {
+        Create();
+        return;
+    }
+    TimerManager::Instance().Schedule(kCheckSpacing, TimerTickCallback::Of(*this, &FarmBackUI::RecheckLater), true);
+}
+
+void FarmBackUI::RecheckLater(Timer& timer) {
+    TimerManager::Instance().Dispose(timer.onTimerTick);
+    ADCheck();
+}
+
+// The diamond edition's pop-up is not part of this edition, so the plain one always shows.
+void FarmBackUI::Create() {
+    PanelManager::Instance().CreatePanel(EUILogicType::FarmBackUI);
+}
+
+void FarmBackUI::Awake(UIBindingBase& uibase) {
+    UILogicBase::Awake(uibase);
+    Language::ChangLanguage(&*transform);
+    ShowGold();
+    OnClick("Button", &FarmBackUI::OkClick);
+    SetText("infoLabel", Language::GetLanguage(kWelcome));
+    SetText("info", Language::GetLanguage(kWhileAway));
+    SetText("Button/Label", Language::GetLanguage(kOK));
+    OnClick("Button2", &FarmBackUI::ADClick);
+    SetShown("Button2", false);
+    Child("Button").SetPosition(kLoneButtonAt);
+}
+
+void FarmBackUI::ShowGold() {
+    SetText("gold", Function::GetNumShowStr(gold));
+}
+
+void FarmBackUI::OkClick() {
+    GameData::Instance().AddGold(gold);
+    if (TopMenuUI::Instance().transform) {
+        BurstCoins(std::min(gold / 10, kMostCoins), Child("gold2"), TopMenuUI::Instance().GoldIcon());
+    }
+    CloseUI();
+}
+
+void FarmBackUI::ADClick() {
+    if (!AdManager::instance) return;
+    AdManager::instance->ShowAd(Action::Fresh([] { RunOnceAfter(kRewardDelay, [] { Instance().Doubled(); }); }), false);
+}
+
+void FarmBackUI::Doubled() {
+    if (!transform) return;
+    SetShown("Button2", false);
+    Child("Button").SetPosition(kLoneButtonAt);
+    gold *= 2;
+    ShowGold();
+}
+
+}  // namespace foothill
