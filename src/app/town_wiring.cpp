@@ -1,6 +1,8 @@
 #include "app/town_wiring.h"
 
 #include "app/town_camera.h"
+#include "data/player/task_manager.h"
+#include "screens/town/build_ui.h"
 #include "screens/town/main_ui.h"
 #include "screens/town/top_menu_ui.h"
 #include "units/game_camera.h"
@@ -73,6 +75,22 @@ void TownWiring::SetHeroNum(int count) {
 
 void TownWiring::SetGaoshibanBtn() {
     MainUI::Instance().SetGaoshibanBtn(true);
+}
+
+void TownWiring::CloseBuildShop() {
+    BuildUI::Instance().CloseUI();
+}
+
+void TownWiring::TaskBuildCheck(int buildId) {
+    TaskManager::Instance().TaskBuildCheck(buildId);
+}
+
+void TownWiring::TaskFarmCheck() {
+    TaskManager::Instance().TaskFarmCheck();
+}
+
+void TownWiring::TaskJinglingCheck() {
+    TaskManager::Instance().TaskJinglingCheck();
 }
 
 }  // namespace foothill

@@ -29,6 +29,11 @@ public:
 
     void SetHeroNum(int count) override;
     void SetGaoshibanBtn() override;
+    void CloseBuildShop() override;
+
+    void TaskBuildCheck(int buildId) override;
+    void TaskFarmCheck() override;
+    void TaskJinglingCheck() override;
 };
 
 }  // namespace foothill
