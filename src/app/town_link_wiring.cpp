@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/town_camera.h"
+#include "screens/hero/fuben_info_ui.h"
+#include "screens/hero/fuben_ui.h"
 #include "screens/system/game_set_ui.h"
 #include "screens/system/gushi_ui.h"
 #include "screens/system/teach_ui.h"
@@ -87,6 +89,14 @@ void TownLinkWiring::OpenTutorial() {
 
 void TownLinkWiring::OpenSettings() {
     GameSetUI::Instance().Open();
+}
+
+void TownLinkWiring::OpenExpeditionBoard() {
+    FubenUI::Instance().Open();
+}
+
+void TownLinkWiring::OpenExpeditionNotice(int id) {
+    FubenInfoUI::Instance().Open(id);
 }
 
 }  // namespace foothill

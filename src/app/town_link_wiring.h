@@ -28,6 +28,8 @@ public:
     void OpenStory() override;
     void OpenTutorial() override;
     void OpenSettings() override;
+    void OpenExpeditionBoard() override;
+    void OpenExpeditionNotice(int id) override;
 };
 
 }  // namespace foothill
