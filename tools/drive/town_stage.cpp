@@ -8,6 +8,7 @@
 #include "drive/driver.h"
 #include "drive/screen_stage.h"
 #include "drive/stages.h"
+#include "engine/base/log.h"
 #include "engine/draw/camera.h"
 #include "engine/scene/node_template.h"
 #include "engine/scene/scene.h"
@@ -163,6 +164,9 @@ const StageEntry kBigTown("big-town", [](Driver& driver) {
     farm.Init();
     BuyTheLand();
     FillTheTown();
+    Log::Info(fmt::format("big-town: {} land blocks, {} placed objects, {} growers, {} animals, {} elves",
+                          MapManager::Instance().GetMapCount(), farm.BuildList.size(), farm.CropsList.size(),
+                          farm.AnimalList.size(), farm.JinglingList.size()));
     driver.Frames(3);
     LookAt(farm.PlayerPosition());
     driver.Frames(1);
