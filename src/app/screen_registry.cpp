@@ -14,6 +14,7 @@
 #include "screens/town/farm_back_ui.h"
 #include "screens/town/main_ui.h"
 #include "screens/town/open_gift_ui.h"
+#include "screens/town/tongji_ui.h"
 #include "screens/town/top_menu_ui.h"
 #include "screens/town/town_components.h"
 #include "ui/framework/change_day_effect_ui.h"
@@ -50,6 +51,7 @@ constexpr std::array kScreens = {
     UILogicEntry{EUILogicType::OpenGiftUI, &LogicOf<OpenGiftUI>},
     UILogicEntry{EUILogicType::GushiUI, &LogicOf<GushiUI>},
     UILogicEntry{EUILogicType::LichengbeiUI, &LogicOf<LichengbeiUI>},
+    UILogicEntry{EUILogicType::TongjiUI, &LogicOf<TongjiUI>},
     UILogicEntry{EUILogicType::FubenUI, &LogicOf<FubenUI>},
     UILogicEntry{EUILogicType::FubenInfoUI, &LogicOf<FubenInfoUI>},
 };

@@ -13,6 +13,7 @@
 #include "screens/town/farm_back_ui.h"
 #include "screens/town/main_ui.h"
 #include "screens/town/open_gift_ui.h"
+#include "screens/town/tongji_ui.h"
 #include "screens/town/top_menu_ui.h"
 
 namespace foothill {
@@ -103,6 +104,15 @@ const StageEntry kTownData("FarmDataUI", [](Driver& driver) {
 const StageEntry kWelcomeBack("FarmBackUI", [](Driver& driver) {
     OpenTown(driver);
     FarmBackUI::Open(1260, 0);
+    driver.Frames(20);
+});
+
+const StageEntry kStatistics("TongjiUI", [](Driver& driver) {
+    OpenTown(driver);
+    for (int counter = 0; counter < FarmData::kCounterCount; ++counter) {
+        for (int i = 0; i <= counter * 7 % 40; ++i) FarmData::Instance().AddCreateItemNum(counter);
+    }
+    TongjiUI::Open();
     driver.Frames(20);
 });
 
