@@ -69,6 +69,27 @@ void TownWiring::SetCameraSize(float size) {
     if (GameCamera* camera = TownCamera()) camera->size = size;
 }
 
+float TownWiring::CameraSize() {
+    const GameCamera* camera = TownCamera();
+    return camera ? camera->size : 1;
+}
+
+// Without a camera nothing would ever arrive, so the flight ends at once.
+void TownWiring::CameraFlyTo(Node& target, std::function<void()> arrived) {
+    GameCamera* camera = TownCamera();
+    if (!camera) {
+        if (arrived) arrived();
+        return;
+    }
+    camera->SetTarget(target, false);
+    camera->MoveEndAction = std::move(arrived);
+}
+
+void TownWiring::CameraFollowPlayer() {
+    GameCamera* camera = TownCamera();
+    if (camera && Held()) camera->SetTarget(Held()->RootTrans, false);
+}
+
 void TownWiring::SetHeroNum(int count) {
     TopMenuUI::Instance().SetHeroNum(count);
 }
@@ -79,6 +100,18 @@ void TownWiring::SetGaoshibanBtn() {
 
 void TownWiring::CloseBuildShop() {
     BuildUI::Instance().CloseUI();
+}
+
+void TownWiring::HideHud() {
+    MainUI::Instance().Hide();
+}
+
+void TownWiring::ShowHud() {
+    MainUI::Instance().Show();
+}
+
+void TownWiring::GaoshibanClick() {
+    MainUI::Instance().GaoshibanClick();
 }
 
 void TownWiring::TaskBuildCheck(int buildId) {

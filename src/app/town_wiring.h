@@ -26,10 +26,16 @@ public:
     void SetCameraColor(Color color) override;
     void ResetCameraSize() override;
     void SetCameraSize(float size) override;
+    float CameraSize() override;
+    void CameraFlyTo(Node& target, std::function<void()> arrived) override;
+    void CameraFollowPlayer() override;
 
     void SetHeroNum(int count) override;
     void SetGaoshibanBtn() override;
     void CloseBuildShop() override;
+    void HideHud() override;
+    void ShowHud() override;
+    void GaoshibanClick() override;
 
     void TaskBuildCheck(int buildId) override;
     void TaskFarmCheck() override;

@@ -120,6 +120,23 @@ TEST_F(StartUpTest, TheTownItsCameraAndItsHudAnswerThroughThePorts) {
     EXPECT_EQ(DataPort::Current().PlayerTile(), Pos(10, 10));
     town.SetCameraSize(0.5f);
     EXPECT_EQ(camera.size, 0.5f);
+    EXPECT_EQ(town.CameraSize(), 0.5f);
+
+    Node& far = Node::Create("far", FarmLogic::Instance().UnitParent);
+    far.SetPosition({2000, -2000});
+    bool arrived = false;
+    town.CameraFlyTo(far, [&arrived] { arrived = true; });
+    Frames();
+    EXPECT_FALSE(arrived);
+    Seconds(3);
+    EXPECT_TRUE(arrived) << "the camera came to the node";
+    town.CameraFollowPlayer();
+    EXPECT_EQ(camera.m_LookTarget.Pointer(), UnitsPort::Current().GetPlayer()->RootTrans.Pointer());
+
+    town.HideHud();
+    EXPECT_FALSE(Scene::Get("UIRoot_uipkg/Camera/UIParent/MainUI/BR").IsActive());
+    town.ShowHud();
+    EXPECT_TRUE(Scene::Get("UIRoot_uipkg/Camera/UIParent/MainUI/BR").IsActive());
     FrameworkPort::Current().ReSetNormalSize();
     EXPECT_NE(camera.size, 0.5f);
     town.SetHeroNum(3);
