@@ -4,6 +4,7 @@
 
 #include "screens/hero/fuben_info_ui.h"
 #include "screens/hero/fuben_ui.h"
+#include "screens/hero/item_info_ui.h"
 #include "screens/system/about_ui.h"
 #include "screens/system/game_set_ui.h"
 #include "screens/system/gushi_ui.h"
@@ -48,6 +49,7 @@ constexpr std::array kScreens = {
     UILogicEntry{EUILogicType::BuildUI, &LogicOf<BuildUI>},
     UILogicEntry{EUILogicType::FarmBackUI, &LogicOf<FarmBackUI>},
     UILogicEntry{EUILogicType::TopMenuUI, &LogicOf<TopMenuUI>},
+    UILogicEntry{EUILogicType::ItemInfoUI, &LogicOf<ItemInfoUI>},
     UILogicEntry{EUILogicType::OpenGiftUI, &LogicOf<OpenGiftUI>},
     UILogicEntry{EUILogicType::GushiUI, &LogicOf<GushiUI>},
     UILogicEntry{EUILogicType::LichengbeiUI, &LogicOf<LichengbeiUI>},

@@ -1,4 +1,5 @@
-// The expedition board and notice over the grass, with a town that has passed two stages and heroes signing up.
+// The expedition board and notice and the item pop-up over the grass, with a town that has passed two stages and heroes
+// signing up.
 #include <array>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "drive/stages.h"
 #include "screens/hero/fuben_info_ui.h"
 #include "screens/hero/fuben_ui.h"
+#include "screens/hero/item_info_ui.h"
 
 namespace foothill {
 namespace {
@@ -17,6 +19,7 @@ namespace {
 constexpr int kFramesToSettle = 20;
 constexpr int kPassedStages = 2;
 constexpr int kSampleStage = 3;
+constexpr int kSampleGear = 103;
 // Hero table ids and their levels: two accepted, one waiting for an answer.
 constexpr std::array<std::pair<int, int>, 3> kVolunteers{{{1, 6}, {2, 4}, {3, 9}}};
 
@@ -48,6 +51,13 @@ const StageEntry kNotice("FubenInfoUI", [](Driver& driver) {
     expedition.HeroState[0] = FubenData::kAccepted;
     expedition.HeroState[1] = FubenData::kAccepted;
     FubenInfoUI::Instance().Open(kSampleStage);
+    driver.Frames(kFramesToSettle);
+});
+
+// A sword, which has a level and materials.
+const StageEntry kItemInfo("ItemInfoUI", [](Driver& driver) {
+    SetUpScreens(driver);
+    ItemInfoUI::Instance().Open(kSampleGear);
     driver.Frames(kFramesToSettle);
 });
 
