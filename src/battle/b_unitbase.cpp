@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "battle/battlelogic.h"
+#include "battle/skill_base.h"
 #include "core/battle_funcion.h"
 #include "data/language.h"
 #include "data/tables/battle_records.h"
@@ -237,6 +238,11 @@ void BUnitbase::BuffChangeEvent() {
         SetLayerLabel(icon, *buff);
     }
     if (const Ref<Grid> grid = buffGrid->TryGet<Grid>()) grid->Reposition();
+}
+
+void BUnitbase::ReleaseBattleLinks() {
+    currentSkill = nullptr;
+    for (const SkillPtr& skill : skillManager->SkillList) skill->ClearTargets();
 }
 
 void BUnitbase::ReleaseUnit(bool /*begg*/) {

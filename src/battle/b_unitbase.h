@@ -50,6 +50,8 @@ public:
     virtual void ReviveHero(float /*pct*/) {}
 
     UnitPtr Self() { return shared_from_this(); }
+    // Drops the links to other units that skills hold, so that a cleared battle frees its units.
+    void ReleaseBattleLinks();
 
     // Attributes.
     int GetAtt(EAttID etype) const { return GetAtt(static_cast<int>(etype)); }

@@ -9,6 +9,9 @@
 namespace foothill {
 
 void Battlelogic::ClearBattle() {
+    for (const std::vector<UnitPtr>* list : {&UnitList, &removedUnits}) {
+        for (const UnitPtr& unit : *list) unit->ReleaseBattleLinks();
+    }
     transform = nullptr;
     UnitList.clear();
     removedUnits.clear();

@@ -23,6 +23,8 @@ public:
     virtual void OnEnd();
     virtual void Update() {}
     virtual std::vector<UnitPtr> GetTarget(ETargetType ttype);
+    // Units and their skills point at each other; a cleared battle lets go of every target.
+    virtual void ClearTargets() { TargetList.clear(); }
 
     void SkillEffect(int index);
     DamageResult GetDamage(const UnitPtr& target, int attackpct, bool bdefence);

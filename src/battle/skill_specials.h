@@ -41,6 +41,10 @@ public:
     void Update() override;
     // Every entry of a fireball takes the one enemy it fell on.
     std::vector<UnitPtr> GetTarget(ETargetType /*ttype*/) override { return fallList_; }
+    void ClearTargets() override {
+        SkillBase::ClearTargets();
+        fallList_.clear();
+    }
 
     int dnum = 4;
     std::string effect = "kx_huoyu_effectpkg";
