@@ -104,11 +104,40 @@ struct NetTcpClient::Impl {
             Log::Error("connect: " + error.message());
             result = 1;
         }
-        if (!result) SetBufferSizes(*link);
         Raise(owner.OnConnectEvent, result);
         if (result != 0) return;
         bytesRead = 0;
         ReadMore(link, 0, kFirstReadSize);
+    }
+
+    // Tries the addresses in turn. Each attempt opens the socket anew and sizes its buffers before connecting, so that
+    // the sizes count from the handshake on. A socket that a newer connect replaced tries no further address.
+    void ConnectTo(const LinkPtr& link, const asio::ip::tcp::resolver::results_type& addresses,
+                   asio::ip::tcp::resolver::results_type::const_iterator next, const asio::error_code& last) {
+        if (next == addresses.end()) {
+            HandleConnect(link, last ? last : asio::error::host_not_found);
+            return;
+        }
+        if (next != addresses.begin() && !IsClient(link)) {
+            HandleConnect(link, asio::error::operation_aborted);
+            return;
+        }
+        asio::error_code error;
+        link->socket.close(error);
+        link->socket.open(next->endpoint().protocol(), error);
+        if (error) {
+            asio::post(io,
+                       [this, link, addresses, next, error] { ConnectTo(link, addresses, std::next(next), error); });
+            return;
+        }
+        SetBufferSizes(*link);
+        link->socket.async_connect(next->endpoint(), [this, link, addresses, next](const asio::error_code& outcome) {
+            if (!outcome || outcome == asio::error::operation_aborted) {
+                HandleConnect(link, outcome);
+            } else {
+                ConnectTo(link, addresses, std::next(next), outcome);
+            }
+        });
     }
 
     static void SetBufferSizes(Link& link) {
@@ -122,6 +151,11 @@ struct NetTcpClient::Impl {
         link->socket.async_read_some(
             asio::buffer(recvBuffer.data() + offset, static_cast<std::size_t>(size)),
             [this, link](const asio::error_code& error, std::size_t count) { HandleRead(link, error, count); });
+    }
+
+    bool IsClient(const LinkPtr& link) const {
+        std::lock_guard guard(obj);
+        return link == client;
     }
 
     bool IsCurrent(const LinkPtr& link) const {
@@ -245,11 +279,7 @@ bool NetTcpClient::Connect(const std::string& host, int port) {
         impl.client = link;
         std::erase_if(impl.links, [](const auto& weak) { return weak.expired(); });
         impl.links.push_back(link);
-        asio::post(impl.io, [&impl, link, found] {
-            asio::async_connect(link->socket, found, [&impl, link](const asio::error_code& error, const auto&) {
-                impl.HandleConnect(link, error);
-            });
-        });
+        asio::post(impl.io, [&impl, link, found] { impl.ConnectTo(link, found, found.begin(), {}); });
         return true;
     } catch (const std::exception& failure) {
         Log::Error("connect " + host + ":" + std::to_string(port) + ": " + failure.what());
