@@ -18,6 +18,7 @@
 #include "screens/town/tongji_ui.h"
 #include "screens/town/top_menu_ui.h"
 #include "screens/town/town_components.h"
+#include "screens/town/yulan_ui.h"
 #include "ui/framework/change_day_effect_ui.h"
 #include "ui/framework/loading_ui.h"
 #include "ui/framework/message_box_ui.h"
@@ -48,6 +49,7 @@ constexpr std::array kScreens = {
     UILogicEntry{EUILogicType::EditUI, &LogicOf<EditUI>},
     UILogicEntry{EUILogicType::BuildUI, &LogicOf<BuildUI>},
     UILogicEntry{EUILogicType::FarmBackUI, &LogicOf<FarmBackUI>},
+    UILogicEntry{EUILogicType::YulanUI, &LogicOf<YulanUI>},
     UILogicEntry{EUILogicType::TopMenuUI, &LogicOf<TopMenuUI>},
     UILogicEntry{EUILogicType::ItemInfoUI, &LogicOf<ItemInfoUI>},
     UILogicEntry{EUILogicType::OpenGiftUI, &LogicOf<OpenGiftUI>},

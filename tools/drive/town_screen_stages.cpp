@@ -15,6 +15,7 @@
 #include "screens/town/open_gift_ui.h"
 #include "screens/town/tongji_ui.h"
 #include "screens/town/top_menu_ui.h"
+#include "screens/town/yulan_ui.h"
 
 namespace foothill {
 namespace {
@@ -114,6 +115,12 @@ const StageEntry kStatistics("TongjiUI", [](Driver& driver) {
     }
     TongjiUI::Open();
     driver.Frames(20);
+});
+
+const StageEntry kFreeLook("YulanUI", [](Driver& driver) {
+    OpenTown(driver);
+    YulanUI::Open();
+    driver.Frames(10);
 });
 
 }  // namespace
