@@ -6,10 +6,12 @@
 #include "battle/battlelogic.h"
 #include "battle/skill_base.h"
 #include "core/battle_funcion.h"
+#include "core/resource_manager.h"
 #include "data/language.h"
 #include "data/tables/battle_records.h"
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
+#include "engine/scene/node_template.h"
 #include "ui/framework/floating_text_widget.h"
 #include "widgets/grid.h"
 #include "widgets/label.h"
@@ -262,6 +264,51 @@ Ref<Node> BUnitbase::GetPointShoot() const {
     if (const Ref<Node> shoot = ModelTrans->Find("model/point_shoot")) return shoot;
     Log::Warning("Get shoot point error");
     return Point_tou_trans;
+}
+
+void BUnitbase::ChangeUnitType(const BUnitbase& player) {
+    constexpr int kSlots = 9;
+    const std::vector<UnitPtr>& units = Battlelogic::Instance().UnitList;
+    int slot = 0;
+    while (slot < kSlots && std::ranges::any_of(units, [&](const UnitPtr& unit) {
+               return unit->unitType == player.unitType && unit->Index == slot;
+           }))
+        ++slot;
+    if (slot == kSlots) return;
+    Index = slot;
+    unitType = player.unitType;
+    const bool monster = unitType == EUnitType::Monster;
+    const Ref<Node>& root = Battlelogic::Instance().transform;
+    if (ModelTrans && root) {
+        if (const Ref<Node> model = ModelTrans->Find("model")) model->SetScale(monster ? Vec2(-1, 1) : Vec2(1, 1));
+        const Ref<Node> place = root->Find((monster ? "info/pose/" : "info/pos/") + std::to_string(Index));
+        if (place) ModelTrans->SetWorldPosition(place->WorldPosition());
+        startPosition = ModelTrans->Position();
+        BattleFuncion::ShowEffect("refresh_monster_effectpkg", ModelTrans, Vec2(0, 15), kEffectSeconds);
+    }
+    Battlelogic::Instance().UpdateUnitAtt(*this);
+    if (TagTrans) {
+        if (const Ref<Sprite> mark = TagTrans->TryGet<Sprite>("model/e"))
+            mark->SetColor(monster ? colors::kRed : colors::kGreen);
+    }
+}
+
+// The appearance effect sits on the model's head mark, or on the head point when the model has none.
+void BUnitbase::ShowEnemyAppearEffect() {
+    if (!ModelTrans) return;
+    Ref<Node> at = ModelTrans->Find("m/model/point_tou");
+    if (!at) at = Point_tou_trans;
+    if (!at) return;
+    const char* const kAppear = "appear_effectpkg";
+    ResourceManager::Instance().CreateResource(kAppear, AssetLoadFinish::Fresh([at, kAppear](int, const std::any&) {
+                                                   const auto asset =
+                                                       ResourceManager::Instance().GetResource<NodeTemplate>(kAppear);
+                                                   if (!asset || !at) return;
+                                                   Node& shown = asset->Instantiate(at);
+                                                   shown.SetPosition(Vec2(25, 30));
+                                                   shown.SetScale(1);
+                                                   shown.DestroyAfter(2);
+                                               }));
 }
 
 Ref<Node> BUnitbase::GetPointTou() const {

@@ -119,6 +119,9 @@ public:
     void BuffChangeEvent();
     void ReleaseUnit(bool begg);
     Ref<Node> GetPointShoot() const;
+    // Moves the unit to `player`'s side, into the lowest free slot; nothing when all nine are held.
+    void ChangeUnitType(const BUnitbase& player);
+    void ShowEnemyAppearEffect();
     Ref<Node> GetPointTou() const;
 
     // Kept for the controller; they do nothing.

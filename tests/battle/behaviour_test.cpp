@@ -46,6 +46,20 @@ TEST_F(BehaviourTest, TheControllerCountsSidesRowsAndSpeed) {
     battle.SetTimeScale();
 }
 
+TEST_F(BehaviourTest, AUnitThatChangesSidesTakesTheLowestFreeSlot) {
+    const auto first = Fighter(EUnitType::Hero, 0, 100, 1);
+    Fighter(EUnitType::Hero, 1, 100, 1);
+    const auto turned = Fighter(EUnitType::Monster, 0, 100, 1);
+    turned->ChangeUnitType(*first);
+    EXPECT_EQ(turned->unitType, EUnitType::Hero);
+    EXPECT_EQ(turned->Index, 2);
+    for (int slot = 3; slot < 9; ++slot) Fighter(EUnitType::Hero, slot, 100, 1);
+    const auto stays = Fighter(EUnitType::Monster, 4, 100, 1);
+    stays->ChangeUnitType(*first);  // all nine held
+    EXPECT_EQ(stays->unitType, EUnitType::Monster);
+    EXPECT_EQ(stays->Index, 4);
+}
+
 TEST_F(BehaviourTest, MarkersThatSitCloseAreSpreadApart) {
     const Vec2 zero(0);
     std::vector<std::shared_ptr<BattleUnit>> units;
