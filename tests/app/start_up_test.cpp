@@ -133,6 +133,10 @@ TEST_F(StartUpTest, TheTownItsCameraAndItsHudAnswerThroughThePorts) {
     town.CameraFollowPlayer();
     EXPECT_EQ(camera.m_LookTarget.Pointer(), UnitsPort::Current().GetPlayer()->RootTrans.Pointer());
 
+    TownLink::Current().OpenExpeditionBoard();
+    Frames();
+    EXPECT_TRUE(IsOpen("FubenUI"));
+
     town.HideHud();
     EXPECT_FALSE(Scene::Get("UIRoot_uipkg/Camera/UIParent/MainUI/BR").IsActive());
     town.ShowHud();
