@@ -227,43 +227,43 @@ protected:
     }
 
     // A fight that a seed decides: team sizes, attributes, skills and passive buffs.
-    static std::vector<FighterSpec> RandomTeams(MersenneTwister& draw) {
-        std::vector<FighterSpec> specs;
+    static std::vector<FighterPlan> RandomTeams(MersenneTwister& draw) {
+        std::vector<FighterPlan> plans;
         const auto roll = [&](int low, int high) { return low + static_cast<int>(draw.rand() % (high - low + 1)); };
         for (EUnitType side : {EUnitType::Hero, EUnitType::Monster}) {
             const int count = roll(1, 5);
             for (int i = 0; i < count; ++i) {
-                FighterSpec spec;
-                spec.side = side;
-                spec.hp = roll(80, 400);
-                spec.attack = roll(10, 60);
-                spec.speed = roll(20, 90);
-                spec.skills = {kPlainAttack};
+                FighterPlan plan;
+                plan.side = side;
+                plan.hp = roll(80, 400);
+                plan.attack = roll(10, 60);
+                plan.speed = roll(20, 90);
+                plan.skills = {kPlainAttack};
                 const int actives = roll(0, 2);
                 for (int s = 0; s < actives; ++s) {
                     const int pick = roll(0, 3);
-                    spec.skills.push_back(pick == 0   ? kFireRain
+                    plan.skills.push_back(pick == 0   ? kFireRain
                                           : pick == 1 ? kGhostStrike
                                           : pick == 2 ? kBombs
                                                       : roll(kFirstActive, kLastActive));
                 }
-                if (roll(0, 3) == 0) spec.projectile = "testshot_modelpkg";
+                if (roll(0, 3) == 0) plan.projectile = "testshot_modelpkg";
                 for (EAttID slot : {EAID_Crit, EAID_Miss, EAID_Hit, EAID_Defence, EAID_Renxing, EAID_xixue, EAID_fantan,
                                     EAID_HealADD_pct}) {
-                    if (roll(0, 3) == 0) spec.attributes.push_back({slot, roll(1, 30)});
+                    if (roll(0, 3) == 0) plan.attributes.push_back({slot, roll(1, 30)});
                 }
-                specs.push_back(spec);
+                plans.push_back(plan);
             }
         }
-        return specs;
+        return plans;
     }
 
     FightResult PlaySeed(int seed) {
         BattleFuncion::SetRandomSeed(seed);
         MersenneTwister draw(static_cast<std::uint32_t>(seed));
         FightDriver driver([this] { Frame(); });
-        for (const FighterSpec& spec : RandomTeams(draw)) {
-            const auto unit = driver.Add(spec);
+        for (const FighterPlan& plan : RandomTeams(draw)) {
+            const auto unit = driver.Add(plan);
             const int passives = static_cast<int>(draw.rand() % 3);
             for (int p = 0; p < passives; ++p) {
                 const int kind = static_cast<int>(draw.rand() % std::size(kEveryBuffKind));

@@ -64,22 +64,22 @@ FightDriver::~FightDriver() {
     if (root) root->Destroy();
 }
 
-std::shared_ptr<BattleUnit> FightDriver::Add(const FighterSpec& spec) {
-    const int index = FreeSlot(spec.side);
-    auto unit = BattleUnit::Make(kHeroRow, std::max(index, 0), ++uid_, spec.side);
-    unit->baseAtt[static_cast<int>(EAID_MaxHP)] = spec.hp;
+std::shared_ptr<BattleUnit> FightDriver::Add(const FighterPlan& plan) {
+    const int index = FreeSlot(plan.side);
+    auto unit = BattleUnit::Make(kHeroRow, std::max(index, 0), ++uid_, plan.side);
+    unit->baseAtt[static_cast<int>(EAID_MaxHP)] = plan.hp;
     unit->baseAtt[static_cast<int>(EAID_MaxMP)] = 100;
-    unit->baseAtt[static_cast<int>(EAID_Attack)] = spec.attack;
-    unit->baseAtt[static_cast<int>(EAID_Speed)] = spec.speed;
-    for (const auto& [slot, value] : spec.attributes) unit->baseAtt[static_cast<int>(slot)] += value;
+    unit->baseAtt[static_cast<int>(EAID_Attack)] = plan.attack;
+    unit->baseAtt[static_cast<int>(EAID_Speed)] = plan.speed;
+    for (const auto& [slot, value] : plan.attributes) unit->baseAtt[static_cast<int>(slot)] += value;
     unit->SetHP(unit->MaxHp());
     unit->SetMP(0);
-    for (int skill : spec.skills) unit->skillManager->AddSKill(skill, 1);
+    for (int skill : plan.skills) unit->skillManager->AddSKill(skill, 1);
     if (!unit->skillManager->SkillList.empty()) {
         unit->skillManager->GetNormalSkill()->bnormalskill = true;
-        unit->skillManager->GetNormalSkill()->jianModel = spec.projectile;
-        for (int i = 0; i < kPooledShots && !spec.projectile.empty(); ++i) {
-            Node& shot = Node::Create(spec.projectile, BulletManager::Instance().BulletTrans);
+        unit->skillManager->GetNormalSkill()->jianModel = plan.projectile;
+        for (int i = 0; i < kPooledShots && !plan.projectile.empty(); ++i) {
+            Node& shot = Node::Create(plan.projectile, BulletManager::Instance().BulletTrans);
             shot.Hide();
             BulletManager::Instance().ObjList.push_back(shot);
         }
@@ -166,12 +166,12 @@ int FightDriver::Enemies(const BUnitbase& player) const {
 
 bool FightDriver::Summon(const BUnitbase& player, int id) {
     if (id != kHeroRow || FreeSlot(player.unitType) < 0) return false;
-    FighterSpec spec;
-    spec.side = player.unitType;
-    spec.hp = 60;
-    spec.attack = 15;
-    spec.skills = {1};
-    const auto called = Add(spec);
+    FighterPlan plan;
+    plan.side = player.unitType;
+    plan.hp = 60;
+    plan.attack = 15;
+    plan.skills = {1};
+    const auto called = Add(plan);
     called->BCallUnit = true;
     ++summons;
     return true;

@@ -15,7 +15,7 @@ namespace foothill {
 class BattleTest;
 
 // One fighter to bring in.
-struct FighterSpec {
+struct FighterPlan {
     EUnitType side = EUnitType::Hero;
     int hp = 300;
     int attack = 40;
@@ -45,7 +45,7 @@ public:
     explicit FightDriver(std::function<void()> frame);
     ~FightDriver();
 
-    std::shared_ptr<BattleUnit> Add(const FighterSpec& spec);
+    std::shared_ptr<BattleUnit> Add(const FighterPlan& plan);
     FightResult Play();
 
     // The controller's queries, as a real target choice would answer them.
