@@ -15,7 +15,7 @@ struct BinaryHeapNode {
     AStarNode* data = nullptr;
 };
 
-// Equal f never overtakes: routes depend on that tie order, so it is part of the rules.
+// Equal f never overtakes: routes depend on that tie order, so it must not change.
 class BinaryHeapUtils {
 public:
     explicit BinaryHeapUtils(int cacheSize);

@@ -2,7 +2,7 @@
 
 #include "engine/scene/schema.h"
 #include "units/animation_player.h"
-#include "units/camera_helpers.h"
+#include "units/camera_controls.h"
 #include "units/game_camera.h"
 #include "units/hero_ani_mono.h"
 #include "units/hero_sprite_animation.h"

@@ -4,7 +4,7 @@
 
 #include "data/player/game_data.h"
 #include "engine/platform/prefs.h"
-#include "units/camera_helpers.h"
+#include "units/camera_controls.h"
 #include "units_test.h"
 
 namespace foothill {

@@ -1,4 +1,4 @@
-#include "units/camera_helpers.h"
+#include "units/camera_controls.h"
 
 #include <algorithm>
 #include <cmath>
