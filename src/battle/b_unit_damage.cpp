@@ -96,7 +96,9 @@ void BUnitbase::DecHp(DamageResult damage, bool breturn, const std::string& hitE
 
     const int taken = std::abs(value);
     const int lost = std::min(HP(), taken);
-    IncMP(static_cast<int>(static_cast<float>(lost) / static_cast<float>(MaxHp()) * kRageOfFullHp), nullptr);
+    // A unit without a maximum gains no rage rather than dividing by zero.
+    const float share = MaxHp() > 0 ? static_cast<float>(lost) / static_cast<float>(MaxHp()) : 0.0f;
+    IncMP(static_cast<int>(share * kRageOfFullHp), nullptr);
     if (A && A == Battle().ActionUnit) Battle().ShowDamage(value);
     SetHP(HP() - taken);
 

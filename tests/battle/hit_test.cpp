@@ -93,6 +93,15 @@ TEST_F(HitTest, LostHPTurnsIntoRageEvenOnAKillingBlow) {
     EXPECT_EQ(hero->AttackDieUnit.lock(), monster);
 }
 
+TEST_F(HitTest, AUnitWithoutMaximumHPGainsNoRage) {
+    const auto bare = Fighter(EUnitType::Monster, 1, 0, 10);
+    bare->baseAtt[static_cast<int>(EAID_MaxMP)] = 100;
+    bare->SetHP(50);
+    bare->DecHp(From(hero, 20), true, "");
+    EXPECT_EQ(bare->MP(), 0);
+    EXPECT_EQ(bare->HP(), 30);
+}
+
 TEST_F(HitTest, RebirthWaitsThenHeals) {
     Set(*hero, EAID_MaxHP, 500);
     AddBuff(144, BuffType_chongsheng, 30, -1);
