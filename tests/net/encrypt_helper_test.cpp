@@ -64,9 +64,8 @@ TEST_F(EncryptHelperTest, ARecordComesBackEqualAndTheFileHoldsNoPlainText) {
     EXPECT_EQ(ReadAll(file), EncryptHelper::RijndaelEncrypt(R"({"gold":120,"name":"小镇"})", kKey));
 }
 
-// The file is plain Base64 of standard AES, so the command-line tool reads it too.
+// The file is plain Base64 of standard AES, so the command-line tool (one of the packages) reads it too.
 TEST_F(EncryptHelperTest, TheCommandLineToolDecryptsTheFile) {
-    if (std::system("openssl version > /dev/null 2>&1") != 0) GTEST_SKIP() << "no openssl command here";
     EncryptHelper::SetData(file, TownNote{"田", -3});
     const std::string plain = (folder / "plain.json").string();
     const std::string command =

@@ -18,7 +18,8 @@ void LanguageUI::Open() {
 void LanguageUI::Awake(UIBindingBase& uibase) {
     UILogicBase::Awake(uibase);
     OnClick("bg", &LanguageUI::Close);
-    for (const char* button : {"setting/Grid/1", "setting/Grid/2", "setting/Grid/3"}) OnClick(button, &LanguageUI::choice);
+    for (const char* button : {"setting/Grid/1", "setting/Grid/2", "setting/Grid/3"})
+        OnClick(button, &LanguageUI::choice);
 }
 
 // The button's name is its language's number.
