@@ -8,6 +8,7 @@
 #include "drive/stages.h"
 #include "screens/more/buy_seed_ui.h"
 #include "screens/more/duihuan_ui.h"
+#include "screens/more/language_ui.h"
 #include "ui/framework/panel_manager.h"
 #include "ui/framework/pop_word_ui.h"
 
@@ -39,6 +40,9 @@ const StageEntry kBuySeed("BuySeedUI", [](Driver& driver) {
         GameData::Instance().AddGold(kSampleGold);
     });
 });
+
+const StageEntry kLanguage("LanguageUI",
+                           [](Driver& driver) { StageWithToasts(driver, "LanguageUI", LanguageUI::Instance()); });
 
 }  // namespace
 }  // namespace foothill
