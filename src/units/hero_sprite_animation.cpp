@@ -34,8 +34,10 @@ void HeroSpriteAnimation::RebuildSpriteList() {
     FindSprites();
     mSpriteNames.clear();
     if (!bodySprite || !bodySprite->Found()) return;
+    // A sprite that only shares the prefix, with no frame number after it, is no frame.
     for (const AtlasSprite* frame : Atlas::SpritesStartingWith(mbodyPrefix, bodySprite->Found()->atlas)) {
-        mSpriteNames.push_back(frame->name.substr(mbodyPrefix.size()));
+        std::string suffix = frame->name.substr(mbodyPrefix.size());
+        if (TryParseInt(suffix)) mSpriteNames.push_back(std::move(suffix));
     }
     std::ranges::stable_sort(mSpriteNames, {}, [](const std::string& name) { return TryParseInt(name).value_or(0); });
 }

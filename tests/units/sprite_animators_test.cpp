@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,20 @@ TEST_F(SpriteAnimatorsTest, FramesAreOrderedByNumberAndTheCallbacksRunOnlyWithou
     EXPECT_EQ(ex_at.size(), 1U);
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(animation.isPlaying());
+}
+
+// "Hands_1" is a sprite of its own beside the frames "Hands_10" and on: it shares the prefix but is no frame.
+TEST_F(SpriteAnimatorsTest, ASpriteWithNoNumberAfterThePrefixIsNoFrame) {
+    Node& figure = Build(R"(
+<node name="figure">
+  <HeroSpriteAnimation bodyPrefix="Hands_1" fps="30"/>
+  <node name="body"><Sprite src="Hands_10"/></node>
+</node>)");
+    Frame();
+    const std::vector<std::string>& frames = figure.Get<HeroSpriteAnimation>().mSpriteNames;
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(std::ranges::count(frames, std::string()), 0);
+    EXPECT_EQ(frames.front(), "0");
 }
 
 TEST_F(SpriteAnimatorsTest, ANumberedAnimationBlanksItsSpriteAfterTheLastFrame) {
