@@ -1,12 +1,15 @@
 #include "net/web_request.h"
 
+#include <chrono>
+
 #include <curl/curl.h>
 #include <fmt/format.h>
 
 namespace foothill {
 namespace {
 
-constexpr int kPollMilliseconds = 1000;
+// How often a waiting request looks at its clock.
+constexpr int kPollMilliseconds = 50;
 
 // The global set-up of the HTTP library is not thread-safe, so it happens once, before any request thread.
 void SetUpOnce() {
@@ -17,11 +20,6 @@ void SetUpOnce() {
 std::size_t Append(char* data, std::size_t size, std::size_t count, void* body) {
     static_cast<std::string*>(body)->append(data, size * count);
     return size * count;
-}
-
-int OnProgress(void* data, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
-    if (total > 0) *static_cast<std::atomic<float>*>(data) = static_cast<float>(now) / static_cast<float>(total);
-    return 0;
 }
 
 std::string EncodeForm(CURL* request, const WebForm& form) {
@@ -38,6 +36,20 @@ std::string EncodeForm(CURL* request, const WebForm& form) {
 }
 
 }  // namespace
+
+// The library's callbacks, which see the request's private state.
+struct WebRequest::Callbacks {
+    static int OnProgress(void* data, curl_off_t total, curl_off_t now, curl_off_t sent_total, curl_off_t sent) {
+        auto& request = *static_cast<WebRequest*>(data);
+        if (total > 0) request.progress_ = static_cast<float>(now) / static_cast<float>(total);
+        if (sent_total > 0 && sent >= sent_total) request.request_written_ = true;
+        return 0;
+    }
+    static std::size_t OnHeader(char*, std::size_t size, std::size_t count, void* data) {
+        static_cast<WebRequest*>(data)->answer_begun_ = true;
+        return size * count;
+    }
+};
 
 WebRequest::WebRequest(WebRequestOptions options, DoneAction on_done)
     : options_(std::move(options)), on_done_(std::move(on_done)) {
@@ -61,15 +73,26 @@ void WebRequest::Abort() {
 int WebRequest::Perform(void* handle) {
     auto* const multi = static_cast<CURLM*>(waker_);
     if (!multi || curl_multi_add_handle(multi, handle) != CURLM_OK) return CURLE_FAILED_INIT;
+    using Clock = std::chrono::steady_clock;
+    const auto step = std::chrono::milliseconds(options_.timeout_ms);
+    const bool sends_body = options_.form || options_.post;
+    auto deadline = Clock::now() + step;
+    bool waiting_for_answer = !sends_body;
     int running = 1;
-    while (running && !aborted_) {
+    while (running && !aborted_ && !timed_out_) {
         if (curl_multi_perform(multi, &running) != CURLM_OK) break;
-        if (running) curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
+        if (!waiting_for_answer && request_written_) {
+            waiting_for_answer = true;
+            deadline = Clock::now() + step;
+        }
+        if (options_.timeout_ms > 0 && !answer_begun_ && Clock::now() > deadline) timed_out_ = true;
+        if (running && !timed_out_) curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
     }
     CURLcode result = aborted_ ? CURLE_ABORTED_BY_CALLBACK : CURLE_FAILED_INIT;
+    if (timed_out_) result = CURLE_OPERATION_TIMEDOUT;
     int left = 0;
     while (const CURLMsg* message = curl_multi_info_read(multi, &left)) {
-        if (message->msg == CURLMSG_DONE && !aborted_) result = message->data.result;
+        if (message->msg == CURLMSG_DONE && !aborted_ && !timed_out_) result = message->data.result;
     }
     curl_multi_remove_handle(multi, handle);
     return result;
@@ -96,7 +119,6 @@ void WebRequest::Run() {
         curl_easy_setopt(request, CURLOPT_NETRC, static_cast<long>(CURL_NETRC_IGNORED));
         curl_easy_setopt(request, CURLOPT_UNRESTRICTED_AUTH, 0L);
         curl_easy_setopt(request, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(request, CURLOPT_TIMEOUT_MS, options_.timeout_ms);
         curl_easy_setopt(request, CURLOPT_HTTPHEADER, headers);
         if (!options_.user_agent.empty()) curl_easy_setopt(request, CURLOPT_USERAGENT, options_.user_agent.c_str());
         if (options_.form || options_.post) {
@@ -107,8 +129,10 @@ void WebRequest::Run() {
         curl_easy_setopt(request, CURLOPT_WRITEFUNCTION, Append);
         curl_easy_setopt(request, CURLOPT_WRITEDATA, &body_);
         curl_easy_setopt(request, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(request, CURLOPT_XFERINFOFUNCTION, OnProgress);
-        curl_easy_setopt(request, CURLOPT_XFERINFODATA, &progress_);
+        curl_easy_setopt(request, CURLOPT_XFERINFOFUNCTION, Callbacks::OnProgress);
+        curl_easy_setopt(request, CURLOPT_XFERINFODATA, this);
+        curl_easy_setopt(request, CURLOPT_HEADERFUNCTION, Callbacks::OnHeader);
+        curl_easy_setopt(request, CURLOPT_HEADERDATA, this);
         const CURLcode result = static_cast<CURLcode>(Perform(request));
         long code = 0;
         curl_easy_getinfo(request, CURLINFO_RESPONSE_CODE, &code);
@@ -116,7 +140,6 @@ void WebRequest::Run() {
         long sent = 0;
         curl_easy_getinfo(request, CURLINFO_REQUEST_SIZE, &sent);
         request_sent_ = sent > 0;
-        timed_out_ = result == CURLE_OPERATION_TIMEDOUT;
         if (result == CURLE_ABORTED_BY_CALLBACK) {
             error_ = "aborted";
         } else if (result != CURLE_OK) {

@@ -24,7 +24,9 @@ struct WebRequestOptions {
     std::string body;
     std::vector<std::string> headers;
     std::string user_agent;
-    // 0 waits as long as the server takes; the caller's own time-out can still abort the request.
+    // Each step, sending the request and then waiting for the answer to begin, may take this long; once the answer
+    // has begun it may take as long as it needs. 0 waits as long as the server takes; the caller's own time-out can
+    // still abort the request.
     long timeout_ms = 0;
 };
 
@@ -65,6 +67,8 @@ public:
     const std::string& Text() const { return body_; }
 
 private:
+    struct Callbacks;
+
     void Run();
     // Runs the transfer of the library's handle; answers the library's result code.
     int Perform(void* handle);
@@ -78,6 +82,9 @@ private:
     int status_code_ = 0;
     bool request_sent_ = false;
     bool timed_out_ = false;
+    // Where the transfer is, as the library tells it on the request's thread.
+    bool request_written_ = false;
+    bool answer_begun_ = false;
     std::string body_;
     void* waker_ = nullptr;
     std::thread thread_;
