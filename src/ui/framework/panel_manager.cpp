@@ -257,18 +257,23 @@ void PanelManager::ForceCLosePanel(const std::string& name) {
     if (const Ref<Node> panel = ChildNamed(Parent(), name)) panel->Destroy();
 }
 
+// Screens go last child first, so that the newest is torn down before what it was opened over.
+void PanelManager::DestroyScreens(std::string_view spared) {
+    const Ref<Node> ui_parent = Parent();
+    if (!ui_parent) return;
+    const auto children = ui_parent->Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (*child && (spared.empty() || (*child)->Name() != spared)) (*child)->Destroy();
+    }
+}
+
 void PanelManager::CloseAllPanel() {
     openListPanel.clear();
-    if (const Ref<Node> ui_parent = Parent()) ui_parent->DestroyChildren();
+    DestroyScreens({});
 }
 
 void PanelManager::CloseAllPanelNotLoading() {
-    if (const Ref<Node> ui_parent = Parent()) {
-        const auto children = ui_parent->Children();
-        for (auto child = children.rbegin(); child != children.rend(); ++child) {
-            if (*child && (*child)->Name() != kLoading) (*child)->Destroy();
-        }
-    }
+    DestroyScreens(kLoading);
     const bool loading = std::ranges::find(openListPanel, kLoading) != openListPanel.end();
     openListPanel.clear();
     if (loading) openListPanel.emplace_back(kLoading);

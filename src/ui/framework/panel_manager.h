@@ -70,6 +70,8 @@ public:
     bool Fades(std::string_view name) const;
 
 private:
+    // Destroys every screen but the one named `spared` (none when empty).
+    void DestroyScreens(std::string_view spared);
     struct Request {
         std::string name;
         Action func;
