@@ -41,10 +41,9 @@ int GlobalScripts::ScreenHeight() {
     return m_ScreenHeight;
 }
 
-// The UI fits the canvas height to the window, whose shape stays that of the canvas.
+// Taken once from the UI root, whose canvas height fits the window; the window keeps the canvas's shape.
 float GlobalScripts::UIpixelAdjustment() {
-    if (m_UIpixelAdjustment == 0)
-        m_UIpixelAdjustment = static_cast<float>(Display::kHeight) / static_cast<float>(Display::NativeSize().y);
+    if (m_UIpixelAdjustment == 0) m_UIpixelAdjustment = UIRoot::PixelSizeAdjustment();
     return m_UIpixelAdjustment;
 }
 
