@@ -5,6 +5,7 @@
 #include "app/town_camera.h"
 #include "screens/hero/fuben_info_ui.h"
 #include "screens/hero/fuben_ui.h"
+#include "screens/more/plant_seed_ui.h"
 #include "screens/system/game_set_ui.h"
 #include "screens/system/gushi_ui.h"
 #include "screens/system/teach_ui.h"
@@ -97,6 +98,10 @@ void TownLinkWiring::OpenExpeditionBoard() {
 
 void TownLinkWiring::OpenExpeditionNotice(int id) {
     FubenInfoUI::Instance().Open(id);
+}
+
+void TownLinkWiring::OpenPlanting(int uid) {
+    PlantSeedUI::Instance().Open(uid);
 }
 
 }  // namespace foothill

@@ -30,6 +30,7 @@ public:
     void OpenSettings() override;
     void OpenExpeditionBoard() override;
     void OpenExpeditionNotice(int id) override;
+    void OpenPlanting(int uid) override;
 };
 
 }  // namespace foothill

@@ -3,20 +3,32 @@
 #include <string>
 
 #include "data/player/game_data.h"
+#include "data/player/item_data.h"
 #include "drive/driver.h"
 #include "drive/screen_stage.h"
 #include "drive/stages.h"
+#include "engine/draw/camera.h"
+#include "engine/scene/node_template.h"
+#include "engine/scene/scene.h"
 #include "screens/more/buy_seed_ui.h"
 #include "screens/more/duihuan_ui.h"
 #include "screens/more/language_ui.h"
+#include "screens/more/plant_seed_ui.h"
 #include "ui/framework/panel_manager.h"
 #include "ui/framework/pop_word_ui.h"
+#include "world/town/farm_logic.h"
 
 namespace foothill {
 namespace {
 
 constexpr int kFramesToSettle = 20;
 constexpr int kSampleGold = 120;
+constexpr int kSampleSeed = 17;
+constexpr int kSampleSeeds = 5;
+// The map camera shows 10 % more than one map pixel per canvas pixel.
+constexpr float kCameraHalfHeight = 667 * 1.1F;
+// Lifts the avatar above the screens that lie over the lower half.
+constexpr float kLookBelowAvatar = 360;
 
 // With the toast panel, which these screens answer through.
 // `prepare` sets up the state the screen shows, once the tables are loaded.
@@ -28,6 +40,34 @@ void StageWithToasts(Driver& driver, const std::string& name, UILogicBase& logic
     PopWordUI::Instance().Open();
     driver.Frames(kFramesToSettle);
 }
+
+// A new town under the screens, in place of the grass, with the camera on the avatar.
+void SetUpNewTown(Driver& driver) {
+    SetUpScreens(driver);
+    for (const auto& root : Scene::Current().Top().LivingChildren()) {
+        if (const auto grass = root->Find("Camera/Grass")) grass->Destroy();
+    }
+    const auto scene = Assets::Load<NodeTemplate>("scenes/MainScene");
+    if (!scene) throw DriveFailure("the town scene is missing");
+    scene->Root().Child("MapRoot").Clone(nullptr);
+    GameData::Instance().Init();
+    FarmLogic::Instance().Init();
+    driver.Frames(3);
+    Node& camera = Scene::Get("MapRoot/Camera");
+    const Vec3 avatar = FarmLogic::Instance().PlayerPosition();
+    camera.SetPosition({avatar.x, avatar.y - kLookBelowAvatar});
+    camera.Get<Camera>().half_height = kCameraHalfHeight;
+}
+
+// A few wheat seeds beside the avatar in a new town.
+const StageEntry kPlantSeed("PlantSeedUI", [](Driver& driver) {
+    SetUpNewTown(driver);
+    GameData::Instance().AddItem(kSampleSeed, kSampleSeeds);
+    PlantSeedUI::Instance().SeedUID = GameData::Instance().GetItemDataByID(kSampleSeed)->UID;
+    PanelManager::Instance().CreatePanelBound("PlantSeedUI", PlantSeedUI::Instance());
+    PopWordUI::Instance().Open();
+    driver.Frames(kFramesToSettle);
+});
 
 const StageEntry kDuihuan("DuihuanUI", [](Driver& driver) {
     StageWithToasts(driver, DuihuanUI::kPanelName, DuihuanUI::Instance());
