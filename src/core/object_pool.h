@@ -128,6 +128,18 @@ public:
                            GetIdleObjCount(), maxObjCount);
     }
 
+    // Logs the text form of every pooled object in creation order: its own when it has one, else its kind.
+    void SeeEveryNode() const {
+        for (int i = 0; i < keyList.Count(); ++i) {
+            const T& object = *objects_.at(keyList[i]);
+            if constexpr (requires { object.ToString(); }) {
+                Log::Info(object.ToString());
+            } else {
+                Log::Info(type_name_);
+            }
+        }
+    }
+
     void AddPoolShrinked(const CallBackObjPool& callback) { Subscribe(shrinked_, callback); }
     void RemovePoolShrinked(const CallBackObjPool& callback) { Unsubscribe(shrinked_, callback); }
     void AddMemoryUseOut(const CallBackObjPool& callback) { Subscribe(used_out_, callback); }

@@ -236,8 +236,7 @@ void TimeControl::ToggleDoubleSpeed() {
 }
 
 std::int64_t TimeControl::NowTime() const {
-    constexpr std::int64_t kEraToUnixMilliseconds = 62'135'596'800'000;
-    return Clock::UnixMilliseconds() + LocalOffsetSeconds() * 1000 + kEraToUnixMilliseconds + m_ServerStartTime;
+    return Clock::UnixMilliseconds() + LocalOffsetSeconds() * 1000 - m_startTime + m_ServerStartTime;
 }
 
 std::int64_t TimeControl::NowDateTime(double AddHours) const {

@@ -109,6 +109,8 @@ public:
     bool DoubleSpeed() const { return m_bDoubleSpeed; }
     std::int64_t Now() const { return m_Now; }
     std::int64_t ServerStartTime() const { return m_ServerStartTime; }
+    // The reference date of NowTime(), as milliseconds since 1970 (negative: it lies before).
+    std::int64_t M_startTime() const { return m_startTime; }
 
     void InitializeTimecontrol();
     static float GetTime();
@@ -116,7 +118,7 @@ public:
     static float GetDeltaTime();
     void SetTimeScale(float fScale) const;
     void ToggleDoubleSpeed();
-    // Milliseconds from the reference date, which nothing sets and so is the start of the common era, to local time.
+    // Milliseconds from the reference date to local time.
     std::int64_t NowTime() const;
     // Seconds since 1970 of the moment NowTime() counts in seconds, plus the hours.
     std::int64_t NowDateTime(double AddHours) const;
@@ -127,6 +129,8 @@ public:
 private:
     bool m_bDoubleSpeed = false;
     std::int64_t m_Now = 0;
+    // Nothing sets the reference date, so it stays the first day of the common era.
+    std::int64_t m_startTime = -62'135'596'800'000;
     std::int64_t m_ServerStartTime = 0;
 };
 

@@ -52,6 +52,31 @@ TEST(ObjectPool, ShrinksToItsLeastWhenMostlyIdle) {
     EXPECT_EQ(pool.IdleObjCount(), 2);
 }
 
+struct Named {
+    int id = 0;
+    std::string ToString() const { return "named " + std::to_string(id); }
+};
+
+TEST(ObjectPool, SeeEveryNodeLogsEachObjectInCreationOrder) {
+    ObjectPool<Named> named("Named");
+    named.Initialize(2, 10);
+    auto first = named.RentObject();
+    auto second = named.RentObject();
+    first->id = 2;
+    second->id = 1;
+    ObjectPool<Pooled> plain("Pooled");
+    plain.Initialize(2, 10);
+    auto one = plain.RentObject();
+    LogCapture log;
+    named.SeeEveryNode();
+    plain.SeeEveryNode();
+    const auto lines = log.Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].text, "named 2");
+    EXPECT_EQ(lines[1].text, "named 1");
+    EXPECT_EQ(lines[2].text, "Pooled");
+}
+
 TEST(QuickList, GrowsAndRemovesAsWritten) {
     QuickList<int> list;
     for (int i = 0; i < 9; ++i) list.Add(i);

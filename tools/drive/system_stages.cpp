@@ -3,10 +3,12 @@
 #include "drive/screen_stage.h"
 #include "drive/stages.h"
 #include "screens/system/about_ui.h"
+#include "screens/system/email_ui.h"
 #include "screens/system/game_set_ui.h"
 #include "screens/system/gushi_ui.h"
 #include "screens/system/teach_ui.h"
 #include "ui/framework/panel_manager.h"
+#include "ui/framework/pop_word_ui.h"
 
 namespace foothill {
 namespace {
@@ -29,6 +31,14 @@ const StageEntry kAbout("AboutUI", [](Driver& driver) {
 const StageEntry kEmail("EmailUI", [](Driver& driver) {
     SetUpScreens(driver);
     PanelManager::Instance().CreatePanel(EUILogicType::EmailUI);
+    driver.Frames(kFramesToSettle);
+});
+
+// The same form with its logic, which the game does not bind in this edition.
+const StageEntry kEmailForm("EmailUI-form", [](Driver& driver) {
+    SetUpScreens(driver);
+    PanelManager::Instance().CreatePanelBound("EmailUI", EmailUI::Instance());
+    PopWordUI::Instance().Open();
     driver.Frames(kFramesToSettle);
 });
 
