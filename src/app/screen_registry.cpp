@@ -7,6 +7,7 @@
 #include "screens/hero/item_info_ui.h"
 #include "screens/system/about_ui.h"
 #include "screens/system/game_set_ui.h"
+#include "screens/system/gm_ui.h"
 #include "screens/system/gushi_ui.h"
 #include "screens/system/teach_ui.h"
 #include "screens/town/bag_ui.h"
@@ -39,6 +40,7 @@ constexpr std::array kScreens = {
     UILogicEntry{EUILogicType::LoadingUI, &LogicOf<LoadingUI>},
     UILogicEntry{EUILogicType::MainUI, &LogicOf<MainUI>},
     UILogicEntry{EUILogicType::MessageBoxUI, &LogicOf<MessageBoxUI>},
+    UILogicEntry{EUILogicType::GMUI, &LogicOf<GMUI>},
     UILogicEntry{EUILogicType::PopWordUI, &LogicOf<PopWordUI>},
     UILogicEntry{EUILogicType::ChangeDayEffectUI, &LogicOf<ChangeDayEffectUI>},
     UILogicEntry{EUILogicType::WaitLoadingUI, &LogicOf<WaitLoadingUI>},

@@ -3,8 +3,10 @@
 #include "drive/screen_stage.h"
 #include "drive/stages.h"
 #include "screens/system/about_ui.h"
+#include "screens/system/cheng_jiu_ui.h"
 #include "screens/system/email_ui.h"
 #include "screens/system/game_set_ui.h"
+#include "screens/system/gm_ui.h"
 #include "screens/system/gushi_ui.h"
 #include "screens/system/teach_ui.h"
 #include "ui/framework/panel_manager.h"
@@ -39,6 +41,22 @@ const StageEntry kEmailForm("EmailUI-form", [](Driver& driver) {
     SetUpScreens(driver);
     PanelManager::Instance().CreatePanelBound("EmailUI", EmailUI::Instance());
     PopWordUI::Instance().Open();
+    driver.Frames(kFramesToSettle);
+});
+
+// Unfolded, as a developer would see it after the corner button.
+const StageEntry kGm("GMUI", [](Driver& driver) {
+    SetUpScreens(driver);
+    GMUI::Instance().Open();
+    driver.Frames(kFramesToSettle);
+    driver.Click("GMUI/BtnOpenGM");
+    driver.Frames(kFramesToSettle);
+});
+
+// Bound to its logic, which the game does not bind in this edition.
+const StageEntry kChengJiu("ChengJiuUI", [](Driver& driver) {
+    SetUpScreens(driver);
+    PanelManager::Instance().CreatePanelBound("ChengJiuUI", ChengJiuUI::Instance());
     driver.Frames(kFramesToSettle);
 });
 
