@@ -3,6 +3,7 @@
 #include "app/core_wiring.h"
 #include "app/data_wiring.h"
 #include "app/framework_wiring.h"
+#include "app/screens_wiring.h"
 #include "app/town_link_wiring.h"
 #include "app/town_wiring.h"
 #include "app/units_wiring.h"
@@ -16,12 +17,14 @@ void InstallPorts() {
     static UnitsWiring units;
     static TownWiring town;
     static TownLinkWiring town_link;
+    static ScreensWiring screens;
     CorePort::Install(&core);
     DataPort::Install(&data);
     FrameworkPort::Set(&framework);
     UnitsPort::Set(&units);
     SetTownPort(&town);
     TownLink::Install(&town_link);
+    ScreensPort::Set(&screens);
 }
 
 }  // namespace foothill

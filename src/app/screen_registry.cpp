@@ -4,6 +4,9 @@
 
 #include "screens/hero/fuben_info_ui.h"
 #include "screens/hero/fuben_ui.h"
+#include "screens/hero/hero_info_ui.h"
+#include "screens/hero/hero_list_ui.h"
+#include "screens/hero/hero_msg_ui.h"
 #include "screens/hero/item_info_ui.h"
 #include "screens/system/about_ui.h"
 #include "screens/system/game_set_ui.h"
@@ -55,11 +58,14 @@ constexpr std::array kScreens = {
     UILogicEntry{EUILogicType::TopMenuUI, &LogicOf<TopMenuUI>},
     UILogicEntry{EUILogicType::ItemInfoUI, &LogicOf<ItemInfoUI>},
     UILogicEntry{EUILogicType::OpenGiftUI, &LogicOf<OpenGiftUI>},
+    UILogicEntry{EUILogicType::HeroListUI, &LogicOf<HeroListUI>},
+    UILogicEntry{EUILogicType::HeroInfoUI, &LogicOf<HeroInfoUI>},
     UILogicEntry{EUILogicType::GushiUI, &LogicOf<GushiUI>},
     UILogicEntry{EUILogicType::LichengbeiUI, &LogicOf<LichengbeiUI>},
     UILogicEntry{EUILogicType::TongjiUI, &LogicOf<TongjiUI>},
     UILogicEntry{EUILogicType::FubenUI, &LogicOf<FubenUI>},
     UILogicEntry{EUILogicType::FubenInfoUI, &LogicOf<FubenInfoUI>},
+    UILogicEntry{EUILogicType::HeroMsgUI, &LogicOf<HeroMsgUI>},
 };
 
 }  // namespace

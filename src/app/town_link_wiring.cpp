@@ -5,6 +5,8 @@
 #include "app/town_camera.h"
 #include "screens/hero/fuben_info_ui.h"
 #include "screens/hero/fuben_ui.h"
+#include "screens/hero/hero_list_ui.h"
+#include "screens/hero/hero_msg_ui.h"
 #include "screens/more/plant_seed_ui.h"
 #include "screens/system/game_set_ui.h"
 #include "screens/system/gushi_ui.h"
@@ -102,6 +104,18 @@ void TownLinkWiring::OpenExpeditionNotice(int id) {
 
 void TownLinkWiring::OpenPlanting(int uid) {
     PlantSeedUI::Instance().Open(uid);
+}
+
+void TownLinkWiring::OpenHeroList() {
+    HeroListUI::Instance().Open();
+}
+
+void TownLinkWiring::OpenHeroMessage(const std::shared_ptr<HeroMsgData>& message) {
+    if (message) HeroMsgUI::Instance().Open(*message);
+}
+
+void TownLinkWiring::DrawPortrait(Node& model, const std::shared_ptr<HeroData>& hero) {
+    HeroListUI::InitHero(hero, model);
 }
 
 }  // namespace foothill

@@ -31,6 +31,9 @@ public:
     void OpenExpeditionBoard() override;
     void OpenExpeditionNotice(int id) override;
     void OpenPlanting(int uid) override;
+    void OpenHeroList() override;
+    void OpenHeroMessage(const std::shared_ptr<HeroMsgData>& message) override;
+    void DrawPortrait(Node& model, const std::shared_ptr<HeroData>& hero) override;
 };
 
 }  // namespace foothill

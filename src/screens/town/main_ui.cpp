@@ -116,11 +116,14 @@ void MainUI::Show() {
     ShowBanner();
 }
 
+// Both markers may be set by the town while the HUD is closed; the next build shows them from the town's state.
 void MainUI::SetGaoshibanBtn(bool b) {
+    if (!transform) return;
     SetShown("BR/Grid/gaoshiban", b);
 }
 
 void MainUI::SetGaoshiban(bool b) {
+    if (!transform) return;
     SetShown("TL/Grid/gaoshiban", b);
     RepositionGrid(Child("TL/Grid"));
 }

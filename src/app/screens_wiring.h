@@ -1,0 +1,14 @@
+// The hero and system screens' port: the town's heroes and the other map modes, which those screens cannot see.
+#pragma once
+
+#include "screens/system/screens_port.h"
+
+namespace foothill {
+
+// Operations whose units or map modes are not yet part of the game keep the port's own neutral answer.
+class ScreensWiring : public ScreensPort {
+public:
+    void OpenHeroDetail(int uid) override;
+};
+
+}  // namespace foothill
