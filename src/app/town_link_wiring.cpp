@@ -7,6 +7,7 @@
 #include "screens/hero/fuben_ui.h"
 #include "screens/hero/hero_list_ui.h"
 #include "screens/hero/hero_msg_ui.h"
+#include "screens/more/new_pet_ui.h"
 #include "screens/more/plant_seed_ui.h"
 #include "screens/system/game_set_ui.h"
 #include "screens/system/gushi_ui.h"
@@ -100,6 +101,10 @@ void TownLinkWiring::OpenExpeditionBoard() {
 
 void TownLinkWiring::OpenExpeditionNotice(int id) {
     FubenInfoUI::Instance().Open(id);
+}
+
+void TownLinkWiring::OpenHatch(const std::shared_ptr<ItemData>& egg, bool ten) {
+    NewPetUI::Instance().Open(egg, ten);
 }
 
 void TownLinkWiring::OpenPlanting(int uid) {

@@ -30,6 +30,7 @@ public:
     void OpenSettings() override;
     void OpenExpeditionBoard() override;
     void OpenExpeditionNotice(int id) override;
+    void OpenHatch(const std::shared_ptr<ItemData>& egg, bool ten) override;
     void OpenPlanting(int uid) override;
     void OpenHeroList() override;
     void OpenHeroMessage(const std::shared_ptr<HeroMsgData>& message) override;

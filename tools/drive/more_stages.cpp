@@ -13,6 +13,7 @@
 #include "screens/more/buy_seed_ui.h"
 #include "screens/more/duihuan_ui.h"
 #include "screens/more/language_ui.h"
+#include "screens/more/new_pet_ui.h"
 #include "screens/more/plant_seed_ui.h"
 #include "ui/framework/panel_manager.h"
 #include "ui/framework/pop_word_ui.h"
@@ -25,6 +26,7 @@ constexpr int kFramesToSettle = 20;
 constexpr int kSampleGold = 120;
 constexpr int kSampleSeed = 17;
 constexpr int kSampleSeeds = 5;
+constexpr int kPetEgg = 2001;
 // The map camera shows 10 % more than one map pixel per canvas pixel.
 constexpr float kCameraHalfHeight = 667 * 1.1F;
 // Lifts the avatar above the screens that lie over the lower half.
@@ -68,6 +70,18 @@ const StageEntry kPlantSeed("PlantSeedUI", [](Driver& driver) {
     PopWordUI::Instance().Open();
     driver.Frames(kFramesToSettle);
 });
+
+// Pet eggs in the bag: one hatched alone, or several at once.
+void StageHatch(Driver& driver, int eggs, bool ten) {
+    StageWithToasts(driver, "NewPetUI", NewPetUI::Instance(), [eggs, ten] {
+        GameData::Instance().Init();
+        GameData::Instance().AddItem(kPetEgg, eggs);
+        NewPetUI::Instance().SetEgg(GameData::Instance().GetItemDataByID(kPetEgg), ten);
+    });
+}
+
+const StageEntry kHatch("NewPetUI", [](Driver& driver) { StageHatch(driver, 3, false); });
+const StageEntry kHatchTen("NewPetUI-ten", [](Driver& driver) { StageHatch(driver, 12, true); });
 
 const StageEntry kDuihuan("DuihuanUI", [](Driver& driver) {
     StageWithToasts(driver, DuihuanUI::kPanelName, DuihuanUI::Instance());
