@@ -2,6 +2,13 @@
 
 #include <array>
 
+#include "battle/battle_effects.h"
+#include "screens/battle/battle_pause_ui.h"
+#include "screens/battle/battle_result_ui.h"
+#include "screens/battle/battle_ui.h"
+#include "screens/battle/battle_unit_info_ui.h"
+#include "screens/battle/guaji_ui.h"
+#include "screens/battle/team_ui.h"
 #include "screens/hero/fuben_info_ui.h"
 #include "screens/hero/fuben_ui.h"
 #include "screens/hero/hero_info_ui.h"
@@ -66,6 +73,11 @@ constexpr std::array kScreens = {
     UILogicEntry{EUILogicType::FubenUI, &LogicOf<FubenUI>},
     UILogicEntry{EUILogicType::FubenInfoUI, &LogicOf<FubenInfoUI>},
     UILogicEntry{EUILogicType::HeroMsgUI, &LogicOf<HeroMsgUI>},
+    UILogicEntry{EUILogicType::BattleUI, &LogicOf<BattleUI>},
+    UILogicEntry{EUILogicType::BattlePauseUI, &LogicOf<BattlePauseUI>},
+    UILogicEntry{EUILogicType::BattleResultUI, &LogicOf<BattleResultUI>},
+    UILogicEntry{EUILogicType::BattleUnitInfoUI, &LogicOf<BattleUnitInfoUI>},
+    UILogicEntry{EUILogicType::GuajiUI, &LogicOf<GuajiUI>},
 };
 
 }  // namespace
@@ -73,6 +85,8 @@ constexpr std::array kScreens = {
 void RegisterScreens() {
     UILogicManager::SetEntries(kScreens);
     RegisterTownScreenComponents();
+    RegisterBattleComponents();
+    RegisterTeamComponents();
 }
 
 }  // namespace foothill

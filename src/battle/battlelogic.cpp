@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "battle/b_unitbase.h"
+#include "engine/base/text.h"
 #include "engine/platform/clock.h"
 #include "engine/scene/node.h"
+#include "screens/battle/battle_unit_info_ui.h"
 
 namespace foothill {
 
@@ -14,6 +16,8 @@ void Battlelogic::ClearBattle() {
     }
     transform = nullptr;
     UnitList.clear();
+    HeroList.clear();
+    EggList.clear();
     removedUnits.clear();
     ActionUnit = nullptr;
 }
@@ -104,6 +108,27 @@ void Battlelogic::sortTag() {
 void Battlelogic::ShakeEffect(float time, int shakexy) {
     if (!transform) return;
     shakeRequests.push_back({time, shakexy});
+}
+
+void Battlelogic::HideOption() {
+    if (!transform) return;
+    if (const Ref<Node> option = transform->Find("info/option")) option->Hide();
+}
+
+int Battlelogic::GetZhuaPuPct(float hv) {
+    constexpr int kSurest = 99;
+    const int p = kSurest - static_cast<int>(hv * 100.0f);
+    return std::max(p, 0);
+}
+
+void Battlelogic::UnitInfoClick(Node& clicked) {
+    if (!clicked.Parent()) return;
+    const std::optional<int> uid = TryParseInt(clicked.Parent()->Name());
+    if (!uid) return;
+    const std::vector<UnitPtr> units = UnitList;
+    for (const UnitPtr& unit : units) {
+        if (unit->UID == *uid) BattleUnitInfoUI::Instance().Open(unit);
+    }
 }
 
 std::vector<UnitPtr> Battlelogic::GetSkillTarget(const BUnitbase& player, ETargetType type) const {

@@ -13,7 +13,27 @@ namespace foothill {
 
 enum class EBattleState {
     EBattleState_null = 0,
+    EBattleState_Start = 1,
+    EBattleState_RoundStart = 2,
+    EBattleState_Play_skill = 4,
+    EBattleState_End = 7,
+    EBattleState_kongjiantemp = 8,
+    EBattleState_speed_move = 10,
+    EBattleState_Skill_think = 11,
+    EBattleState_Skill_wait_select = 12,  // the player's skill choice is awaited
+    EBattleState_Skill_wait_select_move = 13,
+    EBattleState_zhuapu = 14,  // capture
 };
+
+// One egg of the battle and its display; a plain record.
+struct BattleEgg {
+    BattleEgg(int index, int eggId, Ref<Node> display) : Index(index), EggID(eggId), obj(std::move(display)) {}
+    int Index;
+    int EggID;
+    Ref<Node> obj;
+};
+
+class BattleUnit;
 
 class Battlelogic : public Singleton<Battlelogic> {
 public:
@@ -36,7 +56,22 @@ public:
     void RemoveUIUnit(const BUnitbase& /*unit*/) {}
     void SetMapMask(bool /*show*/) {}
     void MoveToCeneterWaitSelectBack() {}
-    void HideOption() {}
+    void HideOption();
+    // The capture chance of a unit at `hv` of its HP, in percent.
+    static int GetZhuaPuPct(float hv);
+    // Opens the detail of the unit whose uid names the clicked node's parent.
+    void UnitInfoClick(Node& clicked);
+    void hideDamage() { alldamage = 0; }
+    void AddUnitInfo(const BUnitbase& /*unit*/) {}
+    void SetHeroRevive(const BUnitbase& /*hero*/) {}
+    void SetHeroDie(const BUnitbase& /*hero*/) {}
+    void ShowSkillSelect() {}
+    void ZhuaPuClick() {}
+    void SkillClick() {}
+    void SkillTargetClick() {}
+    void PlaySkillBack(const BUnitbase& /*bunit*/) {}
+    void ReSetHeroAtt() {}
+    void InitUnitInfo() {}
     void InitBattle() {}
     void ChangeState(EBattleState /*state*/) {}
     void Update() {}
@@ -56,6 +91,8 @@ public:
     std::function<void(int)> showDamage;
 
     std::vector<UnitPtr> UnitList;
+    std::vector<std::shared_ptr<BattleUnit>> HeroList;
+    std::vector<BattleEgg> EggList;
     // Units that left the list stay alive until the battle is cleared: buffs, projectiles and timers still name them.
     std::vector<UnitPtr> removedUnits;
     UnitPtr ActionUnit;
@@ -70,6 +107,8 @@ public:
     EBattleState battleState = EBattleState::EBattleState_null;
     int mapID = 1;
     int battleUID = 999;
+    bool BAuto = false;
+    int alldamage = 0;
 };
 
 }  // namespace foothill

@@ -1,0 +1,36 @@
+#include "screens/battle/battle_unit_info_ui.h"
+
+#include <optional>
+
+#include "data/player/pet_data.h"
+#include "engine/base/text.h"
+#include "screens/battle/skill_info_ui.h"
+#include "ui/framework/panel_manager.h"
+
+namespace foothill {
+
+namespace {
+
+constexpr int kFromUnitInfo = 2;
+
+}  // namespace
+
+void BattleUnitInfoUI::Open(const UnitPtr& unit) {
+    Unit = unit;
+    PanelManager::Instance().CreatePanel(EUILogicType::BattleUnitInfoUI);
+}
+
+void BattleUnitInfoUI::SkillItemClick(Node& clicked) {
+    if (!petData) return;
+    const std::optional<int> i = TryParseInt(clicked.Name());
+    if (!i || *i < 0 || *i >= static_cast<int>(petData->SkillIDList.size()) ||
+        *i >= static_cast<int>(petData->SkillLevelList.size()))
+        return;
+    SkillInfoUI::Instance().Open(petData->SkillIDList[*i], petData->SkillLevelList[*i], kFromUnitInfo);
+}
+
+void BattleUnitInfoUI::Close() {
+    CloseUI();
+}
+
+}  // namespace foothill

@@ -1,0 +1,232 @@
+#include <gmock/gmock.h>
+
+#include "battle/battle_map_logic.h"
+#include "battle/battle_map_manager.h"
+#include "battle/battle_map_objects.h"
+#include "core/global_variable.h"
+#include "data/language.h"
+#include "data/player/game_data.h"
+#include "support/battle_test.h"
+#include "units/a_star_utils.h"
+#include "units/player.h"
+#include "widgets/label.h"
+#include "world/objects/loot_item.h"
+#include "world/objects/npc.h"
+
+namespace foothill {
+namespace {
+
+// The avatar ignores state requests, so this one keeps them.
+class WatchedPlayer : public Player {
+public:
+    WatchedPlayer() : Player(0) {}
+    void ChangeState(EAIState state) override {
+        requests.push_back(state);
+        CurrentState = state;
+    }
+    std::vector<EAIState> requests;
+};
+
+class ExploreTest : public BattleTest {
+protected:
+    static constexpr int kSide = 14;
+    BattleMapManager& ground = BattleMapManager::Instance();
+    BattleMapLogic& map = BattleMapLogic::Instance();
+    std::shared_ptr<WatchedPlayer> player = std::make_shared<WatchedPlayer>();
+
+    // An open field with a void border; the player stands at column 1, row 1.
+    ExploreTest() {
+        MapGrid grid(kSide, std::vector<int>(kSide, 1));
+        for (int i = 0; i < kSide; ++i) grid[0][i] = grid[kSide - 1][i] = grid[i][0] = grid[i][kSide - 1] = 0;
+        ground.map_data = grid;
+        ground.height = ground.width = kSide;
+        ground.InitAstar();
+        player->PosTile = Vec2(1, 1);
+        map.myPlayer = player;
+        map.battleState = EBattleMapState::EBattleMapState_normal;
+    }
+    ~ExploreTest() override {
+        map.MonsterList.clear();
+        map.BoxList.clear();
+        map.LootItemList.clear();
+        map.ExItemList.clear();
+        map.MoveList.clear();
+        map.myPlayer = nullptr;
+        map.GuajiTag = 0;
+        map.guajiLabel = nullptr;
+        map.battleState = EBattleMapState::EBattleMapState_null;
+        AStarUtils::PathThinkMax = 150;
+    }
+
+    // Targets along row 1 lie `nodes` path nodes away, the player's own cell counted.
+    static Pos Away(int nodes) { return {nodes, 1}; }
+
+    std::shared_ptr<Box> PutBox(Pos cell) {
+        auto box = std::make_shared<Box>(1, ++map.uid);
+        box->TilePos = cell;
+        ground.UpdateTileState(cell, false);
+        map.BoxList.push_back(box);
+        return box;
+    }
+    void PutLoot(Pos cell) {
+        auto loot = std::make_shared<LootItem>(1, 1);
+        loot->startPosition = CellCentre(cell);
+        loot->State = 1;
+        map.LootItemList.push_back(loot);
+    }
+    void PutMonster(Pos cell) {
+        auto monster = std::make_shared<Monster>(std::vector<int>{kHeroRow}, ++map.uid);
+        monster->TilePos = cell;
+        monster->startPosition = CellCentre(cell);
+        map.MonsterList.push_back(monster);
+    }
+    void PutSpot(int id, Pos cell) {
+        auto spot = std::make_shared<NpcEx>(id, ++map.uid);
+        spot->startPosition = CellCentre(cell);
+        map.ExItemList.push_back(spot);
+    }
+    Vec2 Goal() const { return map.MoveList.empty() ? Vec2(-1) : map.MoveList.back(); }
+    bool Blocked(Pos cell) const { return !ground.BCouldReach(cell.x, cell.y); }
+};
+
+TEST_F(ExploreTest, TheDecisionWeighsMonstersBoxesAndLootByPathLength) {
+    struct Case {
+        int tag;
+        int monster, box, loot;  // path nodes, 0 for none
+        Vec2 goal;
+    };
+    // From the middle, loot lies to the right, boxes to the left and monsters below, each in a straight line.
+    player->PosTile = Vec2(7, 7);
+    const auto right = [](int nodes) { return Pos{6 + nodes, 7}; };
+    const auto left = [](int nodes) { return Pos{8 - nodes, 7}; };
+    const auto below = [](int nodes) { return Pos{7, 6 + nodes}; };
+    const Case cases[] = {
+        {10, 0, 5, 5, {11, 7}},   // a tie goes to the loot
+        {10, 0, 4, 5, {4, 7}},    // a shorter box wins
+        {11, 4, 4, 0, {4, 7}},    // a tie with a box goes to the box
+        {11, 3, 4, 0, {7, 9}},    // a shorter monster wins
+        {1, 3, 2, 2, {7, 9}},     // without the tens digit boxes and loot do not count
+        {101, 5, 0, 0, {7, 11}},  // the third option adds nothing
+    };
+    for (const Case& test : cases) {
+        map.MonsterList.clear();
+        map.BoxList.clear();
+        map.LootItemList.clear();
+        ground.InitAstar();
+        if (test.monster) PutMonster(below(test.monster));
+        if (test.box) PutBox(left(test.box));
+        if (test.loot) PutLoot(right(test.loot));
+        map.GuajiTag = test.tag;
+        map.GuajiThink();
+        const Vec2 way = glm::abs(test.goal - Vec2(7, 7));
+        EXPECT_EQ(map.MoveList.size(), static_cast<std::size_t>(way.x + way.y + 1)) << test.tag;
+        EXPECT_EQ(Goal(), test.goal) << test.tag << " " << test.monster << " " << test.box << " " << test.loot;
+    }
+}
+
+TEST_F(ExploreTest, TheShortestOfOneKindWinsAndABoxStaysBlockedAfterItsSearch) {
+    for (int nodes : {9, 7, 8}) PutLoot(Away(nodes));
+    map.GuajiTag = 10;
+    map.GuajiThink();
+    EXPECT_EQ(Goal(), Vec2(7, 1));
+    EXPECT_EQ(map.MoveList.front(), Vec2(1, 1));
+    EXPECT_EQ(map.MoveList.size(), 7u);
+    EXPECT_THAT(player->requests, testing::ElementsAre(EAIState_walk));
+
+    // A box walled in has no path; its cell is blocked again all the same.
+    map.LootItemList.clear();
+    const Pos walled{10, 10};
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) ground.UpdateTileState(Pos{walled.x + dx, walled.y + dy}, false);
+    PutBox(walled);
+    const auto open = PutBox({3, 5});
+    map.GuajiThink();
+    EXPECT_EQ(Goal(), Vec2(3, 5));
+    EXPECT_TRUE(Blocked(walled));
+    EXPECT_TRUE(Blocked(open->TilePos));
+}
+
+TEST_F(ExploreTest, WithoutATargetOnlyTheWayToTheNextMapIsSought) {
+    map.GuajiTag = 100;
+    PutLoot(Away(3));
+    map.GuajiThink();
+    EXPECT_TRUE(map.MoveList.empty());
+    EXPECT_TRUE(player->requests.empty()) << "no target, no spot: the player is left alone";
+
+    PutSpot(310, {2, 2});
+    PutSpot(BattleMapLogic::kNextMapSpot, {6, 4});
+    map.GuajiThink();
+    EXPECT_EQ(Goal(), Vec2(6, 4));
+
+    // Off, or in a battle, nothing is decided.
+    map.MoveList.clear();
+    map.battleState = EBattleMapState::EBattleMapState_gotoBattle;
+    map.GuajiThink();
+    EXPECT_TRUE(map.MoveList.empty());
+}
+
+TEST_F(ExploreTest, TheAutoExploreLabelGrowsItsDotsOverTwentyFourSteps) {
+    Node& owner = Node::Create("guaji");
+    map.guajiLabel = owner.Add<Label>();
+    const std::string text = Language::GetLanguage(BattleMapLogic::kAutoExploreText);
+    const std::pair<int, std::string> steps[] = {
+        {5, text}, {6, text + ".."}, {17, text + ".."}, {18, text + "..."}, {24, text}};
+    for (const auto& [step, shown] : steps) {
+        map.index = step;
+        map.UpdateGuajiLabel();
+        EXPECT_EQ(map.guajiLabel->Text(), shown) << step;
+    }
+    map.SetGuajiTag(11);
+    EXPECT_TRUE(owner.IsActive());
+    map.MoveList.push_back(Vec2(1));
+    map.SetGuajiTag(0);
+    EXPECT_FALSE(owner.IsActive());
+    EXPECT_TRUE(map.MoveList.empty());
+    owner.Destroy();
+}
+
+TEST_F(ExploreTest, PetsFollowTheTrailAtTheirOwnDistance) {
+    map.heroPostList.clear();
+    map.InitPet();
+    ASSERT_EQ(map.heroPostList.size(), 45u);
+    EXPECT_EQ(map.GetPetPos(6), map.heroPostList[42]);
+    EXPECT_EQ(map.GetPetPos(7), player->Position() + Vec3(0, 10, 0)) << "entry 49 lies beyond the trail";
+    GlobalVariable::PlayerMoveSpeed = 330;
+    EXPECT_EQ(map.GetPetPos(7), map.heroPostList[42]);
+    GlobalVariable::PlayerMoveSpeed = 230;
+
+    // A team entry without a pet record is passed over.
+    GameData::Instance().TeamUIdList = {0, 77};
+    map.UpdatePet();
+    EXPECT_TRUE(map.PetList.empty());
+    GameData::Instance().TeamUIdList.clear();
+}
+
+TEST_F(ExploreTest, AMonsterShowsItsFirstRealIdAndStandsOnItsCell) {
+    HeroConfig figure;
+    figure.id = 12;
+    figure.model = "slime";
+    figure.modelbase = "slime_modelpkg";
+    Tables().Table<HeroConfig>().Data.push_back(figure);
+    map.AddMonster({0, 12, 7}, Pos{4, 2});
+    ASSERT_EQ(map.MonsterList.size(), 1u);
+    const auto& monster = map.MonsterList.front();
+    EXPECT_EQ(monster->ID, 12);
+    EXPECT_EQ(monster->models, "slime");
+    EXPECT_EQ(monster->GetTile(), Vec2(4, 2));
+    map.AddMonster({}, Pos{1, 1});
+    EXPECT_EQ(map.MonsterList.size(), 1u);
+
+    // Frames run 1, 2, 3, 4, 0 at four a second.
+    std::vector<int> frames;
+    for (int i = 0; i < 5 * 30 / 4 + 1; ++i) {
+        Frame();
+        const int before = monster->spIndex;
+        monster->Update();
+        if (monster->spIndex != before) frames.push_back(monster->spIndex);
+    }
+    EXPECT_THAT(frames, testing::ElementsAre(1, 2, 3, 4, 0));
+}
+
+}  // namespace
+}  // namespace foothill
