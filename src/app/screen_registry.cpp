@@ -19,6 +19,9 @@
 #include "screens/system/game_set_ui.h"
 #include "screens/system/gm_ui.h"
 #include "screens/system/gushi_ui.h"
+#include "screens/system/login_ui.h"
+#include "screens/system/logo_ui.h"
+#include "screens/system/system_components.h"
 #include "screens/system/teach_ui.h"
 #include "screens/town/bag_ui.h"
 #include "screens/town/build_ui.h"
@@ -47,17 +50,20 @@ UILogicBase& LogicOf() {
 
 // In the order of the ids. Screens without an entry show their layout only.
 constexpr std::array kScreens = {
+    UILogicEntry{EUILogicType::LoginUI, &LogicOf<LoginUI>},
     UILogicEntry{EUILogicType::LoadingUI, &LogicOf<LoadingUI>},
     UILogicEntry{EUILogicType::MainUI, &LogicOf<MainUI>},
     UILogicEntry{EUILogicType::MessageBoxUI, &LogicOf<MessageBoxUI>},
     UILogicEntry{EUILogicType::GMUI, &LogicOf<GMUI>},
     UILogicEntry{EUILogicType::PopWordUI, &LogicOf<PopWordUI>},
     UILogicEntry{EUILogicType::ChangeDayEffectUI, &LogicOf<ChangeDayEffectUI>},
+    UILogicEntry{EUILogicType::BattleUI, &LogicOf<BattleUI>},
     UILogicEntry{EUILogicType::WaitLoadingUI, &LogicOf<WaitLoadingUI>},
     UILogicEntry{EUILogicType::GameSetUI, &LogicOf<GameSetUI>},
     UILogicEntry{EUILogicType::TeachUI, &LogicOf<TeachUI>},
-    UILogicEntry{EUILogicType::AboutUI, &LogicOf<AboutUI>},
+    UILogicEntry{EUILogicType::BattlePauseUI, &LogicOf<BattlePauseUI>},
     UILogicEntry{EUILogicType::BagUI, &LogicOf<BagUI>},
+    UILogicEntry{EUILogicType::AboutUI, &LogicOf<AboutUI>},
     UILogicEntry{EUILogicType::EditUI, &LogicOf<EditUI>},
     UILogicEntry{EUILogicType::BuildUI, &LogicOf<BuildUI>},
     UILogicEntry{EUILogicType::FarmBackUI, &LogicOf<FarmBackUI>},
@@ -65,6 +71,10 @@ constexpr std::array kScreens = {
     UILogicEntry{EUILogicType::TopMenuUI, &LogicOf<TopMenuUI>},
     UILogicEntry{EUILogicType::ItemInfoUI, &LogicOf<ItemInfoUI>},
     UILogicEntry{EUILogicType::OpenGiftUI, &LogicOf<OpenGiftUI>},
+    UILogicEntry{EUILogicType::BattleResultUI, &LogicOf<BattleResultUI>},
+    UILogicEntry{EUILogicType::LogoUI, &LogicOf<LogoUI>},
+    UILogicEntry{EUILogicType::BattleUnitInfoUI, &LogicOf<BattleUnitInfoUI>},
+    UILogicEntry{EUILogicType::GuajiUI, &LogicOf<GuajiUI>},
     UILogicEntry{EUILogicType::HeroListUI, &LogicOf<HeroListUI>},
     UILogicEntry{EUILogicType::HeroInfoUI, &LogicOf<HeroInfoUI>},
     UILogicEntry{EUILogicType::GushiUI, &LogicOf<GushiUI>},
@@ -73,11 +83,6 @@ constexpr std::array kScreens = {
     UILogicEntry{EUILogicType::FubenUI, &LogicOf<FubenUI>},
     UILogicEntry{EUILogicType::FubenInfoUI, &LogicOf<FubenInfoUI>},
     UILogicEntry{EUILogicType::HeroMsgUI, &LogicOf<HeroMsgUI>},
-    UILogicEntry{EUILogicType::BattleUI, &LogicOf<BattleUI>},
-    UILogicEntry{EUILogicType::BattlePauseUI, &LogicOf<BattlePauseUI>},
-    UILogicEntry{EUILogicType::BattleResultUI, &LogicOf<BattleResultUI>},
-    UILogicEntry{EUILogicType::BattleUnitInfoUI, &LogicOf<BattleUnitInfoUI>},
-    UILogicEntry{EUILogicType::GuajiUI, &LogicOf<GuajiUI>},
 };
 
 }  // namespace
@@ -87,6 +92,7 @@ void RegisterScreens() {
     RegisterTownScreenComponents();
     RegisterBattleComponents();
     RegisterTeamComponents();
+    RegisterSystemScreenComponents();
 }
 
 }  // namespace foothill

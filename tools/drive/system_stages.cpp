@@ -1,4 +1,5 @@
 // The settings, about, feedback, story, tutorial and milestone screens over the grass, as the player first sees them.
+#include "data/player/team_data.h"
 #include "drive/driver.h"
 #include "drive/screen_stage.h"
 #include "drive/stages.h"
@@ -8,6 +9,8 @@
 #include "screens/system/game_set_ui.h"
 #include "screens/system/gm_ui.h"
 #include "screens/system/gushi_ui.h"
+#include "screens/system/login_ui.h"
+#include "screens/system/logo_ui.h"
 #include "screens/system/teach_ui.h"
 #include "ui/framework/panel_manager.h"
 #include "ui/framework/pop_word_ui.h"
@@ -58,6 +61,36 @@ const StageEntry kChengJiu("ChengJiuUI", [](Driver& driver) {
     SetUpScreens(driver);
     PanelManager::Instance().CreatePanelBound("ChengJiuUI", ChengJiuUI::Instance());
     driver.Frames(kFramesToSettle);
+});
+
+const StageEntry kLogin("LoginUI", [](Driver& driver) {
+    SetUpScreens(driver);
+    LoginUI::Instance().Open();
+    driver.Frames(kFramesToSettle);
+});
+
+// Slots 1 and 3 hold a team; the game does not bind this screen in this edition.
+const StageEntry kLoadGame("LoadGameUI", [](Driver& driver) {
+    SetUpScreens(driver);
+    for (const int slot : {1, 3}) {
+        TeamData::Instance().TeamIndex = slot;
+        MapData::Instance().mapID = slot + 1;
+        TeamData::Instance().Save();
+    }
+    PanelManager::Instance().CreatePanelBound("LoadGameUI", LoadGameUI::Instance());
+    driver.Frames(kFramesToSettle);
+});
+
+const StageEntry kStartGame("StartGameUI", [](Driver& driver) {
+    SetUpScreens(driver);
+    PanelManager::Instance().CreatePanelBound("StartGameUI", StartGameUI::Instance());
+    driver.Frames(kFramesToSettle);
+});
+
+const StageEntry kLogo("LogoUI", [](Driver& driver) {
+    SetUpScreens(driver);
+    LogoUI::Instance().Open();
+    driver.Frames(2 * kFramesToSettle);
 });
 
 // The first page, typed out to its end.
