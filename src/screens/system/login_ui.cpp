@@ -9,6 +9,7 @@
 #include "data/player/game_data.h"
 #include "data/player/team_data.h"
 #include "engine/base/log.h"
+#include "screens/battle/battle_ui.h"
 #include "screens/system/cheng_jiu_ui.h"
 #include "screens/system/game_set_ui.h"
 #include "screens/town/main_ui.h"
@@ -208,6 +209,7 @@ void LoadGameUI::CundangClick(Node& button) {
     ChangeDayEffectUI::Instance().Open(kFadeSeconds);
     RunOnceAfter(kTownDelay, [] {
         MainUI::Open();
+        BattleUI::Instance().Open();
         PanelManager::Instance().ClosePanel(EUILogicType::LoadGameUI);
         PanelManager::Instance().ClosePanel(EUILogicType::LoginUI);
     });

@@ -1,6 +1,8 @@
 #include "screens/system/logo_ui.h"
 
+#include "battle/battle_map_logic.h"
 #include "data/language.h"
+#include "data/player/game_data.h"
 #include "engine/platform/clock.h"
 #include "ui/framework/panel_manager.h"
 #include "widgets/label.h"
@@ -15,6 +17,7 @@ constexpr char kLogo[] = "top/Texture";
 constexpr char kStart[] = "top/Label";
 constexpr char kLine[] = "heronew_modelpkg/model/line";
 constexpr int kLogoCount = 5;
+constexpr float kAutoExploreDelay = 1;
 
 }  // namespace
 
@@ -57,6 +60,9 @@ void LogoUI::Click() {
         },
         kCloseDelay);
     SetShown(kLine, false);
+    if (GameData::LogicType == EGameLogicType::battlemap && BattleMapLogic::Instance().GuajiTag > 0) {
+        UIBindingBase::BehaviourInvoke([] { BattleMapLogic::Instance().GuajiThink(); }, kAutoExploreDelay);
+    }
 }
 
 void LogoMono::OnStart() {
