@@ -22,6 +22,8 @@ public:
     int CropCount() override;
     int JinglingCount() override;
     Pos PlayerTile() override;
+    HeroWhereabouts LocateHero(int uid) override;
+    std::vector<std::shared_ptr<HeroData>> WaitingHeroes() override;
 };
 
 }  // namespace foothill

@@ -9,6 +9,7 @@ namespace foothill {
 class ScreensWiring : public ScreensPort {
 public:
     void OpenHeroDetail(int uid) override;
+    void SetHeroIdle(int uid) override;
 };
 
 }  // namespace foothill

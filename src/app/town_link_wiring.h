@@ -13,6 +13,7 @@ public:
     int FarmState() override;
     void ChangeState(int state) override;
     void Save() override;
+    void CheckBackGold(int backtime) override;
     bool ReadyIconsPulse() override;
     void StopReadyIconsPulse() override;
 

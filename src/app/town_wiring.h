@@ -22,6 +22,17 @@ public:
     void PlayerIdle(bool snapToTile) override;
     void StepPlayer() override;
 
+    // The heroes, as the town controller keeps them.
+    void InitHero() override;
+    void StepHeroes() override;
+    int HeroNumInTown() override;
+    int MaxHeroNum() override;
+    void CreateAddHero() override;
+    void CheckBackGold(int savedMinutes) override;
+    void OfferBackGold(int gold, int index) override;
+    bool NewsScrolling() override;
+    bool TapHero(Vec2 pixel) override;
+
     void CameraFollow(Node& target, bool jump) override;
     void SetCameraColor(Color color) override;
     void ResetCameraSize() override;

@@ -2,6 +2,7 @@
 // decorations, seen from the middle of the town.
 #include <memory>
 
+#include "app/ports.h"
 #include "data/data_manager.h"
 #include "data/player/farm_data.h"
 #include "data/player/game_data.h"
@@ -10,8 +11,10 @@
 #include "drive/stages.h"
 #include "engine/base/log.h"
 #include "engine/draw/camera.h"
+#include "engine/scene/component.h"
 #include "engine/scene/node_template.h"
 #include "engine/scene/scene.h"
+#include "units/hero.h"
 #include "world/objects/build_item.h"
 #include "world/town/farm_logic.h"
 #include "world/town/map_manager.h"
@@ -30,6 +33,8 @@ constexpr int kHives = 10;
 constexpr int kBeds = 10;
 constexpr int kAnimals = 40;
 constexpr int kElves = 20;
+constexpr int kHeroes = 35;
+constexpr int kHeroTemplates = 34;
 // The map camera shows 10 % more than one map pixel per canvas pixel.
 constexpr float kCameraHalfHeight = 667 * 1.1F;
 
@@ -139,6 +144,26 @@ void FillTheTown() {
     }
 }
 
+// Heroes spread over the walkable tiles around the avatar, every third one taken.
+void AddHeroes() {
+    FarmLogic& farm = FarmLogic::Instance();
+    const MapManager& map = MapManager::Instance();
+    const Vec2 home{static_cast<float>(farm.HeroX), static_cast<float>(farm.HeroY)};
+    int seen = 0;
+    for (int row = static_cast<int>(home.y) - 10; row <= static_cast<int>(home.y) + 10; ++row) {
+        for (int column = static_cast<int>(home.x) - 6; column <= static_cast<int>(home.x) + 6; ++column) {
+            if (SizeOf(farm.HeroList) >= kHeroes) return;
+            if (!map.BAniCouldReach(column, row) || seen++ % 3 != 0) continue;
+            farm.AddHero(1 + SizeOf(farm.HeroList) % kHeroTemplates, column, row);
+        }
+    }
+}
+
+// The town's HUD ticks the town in the game; a stage has no HUD, so this does.
+class TownTick : public Component {
+    void OnUpdate() override { FarmLogic::Instance().Update(); }
+};
+
 // The screens' stage lays a patch of grass under the UI; the town is its own ground.
 void SetUpTown(Driver& driver) {
     SetUpScreens(driver);
@@ -164,9 +189,13 @@ const StageEntry kBigTown("big-town", [](Driver& driver) {
     farm.Init();
     BuyTheLand();
     FillTheTown();
-    Log::Info(fmt::format("big-town: {} land blocks, {} placed objects, {} growers, {} animals, {} elves",
+    AddHeroes();
+    // From here on the town is ticked as in the game, its heroes reached through the ports; the HUD stays closed.
+    InstallPorts();
+    Node::Create("TownTick").Add<TownTick>();
+    Log::Info(fmt::format("big-town: {} land blocks, {} placed objects, {} growers, {} animals, {} elves, {} heroes",
                           MapManager::Instance().GetMapCount(), farm.BuildList.size(), farm.CropsList.size(),
-                          farm.AnimalList.size(), farm.JinglingList.size()));
+                          farm.AnimalList.size(), farm.JinglingList.size(), farm.HeroList.size()));
     driver.Frames(3);
     LookAt(farm.PlayerPosition());
     driver.Frames(1);

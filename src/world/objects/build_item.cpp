@@ -129,6 +129,7 @@ void BuildItem::ShowTypeLook() {
         case EBuildType_duanzaolu:
         case EBuildType_workstation:
             FarmLogic::Instance().AddExItem(ID, UID, {PosTile.x, PosTile.y + 1});
+            if (ZhizuoID != 0) ZhizuoDoing(ZhizuoID, ZhizuoNum);
             break;
         case EBuildType_ludeng:
             SetChildSprite("model", std::to_string(LudengType));
@@ -282,6 +283,7 @@ void BuildItem::Update() {
     if (!RootTrans) return;
     if (buildType == EBuildType_men) UpdateMen();
     if (buildType == EBuildType_sashuiqi) UpdateSprinkler();
+    UpdateServices();
 }
 
 void BuildItem::UpdateMen() {

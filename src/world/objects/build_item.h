@@ -12,6 +12,8 @@
 
 namespace foothill {
 
+class Hero;
+
 inline constexpr char kNullModel[] = "Null_modelpkg";
 inline constexpr int kLampLooks = 15;
 
@@ -46,7 +48,26 @@ public:
     // Whether this building's footprint covers the tile.
     bool Covers(int column, int row) const;
 
+    // Services to heroes: a shop's queue served from the front, or the inn's beds, each a hero or none.
+    bool QueueFull() const;
+    bool HasWaitingHero(const Hero& hero) const;
+    void AddWaitHero(const std::shared_ptr<Hero>& hero);
+    bool LvguanAddHero(const std::shared_ptr<Hero>& hero);
+    int SleepingHeroNum() const;
+    void CreateItem();
+    void CreateUpdate();
+    void LvguanUpdate();
+    void GoldShow(int amount);
+    void UpdateHeroUI();
+    // Forge and workstation production by recipe.
+    void ZhizuoDoing(int id, int num);
+    void SetZhizuoState(int state);
+
     Row<BuildConfig> buildConfig;
+    std::vector<std::shared_ptr<Hero>> WaitHeroList;
+    float ZhizuoTime = 0;
+    int zhizuoState = 0;
+    float currentZhizuoTime = 0;
     float waitTime = 0;
     int Level = 2;
     int CreateID = 0;
@@ -69,6 +90,12 @@ public:
 
 private:
     void Instance();
+    void UpdateServices();
+    void UpdateFunHouse();
+    void UpdateZhizuo();
+    void FinishPiece();
+    void ReleaseFirstHero();
+    std::shared_ptr<BuildItem> Self();
     Vec2 ModelPosition() const;
     void PlaceUnderParent();
     void ShowTypeLook();
@@ -84,6 +111,9 @@ private:
     void SetChildSprite(std::string_view child, std::string name) const;
     void ShowChild(std::string_view child, bool shown) const;
 };
+
+// Whether a shop makes the item on one of its unlocked production lines.
+bool OffersItem(const BuildItem& build, int itemId);
 
 // Trees, hives, beds, lamps and decorations keep animals off their anchor tile.
 bool KeepsAnimalsOffAnchor(EBuildType type);

@@ -16,6 +16,7 @@ namespace foothill {
 class Animals;
 class BuildItem;
 class Crops;
+class Hero;
 class Jingling;
 class LootItem;
 struct FarmFile;
@@ -105,6 +106,22 @@ public:
     void SetSelect(Vec2 tile);
     void HideSelect();
 
+    // Heroes: arrivals up to the town's capacity, their steps, and the shops and inn they look for.
+    void InitHero();
+    void StepHeroes();
+    int GetMaxHeroNum() const;
+    int GetHeroNumInTown() const;
+    void CreateAddHero();
+    std::shared_ptr<Hero> AddHero(int id, int column, int row);
+    void RemoveHero(const Hero& hero);
+    std::shared_ptr<Hero> GetHero(int uid) const;
+    // A tap at a map pixel on a hero standing in the town; none when it hits nobody.
+    std::shared_ptr<Hero> GetHeroAt(Vec2 pixel) const;
+    std::shared_ptr<BuildItem> GetBuildByCreateID(int id) const;
+    std::shared_ptr<BuildItem> GetABuildLvguan() const;
+    // The offline income for the time since `minutes` (on the clock of `GameData::GetCurrentTime`).
+    void CheckBackGold(int minutes);
+
     // Taps and drags on the map in the normal mode.
     void CheckNormalTouch();
     // The pointer's offset from the screen's centre, in map pixels.
@@ -144,6 +161,7 @@ public:
     std::vector<std::shared_ptr<BuildItem>> BuildList;
     std::vector<std::shared_ptr<Crops>> CropsList;
     std::vector<std::shared_ptr<Jingling>> JinglingList;
+    std::vector<std::shared_ptr<Hero>> HeroList;
     std::vector<std::shared_ptr<MapItemBase>> PetList;
     int AddHeroNum = 0;
     float AddHeroTime = 0;

@@ -11,6 +11,7 @@
 namespace foothill {
 
 class BuildItem;
+class HeroData;
 
 class TownPort {
 public:
@@ -29,8 +30,17 @@ public:
     virtual int MaxHeroNum() { return 0; }
     virtual void CreateAddHero() {}
     virtual void StepDroneIcon() {}
-    // Offline income for the minutes away.
+    // Offline income for the minutes away, and the offer of its gold (`index` counts the offers since start-up).
     virtual void CheckBackGold(int /*savedMinutes*/) {}
+    virtual void OfferBackGold(int /*gold*/, int /*index*/) {}
+    // Whether the top bar's news ticker is scrolling a line at this moment.
+    virtual bool NewsScrolling() { return false; }
+    // The shop and inn screens follow their building: its queue or beds changed, a piece was sold, a sleeper woke.
+    virtual void BuildUpdateHero(const std::shared_ptr<BuildItem>& /*shop*/) {}
+    virtual void CreateOk(const std::shared_ptr<BuildItem>& /*shop*/, int /*itemId*/, int /*slot*/, bool /*leaving*/) {}
+    virtual void LvguanUpdateHero(const std::shared_ptr<BuildItem>& /*inn*/, int /*bed*/) {}
+    virtual void LvguanCreateOk(const std::shared_ptr<BuildItem>& /*inn*/, const std::shared_ptr<HeroData>& /*hero*/,
+                                int /*bed*/) {}
     // Camera.
     virtual void CameraFollow(Node& /*target*/, bool /*jump*/) {}
     virtual void SetCameraColor(Color /*color*/) {}

@@ -25,7 +25,9 @@ TEST_F(NewGameTest, TheStoryHandsOverToTheTutorialWhichPaysItsGiftOnce) {
     for (int tap = 0; tap < 6; ++tap) Script("frames 200\nclick TeachUI/info/next\nframes 2\n");
     Script("frames 30\n");
     EXPECT_THAT(Script("panels\n"), Not(HasSubstr("TeachUI")));
-    EXPECT_EQ(GameData::Instance().GetGold(), gold + 2000);
+    // Heroes pay the town's shops meanwhile, so the gift is told by a rise of 2000 that is not a second 2000.
+    EXPECT_GE(GameData::Instance().GetGold(), gold + 2000);
+    EXPECT_LT(GameData::Instance().GetGold(), gold + 4000);
     EXPECT_EQ(GameData::Instance().TeachIndex, GameData::kTutorialDone);
     EXPECT_EQ(status, 0);
 }

@@ -1,0 +1,76 @@
+// The ports' operations that lead to the town's heroes, forwarded to the town controller.
+#include "app/data_wiring.h"
+#include "app/screens_wiring.h"
+#include "app/town_link_wiring.h"
+#include "app/town_wiring.h"
+#include "screens/system/screens_port.h"
+#include "screens/town/farm_back_ui.h"
+#include "screens/town/ui_broadcast_mono.h"
+#include "units/hero.h"
+#include "world/town/farm_logic.h"
+
+namespace foothill {
+
+void TownWiring::InitHero() {
+    FarmLogic::Instance().InitHero();
+}
+
+void TownWiring::StepHeroes() {
+    FarmLogic::Instance().StepHeroes();
+}
+
+int TownWiring::HeroNumInTown() {
+    return FarmLogic::Instance().GetHeroNumInTown();
+}
+
+int TownWiring::MaxHeroNum() {
+    return FarmLogic::Instance().GetMaxHeroNum();
+}
+
+void TownWiring::CreateAddHero() {
+    FarmLogic::Instance().CreateAddHero();
+}
+
+void TownWiring::CheckBackGold(int savedMinutes) {
+    FarmLogic::Instance().CheckBackGold(savedMinutes);
+}
+
+void TownWiring::OfferBackGold(int gold, int index) {
+    FarmBackUI::Open(gold, index);
+}
+
+bool TownWiring::NewsScrolling() {
+    return UIBroadcastMono::BMove();
+}
+
+bool TownWiring::TapHero(Vec2 pixel) {
+    const auto hero = FarmLogic::Instance().GetHeroAt(pixel);
+    if (!hero) return false;
+    ScreensPort::Current().OpenHeroDetail(hero->UID);
+    return true;
+}
+
+void TownLinkWiring::CheckBackGold(int backtime) {
+    FarmLogic::Instance().CheckBackGold(backtime);
+}
+
+HeroWhereabouts DataWiring::LocateHero(int uid) {
+    const auto hero = FarmLogic::Instance().GetHero(uid);
+    if (!hero) return {};
+    const Vec2 tile = hero->GetTile();
+    return {{static_cast<int>(tile.x), static_cast<int>(tile.y)}, hero->AIState == EAIState_hero_out};
+}
+
+std::vector<std::shared_ptr<HeroData>> DataWiring::WaitingHeroes() {
+    std::vector<std::shared_ptr<HeroData>> waiting;
+    for (const auto& hero : FarmLogic::Instance().HeroList) {
+        if (hero->AIState == EAIState_Build_wait) waiting.push_back(hero->heroData);
+    }
+    return waiting;
+}
+
+void ScreensWiring::SetHeroIdle(int uid) {
+    if (const auto hero = FarmLogic::Instance().GetHero(uid)) hero->ChangeState(EAIState_idle);
+}
+
+}  // namespace foothill
