@@ -15,6 +15,7 @@
 #include "screens/hero/hero_list_ui.h"
 #include "screens/hero/hero_msg_ui.h"
 #include "screens/hero/item_info_ui.h"
+#include "screens/more/tujian_ui.h"
 #include "screens/system/about_ui.h"
 #include "screens/system/game_set_ui.h"
 #include "screens/system/gm_ui.h"
@@ -62,6 +63,7 @@ constexpr std::array kScreens = {
     UILogicEntry{EUILogicType::GameSetUI, &LogicOf<GameSetUI>},
     UILogicEntry{EUILogicType::TeachUI, &LogicOf<TeachUI>},
     UILogicEntry{EUILogicType::BattlePauseUI, &LogicOf<BattlePauseUI>},
+    UILogicEntry{EUILogicType::TujianUI, &LogicOf<TujianUI>},
     UILogicEntry{EUILogicType::BagUI, &LogicOf<BagUI>},
     UILogicEntry{EUILogicType::AboutUI, &LogicOf<AboutUI>},
     UILogicEntry{EUILogicType::EditUI, &LogicOf<EditUI>},

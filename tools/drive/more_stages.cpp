@@ -10,11 +10,14 @@
 #include "engine/draw/camera.h"
 #include "engine/scene/node_template.h"
 #include "engine/scene/scene.h"
+#include "screens/more/buy_key_ui.h"
 #include "screens/more/buy_seed_ui.h"
 #include "screens/more/duihuan_ui.h"
 #include "screens/more/language_ui.h"
 #include "screens/more/new_pet_ui.h"
+#include "screens/more/package_ui.h"
 #include "screens/more/plant_seed_ui.h"
+#include "screens/more/tujian_ui.h"
 #include "ui/framework/panel_manager.h"
 #include "ui/framework/pop_word_ui.h"
 #include "world/town/farm_logic.h"
@@ -27,6 +30,8 @@ constexpr int kSampleGold = 120;
 constexpr int kSampleSeed = 17;
 constexpr int kSampleSeeds = 5;
 constexpr int kPetEgg = 2001;
+constexpr int kSilverKey = 1004;
+constexpr int kSampleBones = 1500;
 // The map camera shows 10 % more than one map pixel per canvas pixel.
 constexpr float kCameraHalfHeight = 667 * 1.1F;
 // Lifts the avatar above the screens that lie over the lower half.
@@ -82,6 +87,20 @@ void StageHatch(Driver& driver, int eggs, bool ten) {
 
 const StageEntry kHatch("NewPetUI", [](Driver& driver) { StageHatch(driver, 3, false); });
 const StageEntry kHatchTen("NewPetUI-ten", [](Driver& driver) { StageHatch(driver, 12, true); });
+
+const StageEntry kPackage("PackageUI",
+                          [](Driver& driver) { StageWithToasts(driver, "PackageUI", PackageUI::Instance()); });
+
+// The silver key, with bones for one key but not for ten.
+const StageEntry kBuyKey("BuyKeyUI", [](Driver& driver) {
+    StageWithToasts(driver, "BuyKeyUI", BuyKeyUI::Instance(), [] {
+        GameData::Instance().Init();
+        GameData::Instance().AddBone(kSampleBones);
+        BuyKeyUI::Instance().Open(kSilverKey);
+    });
+});
+
+const StageEntry kTujian("TujianUI", [](Driver& driver) { StageWithToasts(driver, "TujianUI", TujianUI::Instance()); });
 
 const StageEntry kDuihuan("DuihuanUI", [](Driver& driver) {
     StageWithToasts(driver, DuihuanUI::kPanelName, DuihuanUI::Instance());
