@@ -14,6 +14,7 @@
 #include "screens/system/teach_ui.h"
 #include "units/game_camera.h"
 #include "units/jingling.h"
+#include "world/edit/edit_manager.h"
 #include "world/town/farm_logic.h"
 
 namespace foothill {
@@ -52,6 +53,50 @@ bool TownLinkWiring::ReadyIconsPulse() {
 void TownLinkWiring::StopReadyIconsPulse() {
     FarmLogic::BScale = false;
     FarmLogic::Instance().ScaleValuePos3 = Vec3(1);
+}
+
+void TownLinkWiring::BianjiEnd() {
+    FarmLogic::Instance().BianjiEnd();
+}
+
+void TownLinkWiring::BianjiDelItemClick() {
+    FarmLogic::Instance().BianjiDelItemClick();
+}
+
+void TownLinkWiring::ZhengPL() {
+    FarmLogic::Instance().ZhengPL();
+}
+
+void TownLinkWiring::BianjiItemChangeShow() {
+    FarmLogic::Instance().BianjiItemChangeShow();
+}
+
+void TownLinkWiring::ZhuaQiBtnClick() {
+    FarmLogic::Instance().ZhuaQiBtnClick();
+}
+
+void TownLinkWiring::FangxiaBtnClick() {
+    FarmLogic::Instance().FangxiaBtnClick();
+}
+
+void TownLinkWiring::AddEditStart(int id) {
+    EditManager::Instance().AddEditStart(id);
+}
+
+void TownLinkWiring::EditCheckPos() {
+    EditManager::Instance().CheckPos(0, 0);
+}
+
+bool TownLinkWiring::EditCanAdd() {
+    return EditManager::Instance().BCanAdd();
+}
+
+void TownLinkWiring::EditOK() {
+    EditManager::Instance().EditOK();
+}
+
+void TownLinkWiring::EditCan() {
+    EditManager::Instance().EditCan();
 }
 
 int TownLinkWiring::GetBuildIDNum(int id) {

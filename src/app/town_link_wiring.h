@@ -16,6 +16,18 @@ public:
     void CheckBackGold(int backtime) override;
     bool ReadyIconsPulse() override;
     void StopReadyIconsPulse() override;
+    void BianjiEnd() override;
+    void BianjiDelItemClick() override;
+    void ZhengPL() override;
+    void BianjiItemChangeShow() override;
+    void ZhuaQiBtnClick() override;
+    void FangxiaBtnClick() override;
+
+    void AddEditStart(int id) override;
+    void EditCheckPos() override;
+    bool EditCanAdd() override;
+    void EditOK() override;
+    void EditCan() override;
 
     int GetBuildIDNum(int id) override;
     int GetAnimalNum(int kind) override;

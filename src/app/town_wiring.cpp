@@ -3,8 +3,10 @@
 #include "app/town_camera.h"
 #include "data/player/task_manager.h"
 #include "screens/town/build_ui.h"
+#include "screens/town/edit_ui.h"
 #include "screens/town/main_ui.h"
 #include "screens/town/top_menu_ui.h"
+#include "screens/town/town_link.h"
 #include "units/game_camera.h"
 #include "units/player.h"
 
@@ -90,6 +92,18 @@ void TownWiring::CameraFollowPlayer() {
     if (camera && Held()) camera->SetTarget(Held()->RootTrans, false);
 }
 
+void TownWiring::CameraJumpToPlayer() {
+    GameCamera* camera = TownCamera();
+    if (camera && Held()) camera->SetTarget(Held()->RootTrans, true);
+}
+
+void TownWiring::SetCameraOffset(Vec2 offset) {
+    if (GameCamera* camera = TownCamera()) {
+        camera->OffX = static_cast<int>(offset.x);
+        camera->OffY = static_cast<int>(offset.y);
+    }
+}
+
 void TownWiring::SetHeroNum(int count) {
     TopMenuUI::Instance().SetHeroNum(count);
 }
@@ -112,6 +126,54 @@ void TownWiring::ShowHud() {
 
 void TownWiring::GaoshibanClick() {
     MainUI::Instance().GaoshibanClick();
+}
+
+void TownWiring::SetHudNormal(bool normal) {
+    MainUI::Instance().SetRightBtns(normal);
+}
+
+void TownWiring::OpenEditBar(int buildId) {
+    EditUI::Open(buildId);
+}
+
+void TownWiring::UpdateEditGold() {
+    EditUI::Instance().UpdateGold();
+}
+
+void TownWiring::CloseEditBar() {
+    EditUI::Instance().CloseUI();
+}
+
+void TownWiring::CloseFishTank() {
+    TownLink::Current().CloseFishTank();
+}
+
+void TownWiring::UpdateBianjiTip(int type) {
+    MainUI::Instance().UpdateBianjiTip(type);
+}
+
+void TownWiring::SetPLBtn(bool shown) {
+    MainUI::Instance().SetPLBtn(shown);
+}
+
+void TownWiring::SetDelBtn(bool shown) {
+    MainUI::Instance().SetDelBtn(shown);
+}
+
+void TownWiring::SetChangeBtn(bool shown) {
+    MainUI::Instance().SetChangeBtn(shown);
+}
+
+void TownWiring::SetDelSprite(const std::string& sprite, Vec2 size, std::optional<Vec2> at) {
+    MainUI::Instance().SetDelSprite(sprite, size, at);
+}
+
+void TownWiring::SetDelSprite2(bool shown, const std::string& sprite, Vec2 size) {
+    MainUI::Instance().SetDelSprite2(shown, sprite, size);
+}
+
+void TownWiring::ShowAddGoldEff(int coins) {
+    TopMenuUI::Instance().ShowAddGoldEff(coins);
 }
 
 void TownWiring::TaskBuildCheck(int buildId) {

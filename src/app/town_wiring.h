@@ -40,6 +40,8 @@ public:
     float CameraSize() override;
     void CameraFlyTo(Node& target, std::function<void()> arrived) override;
     void CameraFollowPlayer() override;
+    void CameraJumpToPlayer() override;
+    void SetCameraOffset(Vec2 offset) override;
 
     void SetHeroNum(int count) override;
     void SetGaoshibanBtn() override;
@@ -47,6 +49,19 @@ public:
     void HideHud() override;
     void ShowHud() override;
     void GaoshibanClick() override;
+    void SetHudNormal(bool normal) override;
+
+    void OpenEditBar(int buildId) override;
+    void UpdateEditGold() override;
+    void CloseEditBar() override;
+    void CloseFishTank() override;
+    void UpdateBianjiTip(int type) override;
+    void SetPLBtn(bool shown) override;
+    void SetDelBtn(bool shown) override;
+    void SetChangeBtn(bool shown) override;
+    void SetDelSprite(const std::string& sprite, Vec2 size, std::optional<Vec2> at) override;
+    void SetDelSprite2(bool shown, const std::string& sprite, Vec2 size) override;
+    void ShowAddGoldEff(int coins) override;
 
     void TaskBuildCheck(int buildId) override;
     void TaskFarmCheck() override;

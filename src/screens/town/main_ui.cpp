@@ -18,6 +18,7 @@
 #include "ui/framework/grid_fill.h"
 #include "ui/framework/panel_manager.h"
 #include "widgets/label.h"
+#include "widgets/sprite.h"
 
 namespace foothill {
 namespace {
@@ -141,6 +142,40 @@ void MainUI::UpdateBianjiTip(int type) {
 void MainUI::SetPLBtn(bool b) {
     if (!transform) return;
     SetShown("TR/right/to", b);
+}
+
+void MainUI::SetRightBtns(bool normal) {
+    if (!transform) return;
+    SetShown("Right/btn", normal);
+    if (!normal) return;
+    SetShown("Right/btn/zhua", false);
+    SetShown("Right/btn/fangxia", false);
+    SetShown("Right/btn/fishing", false);
+}
+
+void MainUI::SetDelBtn(bool b) {
+    if (transform) SetShown("TR/right/del", b);
+}
+
+void MainUI::SetChangeBtn(bool b) {
+    if (transform) SetShown("TR/right/change", b);
+}
+
+void MainUI::SetDelSprite(const std::string& sprite, Vec2 size, std::optional<Vec2> at) {
+    if (!transform) return;
+    auto& picture = Find<Sprite>("TR/right/del/sp");
+    picture.SetSprite(sprite);
+    if (size.x > 0 && size.y > 0) picture.SetSize(size);
+    if (at) picture.Owner().SetPosition(*at);
+}
+
+void MainUI::SetDelSprite2(bool shown, const std::string& sprite, Vec2 size) {
+    if (!transform) return;
+    SetShown("TR/right/del/sp2", shown);
+    if (!shown) return;
+    auto& picture = Find<Sprite>("TR/right/del/sp2");
+    picture.SetSprite(sprite);
+    if (size.x > 0 && size.y > 0) picture.SetSize(size);
 }
 
 void MainUI::UpdateTaskUI() {

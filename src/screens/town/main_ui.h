@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "ui/framework/ui_logic_base.h"
 
@@ -33,6 +35,13 @@ public:
     void SetGaoshiban(bool b);
     void UpdateBianjiTip(int type);
     void SetPLBtn(bool b);
+    // The grab, put-down and fishing buttons wait hidden in the normal mode; the whole group goes in the others.
+    void SetRightBtns(bool normal);
+    void SetDelBtn(bool b);
+    void SetChangeBtn(bool b);
+    // The picture on the delete button: a size of 0 keeps the sprite's size, and a position moves it.
+    void SetDelSprite(const std::string& sprite, Vec2 size, std::optional<Vec2> at);
+    void SetDelSprite2(bool shown, const std::string& sprite, Vec2 size);
     void UpdateTaskUI();
     void AddHeroMsg(const std::shared_ptr<HeroMsgData>& msg);
     void GaoshibanClick();

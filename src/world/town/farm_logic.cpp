@@ -10,6 +10,7 @@
 #include "units/jingling.h"
 #include "widgets/panel.h"
 #include "widgets/tween.h"
+#include "world/edit/edit_manager.h"
 #include "world/objects/build_item.h"
 #include "world/objects/crops.h"
 #include "world/objects/loot_item.h"
@@ -97,7 +98,11 @@ void FarmLogic::Update() {
             GetTownPort().StepPlayer();
             return;
         case EFarmState_EditBuildItem:
+            EditManager::Instance().CheckTouch();
+            return;
         case EFarmState_Bianji:
+            CheckBianjiTouch();
+            return;
         case EFarmState_null:
             return;
     }
@@ -198,6 +203,7 @@ void FarmLogic::ChangeState(EFarmState state) {
             anchor.SetPosition({at.x, at.y});
             BianjiCameraTrans = anchor;
             port.CameraFollow(anchor, true);
+            BianjiItem = nullptr;
             break;
         }
         case EFarmState_seed:

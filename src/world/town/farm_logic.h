@@ -1,6 +1,7 @@
 // The town controller: every list of objects in the town, the town mode, the set-up and the frame tick.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -128,6 +129,32 @@ public:
     Vec2 ScreenPos_to_KivPos(Vec2 screen) const;
     void TapAt(Vec2 offset);
 
+    // Placement of a bought piece.
+    void ChangeAddEdit();
+
+    // The arrange mode: selecting, moving, rows and deleting.
+    void CheckBianjiTouch();
+    void BianjiCheckPos(float x, float y);
+    void BianjiItemCheckPos(float x, float y);
+    bool CheckBianjiItemPos();
+    void UpdateFramItem();
+    void BianjiItemOk();
+    void BianjiListClear();
+    void BianjiEnd();
+    void BianjiItemChangeShow();
+    void CheckPLBtnState();
+    void ZhengPL();
+    void BianjiDelItemClick();
+    void BianjiDelItem();
+    // A tap in the arrange mode, as an offset from the camera anchor.
+    void BianjiTapAt(Vec2 offset);
+    // Where a building stands now: its stored tile, or during a move the tile its model is dragged to.
+    Vec2 CurrentTile(const BuildItem& build) const;
+
+    // The hooks of the grab and put-down buttons.
+    void ZhuaQiBtnClick() {}
+    void FangxiaBtnClick() {}
+
     // Land blocks.
     void BuyMap(int blockId);
     // A tap's offer of a block: the gold is taken and the block bought only on yes, and never twice.
@@ -152,6 +179,15 @@ public:
     int lastheronum = -1;
     int backgoldtimes = 0;
     Ref<Node> BianjiCameraTrans;
+    std::shared_ptr<BuildItem> BianjiItem;
+    std::shared_ptr<Animals> BianjiAnimal;
+    std::vector<std::shared_ptr<BuildItem>> BianjiList;
+    std::vector<Ref<Node>> BianjiSeList;
+    Ref<Node> BianjiSeTrans;
+    float itemoffx = 0;
+    float itemoffy = 0;
+    int PlIndex = 0;
+    int PlTag = 0;
     std::vector<std::shared_ptr<MapItemBase>> GrassList;
     std::vector<std::shared_ptr<MapItemBase>> MapItemList;
     std::vector<std::shared_ptr<MapItemBase>> otherItemList;
@@ -213,6 +249,25 @@ private:
     void FinishPendingBlock();
     void FlyToBlock(int blockId, void (FarmLogic::*arrived)());
     void ComeBackLater();
+    void SelectBuilding(const std::shared_ptr<BuildItem>& build);
+    void SelectAnimalAt(int column, int row);
+    void ShowDelPicture(const BuildItem& build);
+    void MoveSelection(Vec2 by);
+    void ColourRun(const std::function<bool(const BuildItem&, Vec2)>& free);
+    void FollowGrowers(const BuildItem& build, Vec2 tile);
+    bool RunMemberFits(const BuildItem& member) const;
+    void PutDown(BuildItem& build, bool commit);
+    void LiftSprinklers(int state);
+    void RefreshAfterMove(const BuildItem& moved);
+    void DestroySelectionFrame();
+    void RequestFrame(const std::string& asset, const std::shared_ptr<MapItemBase>& owner, Vec2 at, bool run);
+    void GatherRun(Vec2 step);
+    void RemoveWithBelongings(const std::shared_ptr<BuildItem>& build);
+    int RefundRun();
+    void DeleteAnimal();
+    // Counts selections, so that a frame that arrives after its selection went builds nothing.
+    int selectionSerial = 0;
+    int runSerial = 0;
 };
 
 FarmFileRows TownFileRows();

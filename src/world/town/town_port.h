@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/base/math.h"
 #include "engine/scene/node.h"
@@ -51,6 +52,9 @@ public:
     // Eases the camera to `target`; `arrived` runs once it is there.
     virtual void CameraFlyTo(Node& /*target*/, std::function<void()> /*arrived*/) {}
     virtual void CameraFollowPlayer() {}
+    virtual void CameraJumpToPlayer() {}
+    // Where the camera looks, in map pixels from its target.
+    virtual void SetCameraOffset(Vec2 /*offset*/) {}
     // Screens and the HUD.
     virtual void SetHeroNum(int /*count*/) {}
     virtual void SetGaoshibanBtn() {}
@@ -63,6 +67,22 @@ public:
     virtual void OpenInn(const std::shared_ptr<BuildItem>& /*inn*/) {}
     virtual void OpenShopBuilding(const std::shared_ptr<BuildItem>& /*shop*/) {}
     virtual void GaoshibanClick() {}
+    // The placement bar.
+    virtual void OpenEditBar(int /*buildId*/) {}
+    virtual void UpdateEditGold() {}
+    virtual void CloseEditBar() {}
+    virtual void CloseFishTank() {}
+    // The arrange mode's hint (0 none, 1 nothing selected, 2 a selection) and its buttons.
+    virtual void UpdateBianjiTip(int /*type*/) {}
+    virtual void SetPLBtn(bool /*shown*/) {}
+    virtual void SetDelBtn(bool /*shown*/) {}
+    virtual void SetChangeBtn(bool /*shown*/) {}
+    // The delete button's picture; a size of 0 keeps the sprite's size. The second picture, a crop, is shown only
+    // for a field.
+    virtual void SetDelSprite(const std::string& /*sprite*/, Vec2 /*size*/, std::optional<Vec2> /*at*/) {}
+    virtual void SetDelSprite2(bool /*shown*/, const std::string& /*sprite*/, Vec2 /*size*/) {}
+    // Coins fly to the top bar's gold.
+    virtual void ShowAddGoldEff(int /*coins*/) {}
     // A tap at a map pixel on a hero in the town opens his details; answers whether one was hit.
     virtual bool TapHero(Vec2 /*pixel*/) { return false; }
     // Quests.
