@@ -9,6 +9,7 @@
 #include "screens/town/town_link.h"
 #include "units/game_camera.h"
 #include "units/player.h"
+#include "units/wurenji.h"
 
 namespace foothill {
 namespace {
@@ -53,6 +54,10 @@ void TownWiring::PlayerIdle(bool snapToTile) {
 
 void TownWiring::StepPlayer() {
     if (Held()) Held()->Update();
+}
+
+void TownWiring::StepDroneIcon() {
+    Wurenji::UpdateSpScale();
 }
 
 void TownWiring::CameraFollow(Node& target, bool jump) {

@@ -21,6 +21,7 @@ public:
     void MakePlayer(Vec2 tile) override;
     void PlayerIdle(bool snapToTile) override;
     void StepPlayer() override;
+    void StepDroneIcon() override;
 
     // The heroes, as the town controller keeps them.
     void InitHero() override;

@@ -7,6 +7,11 @@
 #include "world/town/map_manager.h"
 
 namespace foothill {
+namespace {
+
+constexpr Vec3 kPetBesideAvatar{-30, 30, 0};
+
+}  // namespace
 
 Ref<Node> UnitsWiring::GetUnitParent() {
     return FarmLogic::Instance().GetUnitParent();
@@ -14,6 +19,10 @@ Ref<Node> UnitsWiring::GetUnitParent() {
 
 std::shared_ptr<Player> UnitsWiring::GetPlayer() {
     return TownWiring::Avatar();
+}
+
+Vec3 UnitsWiring::GetPetPos(int /*index*/) {
+    return FarmLogic::Instance().PlayerPosition() + kPetBesideAvatar;
 }
 
 bool UnitsWiring::BInScreen(Vec3 pixel) {

@@ -10,6 +10,8 @@ public:
     // The town's, the only map of the game so far.
     Ref<Node> GetUnitParent() override;
     std::shared_ptr<Player> GetPlayer() override;
+    // The town keeps no footprint trail, so every pet stands beside the avatar.
+    Vec3 GetPetPos(int index) override;
     bool BInScreen(Vec3 pixel) override;
     Vec3 GetHomePos() override;
     int GetMapInfo(int row, int column) override;

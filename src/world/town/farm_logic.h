@@ -94,6 +94,9 @@ public:
     std::shared_ptr<MapItemBase> GetNpc(int id) const;
     std::shared_ptr<MapItemBase> GetExItem(int id) const;
     std::shared_ptr<MapItemBase> GetExItemByUID(int uid) const;
+    // A mine entrance's action spot that fewer than three elves are bound for, at random; none when there is none.
+    std::shared_ptr<MapItemBase> GetKDItem() const;
+    int GetJinglingKDNum(const MapItemBase& spot) const;
 
     static bool BDistance(Vec3 a, Vec3 b, float d);
     static bool BDistance2(Vec3 a, Vec3 b, float d);

@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "units/animals.h"
 #include "units/jingling.h"
+#include "units/wurenji.h"
 #include "world/objects/build_item.h"
 #include "world/objects/crops.h"
 #include "world/objects/loot_item.h"

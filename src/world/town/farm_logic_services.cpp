@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "units/animals.h"
 #include "units/jingling.h"
+#include "units/wurenji.h"
 #include "widgets/panel.h"
 #include "world/objects/build_item.h"
 #include "world/objects/crops.h"
@@ -248,6 +249,20 @@ int FarmLogic::GetAnimalNum(int animalId) const {
 int FarmLogic::GetJinglingNum() const {
     return static_cast<int>(
         std::count_if(JinglingList.begin(), JinglingList.end(), [](const auto& j) { return j->ID == kElfId; }));
+}
+
+std::shared_ptr<MapItemBase> FarmLogic::GetKDItem() const {
+    std::vector<std::shared_ptr<MapItemBase>> open;
+    for (const auto& spot : ExItemList) {
+        if ((spot->ID == 211 || spot->ID == 212) && GetJinglingKDNum(*spot) <= 2) open.push_back(spot);
+    }
+    if (open.empty()) return nullptr;
+    return open[static_cast<std::size_t>(BattleFuncion::GetRandom(0, SizeOf(open) - 1))];
+}
+
+int FarmLogic::GetJinglingKDNum(const MapItemBase& spot) const {
+    return static_cast<int>(std::count_if(JinglingList.begin(), JinglingList.end(),
+                                          [&spot](const auto& j) { return j->kdItemex.get() == &spot; }));
 }
 
 std::shared_ptr<MapItemBase> FarmLogic::GetNpc(int id) const {
