@@ -34,6 +34,7 @@
 #include "screens/town/top_menu_ui.h"
 #include "screens/town/town_components.h"
 #include "screens/town/yulan_ui.h"
+#include "screens/town/zhizuo_ui.h"
 #include "ui/framework/change_day_effect_ui.h"
 #include "ui/framework/loading_ui.h"
 #include "ui/framework/message_box_ui.h"
@@ -68,6 +69,7 @@ constexpr std::array kScreens = {
     UILogicEntry{EUILogicType::AboutUI, &LogicOf<AboutUI>},
     UILogicEntry{EUILogicType::EditUI, &LogicOf<EditUI>},
     UILogicEntry{EUILogicType::BuildUI, &LogicOf<BuildUI>},
+    UILogicEntry{EUILogicType::ZhizuoUI, &LogicOf<ZhizuoUI>},
     UILogicEntry{EUILogicType::FarmBackUI, &LogicOf<FarmBackUI>},
     UILogicEntry{EUILogicType::YulanUI, &LogicOf<YulanUI>},
     UILogicEntry{EUILogicType::TopMenuUI, &LogicOf<TopMenuUI>},
