@@ -179,14 +179,15 @@ void HeroDragDropItem::OnDragDropRelease(Node* surface) {
     DragDropItem::OnDragDropRelease(surface);
     Ref<Node> slot = surface ? Ref<Node>(*surface) : nullptr;
     if (slot && slot->Name() == "h") slot = slot->Parent();
-    const std::optional<int> target = slot && slot->TryGet<HeroDragContener>() ? NumberOf(slot) : std::nullopt;
-    if (!target || *target == sIndex) {
+    // A slot is numbered from 0, so -1 stands for none.
+    const int target = slot && slot->TryGet<HeroDragContener>() ? NumberOf(slot).value_or(-1) : -1;
+    if (target < 0 || target == sIndex) {
         Back();
         return;
     }
     reset();
     Owner().SetPosition(Vec2(0));
-    TeamUI::Instance().ChangeTeam(sIndex, *target);
+    TeamUI::Instance().ChangeTeam(sIndex, target);
 }
 
 void HeroDragDropItem::Back() {
