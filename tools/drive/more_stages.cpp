@@ -13,6 +13,7 @@
 #include "screens/more/buy_key_ui.h"
 #include "screens/more/buy_seed_ui.h"
 #include "screens/more/duihuan_ui.h"
+#include "screens/more/farm_data_ui.h"
 #include "screens/more/language_ui.h"
 #include "screens/more/new_pet_ui.h"
 #include "screens/more/package_ui.h"
@@ -101,6 +102,13 @@ const StageEntry kBuyKey("BuyKeyUI", [](Driver& driver) {
 });
 
 const StageEntry kTujian("TujianUI", [](Driver& driver) { StageWithToasts(driver, "TujianUI", TujianUI::Instance()); });
+
+// The book over a new town, its logic bound, on the tab last chosen.
+const StageEntry kFarmData("FarmDataUI-book", [](Driver& driver) {
+    SetUpNewTown(driver);
+    PanelManager::Instance().CreatePanelBound("FarmDataUI", FarmDataUI::Instance());
+    driver.Frames(kFramesToSettle);
+});
 
 const StageEntry kDuihuan("DuihuanUI", [](Driver& driver) {
     StageWithToasts(driver, DuihuanUI::kPanelName, DuihuanUI::Instance());

@@ -1,0 +1,145 @@
+#include "screens/more/farm_data_ui.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "data/data_manager.h"
+#include "data/player/fishing_data.h"
+#include "data/tables/item_records.h"
+#include "data/tables/place_records.h"
+#include "screens/more/more_screen_test.h"
+#include "widgets/label.h"
+#include "widgets/sprite.h"
+
+namespace foothill {
+namespace {
+
+class FarmDataUITest : public MoreScreenTest {
+protected:
+    static Ref<Node> Row(const std::string& path) { return At("FarmDataUI", path); }
+    static bool Shown(const std::string& path) {
+        const Ref<Node> node = Row(path);
+        return node && node->IsActive();
+    }
+    static int Rows(const std::string& grid) {
+        int count = 0;
+        for (const auto& child : Row(grid)->LivingChildren()) count += child->IsActive() ? 1 : 0;
+        return count;
+    }
+    void TapTab(int tag) { Tap("FarmDataUI/info/tag/Grid/" + std::to_string(tag)); }
+};
+
+TEST_F(FarmDataUITest, EachTabListsItsProducersAndTheChosenTabComesBackOnReopening) {
+    FarmDataUI::Instance().currenttag = 1;
+    Script("stage FarmDataUI-book\n");
+    EXPECT_TRUE(Row("info/SV/Grid/20")) << "the wheat field";
+    EXPECT_FALSE(Row("info/SV/Grid/24")) << "the strawberry field waits for a shrine";
+    EXPECT_FALSE(Row("info/SV/Grid/30")) << "animals are on their own tab";
+    EXPECT_EQ(Print("FarmDataUI/info/SV/Grid/20/farm/m1"), "crop_wheat_04\n");
+    EXPECT_EQ(Print("FarmDataUI/info/SV/Grid/20/name"), "小麦田\n");
+    EXPECT_EQ(Row("info/tag/Grid/1")->Get<Sprite>().GetColor(), colors::kWhite);
+    EXPECT_EQ(Row("info/tag/Grid/2")->Get<Sprite>().GetColor(), Color::Bytes(138, 224, 165));
+
+    TapTab(2);
+    EXPECT_FALSE(Row("info/SV/Grid/20"));
+    ASSERT_TRUE(Row("info/SV/Grid/30"));
+    EXPECT_EQ(Print("FarmDataUI/info/SV/Grid/30/ani"), "chicken_idle_0\n");
+    EXPECT_EQ(Row("info/SV/Grid/30/ani")->Scale().x, -1) << "animals face left";
+    EXPECT_EQ(Row("info/SV/Grid/34/ani")->Scale().x, 1) << "but the ostrich";
+    const Ref<Node> hen = Row("info/SV/Grid/30");
+    TapTab(2);
+    EXPECT_TRUE(hen) << "the shown tab is not built again";
+
+    TapTab(3);
+    EXPECT_EQ(Print("FarmDataUI/info/SV/Grid/56/ani"), "beebox\n");
+    EXPECT_EQ(Print("FarmDataUI/info/SV/Grid/320/ani"), "mushroom\n");
+    EXPECT_EQ(Rows("info/SV/Grid"), 2);
+    EXPECT_EQ(Print("FarmDataUI/info/tiplabel2"), "\n") << "no hive in a new town";
+
+    Tap("FarmDataUI/AB/Button");
+    Script("frames 10\n");
+    EXPECT_FALSE(IsOpen("FarmDataUI"));
+    Script("stage FarmDataUI-book\n");
+    EXPECT_TRUE(Row("info/SV/Grid/56")) << "the book opens on the tab last chosen";
+    EXPECT_EQ(status, 0);
+}
+
+TEST_F(FarmDataUITest, TheFishTabListsEachKindOnceWithTheCatchesSoFar) {
+    Script("stage FarmDataUI-book\n");
+    auto& fishes = DataManager::Instance().GetFishingConfigList();
+    auto& items = DataManager::Instance().GetItemTable().Data;
+    ItemConfig carp;
+    carp.id = 9901;
+    carp.name = "鲤鱼-大";
+    carp.desc = "河里常见的鱼。";
+    items.push_back(carp);
+    const auto fish = [&fishes](int id, int uid, int loot, int level) {
+        FishingConfig row;
+        row.id = id;
+        row.uid = uid;
+        row.model = "item_61";
+        row.lootid = loot;
+        row.needlevel = level;
+        fishes.push_back(row);
+    };
+    fish(901, 0, 61, 1);    // junk
+    fish(902, 1, 9901, 3);  // carp
+    fish(903, 1, 61, 1);    // carp again
+    fish(904, 2, 62, 1);    // never caught
+    fish(905, 3, 63, 1);    // starred
+    for (int i = 0; i < 3; ++i) FishingData::Instance().AddFish(1);
+    for (int i = 0; i < FishingData::Instance().FishStarNum; ++i) FishingData::Instance().AddFish(3);
+    TapTab(4);
+    EXPECT_TRUE(Shown("info/fish"));
+    EXPECT_FALSE(Shown("info/SV"));
+    EXPECT_FALSE(Row("info/fish/SV/Grid/901"));
+    EXPECT_FALSE(Row("info/fish/SV/Grid/903"));
+    EXPECT_EQ(Print("FarmDataUI/info/fish/SV/Grid/902/name"), "鲤鱼\n");
+    EXPECT_EQ(Print("FarmDataUI/info/fish/SV/Grid/902/bar/Label"), "3/30\n");
+    EXPECT_EQ(Print("FarmDataUI/info/fish/SV/Grid/904/name"), "???\n");
+    EXPECT_EQ(Row("info/fish/SV/Grid/904/ani")->Get<Sprite>().GetColor(), colors::kBlack);
+    EXPECT_FALSE(Shown("info/fish/SV/Grid/904/tip"));
+    EXPECT_FALSE(Shown("info/fish/SV/Grid/905/bar"));
+    EXPECT_EQ(Row("info/fish/SV/Grid/905/star")->Position(), Vec2(0, -66));
+
+    Tap("FarmDataUI/info/fish/SV/Grid/902/tip");
+    ASSERT_TRUE(Shown("info/fishtip"));
+    EXPECT_EQ(Print("FarmDataUI/info/fishtip/name"), "鲤鱼\n");
+    EXPECT_EQ(Print("FarmDataUI/info/fishtip/level"), "Lv:3\n");
+    EXPECT_EQ(Print("FarmDataUI/info/fishtip/sv/Label"), "河里常见的鱼。\n");
+    Script("tap 375 80\nframes 10\n");
+    EXPECT_FALSE(Shown("info/fishtip"));
+    EXPECT_EQ(status, 0);
+}
+
+std::vector<Vec3> Herd(int count, float spread) {
+    std::vector<Vec3> herd;
+    for (int i = 0; i < count; ++i) herd.push_back({spread * static_cast<float>(i), 0, 0});
+    return herd;
+}
+
+TEST(FarmDataRulesTest, AnimalsAreCrowdedOnlyWhenManyStandClose) {
+    struct Case {
+        int count;
+        float spread;
+        bool crowded;
+    };
+    for (const Case& c : {Case{5, 0, false}, Case{6, 0, false}, Case{7, 0, true}, Case{7, 10, true}, Case{7, 81, false},
+                          Case{40, 100, false}}) {
+        EXPECT_EQ(FarmDataUI::Crowded(Herd(c.count, c.spread)), c.crowded) << c.count << " animals " << c.spread;
+    }
+}
+
+TEST_F(FarmDataUITest, TheHoneyTimeFallsWithFlowersToItsFloor) {
+    Script("stage FarmDataUI-book\n");
+    EXPECT_EQ(FarmDataUI::HoneyTime(3, 0), "");
+    EXPECT_EQ(FarmDataUI::HoneyTime(0, 1), "酿蜜时间:300s");
+    EXPECT_EQ(FarmDataUI::HoneyTime(5, 2), "酿蜜时间:225s");
+    EXPECT_EQ(FarmDataUI::HoneyTime(5, 1), "酿蜜时间(最短):150s");
+    EXPECT_EQ(FarmDataUI::HoneyTime(50, 1), "酿蜜时间(最短):150s");
+}
+
+}  // namespace
+}  // namespace foothill
