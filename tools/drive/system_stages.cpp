@@ -5,6 +5,7 @@
 #include "drive/stages.h"
 #include "screens/system/about_ui.h"
 #include "screens/system/cheng_jiu_ui.h"
+#include "screens/system/choice_hero_ui.h"
 #include "screens/system/email_ui.h"
 #include "screens/system/game_set_ui.h"
 #include "screens/system/gm_ui.h"
@@ -91,6 +92,15 @@ const StageEntry kLogo("LogoUI", [](Driver& driver) {
     SetUpScreens(driver);
     LogoUI::Instance().Open();
     driver.Frames(2 * kFramesToSettle);
+});
+
+// The second look chosen; the game does not bind this screen in this edition.
+const StageEntry kChoiceHero("ChoiceHeroUI", [](Driver& driver) {
+    SetUpScreens(driver);
+    PanelManager::Instance().CreatePanelBound("ChoiceHeroUI", ChoiceHeroUI::Instance());
+    driver.Frames(kFramesToSettle);
+    driver.Click("ChoiceHeroUI/info/2");
+    driver.Frames(kFramesToSettle);
 });
 
 // The first page, typed out to its end.
