@@ -17,6 +17,7 @@
 #include "widgets/label.h"
 #include "widgets/progress_bar.h"
 #include "widgets/sprite.h"
+#include "widgets/tween.h"
 
 namespace foothill {
 
@@ -202,9 +203,18 @@ void BUnitbase::UpdateTagOff(float off) {
     if (const Ref<Node> model = TagTrans->Find("model")) model->SetX(off);
 }
 
+// A full rage bar glows; otherwise it keeps its own colour.
 void BUnitbase::UpdateHpBar() {
     if (HpBar) HpBar->SetValue(GetHPSliderValue());
     if (MpBar) MpBar->SetValue(GetMPSliderValue());
+    if (!MpBar || !MpBarEff) return;
+    const Ref<TweenColor> glow = MpBarEff->TryGet<TweenColor>();
+    if (GetMPSliderValue() >= 1) {
+        if (glow) glow->PlayForward();
+        return;
+    }
+    if (const Ref<Sprite> fill = MpBarEff->TryGet<Sprite>()) fill->SetColor(barColor);
+    if (glow) glow->SetEnabled(false);
 }
 
 namespace {

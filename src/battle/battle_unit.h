@@ -17,6 +17,21 @@ public:
     void Update() override;
     void ReviveHero(float pct) override;
 
+    // The display: asks for the model, then builds the unit's node, bars, floating texts and timeline marker.
+    void LoadAndInstance();
+    void Instance();
+    void TagInit();
+    void baseInstance();
+    void CreateHudTextComponent();
+
+    static constexpr float kBossShift = 15;
+    static constexpr Vec2 kShootFromHit{15, 5};
+    static constexpr Vec2 kTextAt{0, 10};
+    static constexpr Vec2 kBossTextAt{0, 35};
+    static constexpr int kBossFont = 35;
+    static constexpr int kBossCritFont = 40;
+    static constexpr int kModelLift = 1;
+
     std::string models = "m_1_modelpkg";
 };
 

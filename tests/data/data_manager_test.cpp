@@ -16,7 +16,10 @@ TEST_F(DataManagerTest, LoadsEveryTableAndCallsBackOnce) {
     EXPECT_TRUE(std::filesystem::is_directory(data / "android"));
     EXPECT_EQ(tables.GetItemConfig(item_id::kIronOre)->id, item_id::kIronOre);
     EXPECT_EQ(tables.GetBuildConfig(build_id::kInn)->type, EBuildType_funHouse);
-    EXPECT_EQ(tables.GetHeroList().Count(), kHeroTemplateCount);
+    // The visitors' templates; battle fighters follow them.
+    EXPECT_EQ(std::ranges::count_if(tables.GetHeroList(),
+                                    [](const HeroConfig& hero) { return hero.id <= kHeroTemplateCount; }),
+              kHeroTemplateCount);
     EXPECT_EQ(Language::GetLanguage(Language::queren), "确定");
     EXPECT_FALSE(log.Contains("rror"));
 }

@@ -392,9 +392,10 @@ void CheckAssets(const Checker& check, const Catalogue& catalogue) {
     for (const WeaponConfig& good : check.Of<WeaponConfig>().Rows()) {
         NeedAsset(check, catalogue, good, "res", Names::kSprite, good.res);
     }
+    // The town's visitors walk on sheets; fighters beyond them are drawn frame by frame, from frame 0.
     for (const HeroConfig& hero : check.Of<HeroConfig>().Rows()) {
-        NeedAsset(check, catalogue, hero, "model", Names::kSpritePrefix,
-                  hero.model.empty() ? "" : hero.model + "-Idle-Sheet_");
+        const char* const frames = hero.id > kHeroTemplateCount ? "0" : "-Idle-Sheet_";
+        NeedAsset(check, catalogue, hero, "model", Names::kSpritePrefix, hero.model.empty() ? "" : hero.model + frames);
         NeedAsset(check, catalogue, hero, "modelbase", Names::kAsset, hero.modelbase);
     }
     for (const CropsConfig& crop : check.Of<CropsConfig>().Rows()) {
