@@ -15,6 +15,7 @@
 #include "screens/hero/hero_list_ui.h"
 #include "screens/hero/hero_msg_ui.h"
 #include "screens/hero/item_info_ui.h"
+#include "screens/hero/weapon_build_ui.h"
 #include "screens/more/tujian_ui.h"
 #include "screens/system/about_ui.h"
 #include "screens/system/game_set_ui.h"
@@ -28,6 +29,7 @@
 #include "screens/town/build_ui.h"
 #include "screens/town/edit_ui.h"
 #include "screens/town/farm_back_ui.h"
+#include "screens/town/lvguan_build_ui.h"
 #include "screens/town/main_ui.h"
 #include "screens/town/open_gift_ui.h"
 #include "screens/town/tongji_ui.h"
@@ -79,8 +81,10 @@ constexpr std::array kScreens = {
     UILogicEntry{EUILogicType::LogoUI, &LogicOf<LogoUI>},
     UILogicEntry{EUILogicType::BattleUnitInfoUI, &LogicOf<BattleUnitInfoUI>},
     UILogicEntry{EUILogicType::GuajiUI, &LogicOf<GuajiUI>},
+    UILogicEntry{EUILogicType::WeaponBuildUI, &LogicOf<WeaponBuildUI>},
     UILogicEntry{EUILogicType::HeroListUI, &LogicOf<HeroListUI>},
     UILogicEntry{EUILogicType::HeroInfoUI, &LogicOf<HeroInfoUI>},
+    UILogicEntry{EUILogicType::LvguanBuildUI, &LogicOf<LvguanBuildUI>},
     UILogicEntry{EUILogicType::GushiUI, &LogicOf<GushiUI>},
     UILogicEntry{EUILogicType::LichengbeiUI, &LogicOf<LichengbeiUI>},
     UILogicEntry{EUILogicType::TongjiUI, &LogicOf<TongjiUI>},

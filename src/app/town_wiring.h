@@ -63,6 +63,8 @@ public:
     void SetDelSprite(const std::string& sprite, Vec2 size, std::optional<Vec2> at) override;
     void SetDelSprite2(bool shown, const std::string& sprite, Vec2 size) override;
     void ShowAddGoldEff(int coins) override;
+    void OpenInn(const std::shared_ptr<BuildItem>& inn) override;
+    void OpenShopBuilding(const std::shared_ptr<BuildItem>& shop) override;
 
     void TaskBuildCheck(int buildId) override;
     void TaskFarmCheck() override;

@@ -4,15 +4,24 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/node.h"
 #include "ui/framework/ui_logic_type.h"
 
 namespace foothill {
 
+class BuildItem;
 class HeroData;
 class ItemData;
 struct HeroMsgData;
+
+// A hero inside a building, as its screen shows it: queued at a shop, or asleep in an inn bed.
+struct BuildGuest {
+    std::shared_ptr<HeroData> heroData;  // none for an empty bed
+    float SleepCurrentTime = 0;          // seconds slept
+    float SleepMaxTime = 0;              // seconds to sleep
+};
 
 class TownLink {
 public:
@@ -55,6 +64,8 @@ public:
     virtual int HouseDibanID() { return 0; }
     virtual void ForceCropsReady() {}
     virtual void ForceAnimalsReady() {}
+    // A shop's queue, the one served first at the front, or the inn's beds in order.
+    virtual std::vector<BuildGuest> WaitHeroes(const BuildItem& /*build*/) { return {}; }
 
     // Placing a bought piece.
     virtual void AddEditStart(int /*id*/) {}

@@ -4,9 +4,9 @@
 
 namespace foothill {
 
-void BurstCoins(int count, const Node& from, const Node& to) {
+void BurstCoins(int count, const Node& from, const Node& to, float spread, float pause) {
     if (const Ref<UICurrencyCollect> collect = UICurrencyCollect::Instance()) {
-        collect->BoombToCollectCurrency(count, from.WorldPosition(), to.WorldPosition(), kCoinSpread, kCoinPause);
+        collect->BoombToCollectCurrency(count, from.WorldPosition(), to.WorldPosition(), spread, pause);
     }
 }
 

@@ -10,6 +10,6 @@ inline constexpr float kCoinSpread = 0.2f;
 inline constexpr float kCoinPause = 0.5f;
 
 // Nothing while a burst runs, or before the collector exists.
-void BurstCoins(int count, const Node& from, const Node& to);
+void BurstCoins(int count, const Node& from, const Node& to, float spread = kCoinSpread, float pause = kCoinPause);
 
 }  // namespace foothill
