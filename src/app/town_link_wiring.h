@@ -45,6 +45,7 @@ public:
     void OpenExpeditionNotice(int id) override;
     void OpenHatch(const std::shared_ptr<ItemData>& egg, bool ten) override;
     void OpenPlanting(int uid) override;
+    std::vector<BuildGuest> WaitHeroes(const BuildItem& build) override;
     void OpenHeroList() override;
     void OpenHeroMessage(const std::shared_ptr<HeroMsgData>& message) override;
     void DrawPortrait(Node& model, const std::shared_ptr<HeroData>& hero) override;

@@ -2,10 +2,8 @@
 
 #include "app/town_camera.h"
 #include "data/player/task_manager.h"
-#include "screens/hero/weapon_build_ui.h"
 #include "screens/town/build_ui.h"
 #include "screens/town/edit_ui.h"
-#include "screens/town/lvguan_build_ui.h"
 #include "screens/town/main_ui.h"
 #include "screens/town/top_menu_ui.h"
 #include "screens/town/town_link.h"
@@ -181,14 +179,6 @@ void TownWiring::SetDelSprite2(bool shown, const std::string& sprite, Vec2 size)
 
 void TownWiring::ShowAddGoldEff(int coins) {
     TopMenuUI::Instance().ShowAddGoldEff(coins);
-}
-
-void TownWiring::OpenInn(const std::shared_ptr<BuildItem>& inn) {
-    LvguanBuildUI::Instance().Open(inn);
-}
-
-void TownWiring::OpenShopBuilding(const std::shared_ptr<BuildItem>& shop) {
-    WeaponBuildUI::Instance().Open(shop);
 }
 
 void TownWiring::TaskBuildCheck(int buildId) {

@@ -65,6 +65,10 @@ public:
     void ShowAddGoldEff(int coins) override;
     void OpenInn(const std::shared_ptr<BuildItem>& inn) override;
     void OpenShopBuilding(const std::shared_ptr<BuildItem>& shop) override;
+    void BuildUpdateHero(const std::shared_ptr<BuildItem>& shop) override;
+    void CreateOk(const std::shared_ptr<BuildItem>& shop, int itemId, int slot, bool leaving) override;
+    void LvguanUpdateHero(const std::shared_ptr<BuildItem>& inn, int bed) override;
+    void LvguanCreateOk(const std::shared_ptr<BuildItem>& inn, const std::shared_ptr<HeroData>& hero, int bed) override;
 
     void TaskBuildCheck(int buildId) override;
     void TaskFarmCheck() override;

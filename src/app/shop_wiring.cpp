@@ -1,0 +1,49 @@
+// The ports' operations that lead to the inn and shop-building screens, and what those screens read of the heroes
+// inside a building.
+#include "app/town_link_wiring.h"
+#include "app/town_wiring.h"
+#include "screens/hero/weapon_build_ui.h"
+#include "screens/town/lvguan_build_ui.h"
+#include "units/hero.h"
+#include "world/objects/build_item.h"
+
+namespace foothill {
+
+void TownWiring::OpenInn(const std::shared_ptr<BuildItem>& inn) {
+    LvguanBuildUI::Instance().Open(inn);
+}
+
+void TownWiring::OpenShopBuilding(const std::shared_ptr<BuildItem>& shop) {
+    WeaponBuildUI::Instance().Open(shop);
+}
+
+void TownWiring::BuildUpdateHero(const std::shared_ptr<BuildItem>& shop) {
+    WeaponBuildUI::Instance().BuildUpdateHero(shop);
+}
+
+void TownWiring::CreateOk(const std::shared_ptr<BuildItem>& shop, int itemId, int slot, bool leaving) {
+    WeaponBuildUI::Instance().CreateOk(shop, itemId, slot, leaving);
+}
+
+void TownWiring::LvguanUpdateHero(const std::shared_ptr<BuildItem>& inn, int bed) {
+    LvguanBuildUI::Instance().BuildUpdateHero(inn, bed);
+}
+
+void TownWiring::LvguanCreateOk(const std::shared_ptr<BuildItem>& inn, const std::shared_ptr<HeroData>& hero, int bed) {
+    LvguanBuildUI::Instance().CreateOk(inn, hero, bed);
+}
+
+std::vector<BuildGuest> TownLinkWiring::WaitHeroes(const BuildItem& build) {
+    std::vector<BuildGuest> guests;
+    guests.reserve(build.WaitHeroList.size());
+    for (const auto& hero : build.WaitHeroList) {
+        if (hero) {
+            guests.push_back({hero->heroData, hero->SleepCurrentTime, hero->SleepMaxTime});
+        } else {
+            guests.emplace_back();
+        }
+    }
+    return guests;
+}
+
+}  // namespace foothill
