@@ -1,5 +1,6 @@
 #include "app/data_wiring.h"
 
+#include "screens/mine/mine_main_ui.h"
 #include "screens/town/main_ui.h"
 #include "screens/town/top_menu_ui.h"
 #include "ui/framework/pop_word_ui.h"
@@ -56,6 +57,10 @@ Pos DataWiring::PlayerTile() {
     const Vec3 at = FarmLogic::Instance().PlayerPosition();
     const Vec2 tile = PixelToTile({at.x, at.y});
     return {static_cast<int>(tile.x), static_cast<int>(tile.y)};
+}
+
+void DataWiring::UpdateBombBtn() {
+    MineMainUI::Instance().UpdateBombBtn();
 }
 
 }  // namespace foothill

@@ -10,6 +10,7 @@ class DataWiring : public DataPort {
 public:
     void ShowAddGoldEffLabel(int num) override;
     void CheckGift() override;
+    void UpdateBombBtn() override;
     void AddBroadcastMsg(const std::string& info, bool atFront) override;
     void PopLevel(const std::string& info) override;
     // Of the town's HUD; the mine's and the exploration map's are not part of the game so far.

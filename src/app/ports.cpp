@@ -3,6 +3,7 @@
 #include "app/core_wiring.h"
 #include "app/data_wiring.h"
 #include "app/framework_wiring.h"
+#include "app/mine_wiring.h"
 #include "app/screens_wiring.h"
 #include "app/town_link_wiring.h"
 #include "app/town_wiring.h"
@@ -18,6 +19,7 @@ void InstallPorts() {
     static TownWiring town;
     static TownLinkWiring town_link;
     static ScreensWiring screens;
+    static MineWiring mine;
     CorePort::Install(&core);
     DataPort::Install(&data);
     FrameworkPort::Set(&framework);
@@ -25,6 +27,7 @@ void InstallPorts() {
     SetTownPort(&town);
     TownLink::Install(&town_link);
     ScreensPort::Set(&screens);
+    MinePort::Install(&mine);
 }
 
 }  // namespace foothill

@@ -15,6 +15,7 @@
 #include "units/game_camera.h"
 #include "units/jingling.h"
 #include "world/edit/edit_manager.h"
+#include "world/mine/mine_logic.h"
 #include "world/town/farm_logic.h"
 
 namespace foothill {
@@ -166,6 +167,11 @@ void TownLinkWiring::OpenHeroMessage(const std::shared_ptr<HeroMsgData>& message
 
 void TownLinkWiring::DrawPortrait(Node& model, const std::shared_ptr<HeroData>& hero) {
     HeroListUI::InitHero(hero, model);
+}
+
+// Fainting in the mine sends the player home without saving the layer.
+void TownLinkWiring::BackFromMine() {
+    MineLogic::Instance().BackFarm();
 }
 
 }  // namespace foothill

@@ -49,6 +49,7 @@ public:
     void OpenHeroList() override;
     void OpenHeroMessage(const std::shared_ptr<HeroMsgData>& message) override;
     void DrawPortrait(Node& model, const std::shared_ptr<HeroData>& hero) override;
+    void BackFromMine() override;
 };
 
 }  // namespace foothill

@@ -140,6 +140,10 @@ void LootItem::Update() {
     if (State == ToInt(LootState::kRising)) Rise(dt);
 }
 
+void LootItem::MineUpdate() {
+    if (modelTrans && State == ToInt(LootState::kGliding)) Glide(Clock::Delta());
+}
+
 void LootItem::Glide(float dt) {
     currentMoveTime += dt;
     const auto place = [this] {

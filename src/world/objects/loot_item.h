@@ -37,7 +37,8 @@ public:
     bool BDoing() const { return State == ToInt(LootState::kLying); }
     Vec2 GetTile() const;
     void Update();
-    void MineUpdate() {}
+    // In the mine loot glides to where it lands and lies there, as in the town.
+    void MineUpdate();
     void BattleMapUpdate() {}
     void SetUP();
     void ReleaseResource();
