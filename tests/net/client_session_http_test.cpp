@@ -1,7 +1,11 @@
 #include <chrono>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "http_loopback.h"
 #include "net/client_session.h"
@@ -97,15 +101,20 @@ TEST_F(ClientSessionHttpTest, FailuresStillAnswerTheCaller) {
     ASSERT_TRUE(StepUntil([&] { return results.size() == 1; }));
     EXPECT_EQ(results[0], Int(1) + "u");
 
-    LoopbackServer closed;
-    const int refused = closed.Port();
-    closed.StopListening();
-    std::this_thread::sleep_for(20ms);
-    const std::string url = "http://127.0.0.1:" + std::to_string(refused) + "/post";
+    // A port held bound but never listened on refuses every connection, and no other test can take it meanwhile.
+    const int held = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(held, reinterpret_cast<sockaddr*>(&address), size), 0);
+    getsockname(held, reinterpret_cast<sockaddr*>(&address), &size);
+    const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/post";
     ASSERT_TRUE(client.HttpPost(url, "body", 4, kResult, false));
     ASSERT_TRUE(StepUntil([&] { return results.size() == 2; }));
     EXPECT_EQ(results[1], Int(503));
     EXPECT_TRUE(log.Contains("GetRequestStreamCallBack Exception, msg = "));
+    close(held);
 }
 
 TEST_F(ClientSessionHttpTest, AnUnansweredPostIsAbortedAfterFifteenSeconds) {
