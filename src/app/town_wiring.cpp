@@ -60,6 +60,20 @@ void TownWiring::StepDroneIcon() {
     Wurenji::UpdateSpScale();
 }
 
+bool TownWiring::PlayerIsIdle() {
+    return !Held() || Held()->CurrentState == EAIState_idle;
+}
+
+EfaceType TownWiring::PlayerFacing() {
+    return Held() ? Held()->faceType : EfaceType_null;
+}
+
+void TownWiring::PlayerStartFishing(EfaceType facing) {
+    if (!Held()) return;
+    Held()->ChangeFace(facing);
+    Held()->ChangeState(EAIState_Fishing);
+}
+
 void TownWiring::CameraFollow(Node& target, bool jump) {
     if (GameCamera* camera = TownCamera()) camera->SetTarget(target, jump);
 }
@@ -179,6 +193,16 @@ void TownWiring::SetDelSprite2(bool shown, const std::string& sprite, Vec2 size)
 
 void TownWiring::ShowAddGoldEff(int coins) {
     TopMenuUI::Instance().ShowAddGoldEff(coins);
+}
+
+void TownWiring::ShowHudButton(const std::string& path, bool shown) {
+    MainUI::Instance().ShowHudButton(path, shown);
+}
+
+void TownWiring::RestoreTownView() {
+    if (const auto hud = MainUI::Instance().gameObject) hud->Show();
+    if (const auto top = TopMenuUI::Instance().gameObject) top->Show();
+    if (GameCamera* camera = TownCamera()) camera->SetEnabled(true);
 }
 
 void TownWiring::TaskBuildCheck(int buildId) {

@@ -21,6 +21,9 @@ public:
     void MakePlayer(Vec2 tile) override;
     void PlayerIdle(bool snapToTile) override;
     void StepPlayer() override;
+    bool PlayerIsIdle() override;
+    EfaceType PlayerFacing() override;
+    void PlayerStartFishing(EfaceType facing) override;
     void StepDroneIcon() override;
 
     // The heroes, as the town controller keeps them.
@@ -69,6 +72,8 @@ public:
     void CreateOk(const std::shared_ptr<BuildItem>& shop, int itemId, int slot, bool leaving) override;
     void LvguanUpdateHero(const std::shared_ptr<BuildItem>& inn, int bed) override;
     void LvguanCreateOk(const std::shared_ptr<BuildItem>& inn, const std::shared_ptr<HeroData>& hero, int bed) override;
+    void ShowHudButton(const std::string& path, bool shown) override;
+    void RestoreTownView() override;
 
     void TaskBuildCheck(int buildId) override;
     void TaskFarmCheck() override;

@@ -157,6 +157,10 @@ void MainUI::SetDelBtn(bool b) {
     if (transform) SetShown("TR/right/del", b);
 }
 
+void MainUI::ShowHudButton(std::string_view path, bool shown) {
+    if (transform) SetShown(path, shown);
+}
+
 void MainUI::SetChangeBtn(bool b) {
     if (transform) SetShown("TR/right/change", b);
 }

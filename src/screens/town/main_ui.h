@@ -38,6 +38,7 @@ public:
     // The grab, put-down and fishing buttons wait hidden in the normal mode; the whole group goes in the others.
     void SetRightBtns(bool normal);
     void SetDelBtn(bool b);
+    void ShowHudButton(std::string_view path, bool shown);
     void SetChangeBtn(bool b);
     // The picture on the delete button: a size of 0 keeps the sprite's size, and a position moves it.
     void SetDelSprite(const std::string& sprite, Vec2 size, std::optional<Vec2> at);

@@ -19,6 +19,7 @@ class BuildItem;
 class Crops;
 class Hero;
 class Jingling;
+class Timer;
 class LootItem;
 struct FarmFile;
 struct FarmFileRows;
@@ -159,6 +160,25 @@ public:
     // The hooks of the grab and put-down buttons.
     void ZhuaQiBtnClick() {}
     void FangxiaBtnClick() {}
+    void UpdateHeroPosBtn() {}
+
+    // Leaving the town for the house or a mine layer, behind the fade.
+    void HouseIn(int houseId);
+    void GoToKD(int mineId, int mineUid, int layer);
+    void ShowNpcTalking(int npcId);
+    void NpcTalkEnd();
+    // The avatar acts on what stands next to it; `withSpots` lets action spots on its own tile go first.
+    void CheckDoing(bool withSpots);
+    void FishingClick();
+    void BallBack();
+    void AddGrass(int column, int row);
+    void GrassEffectCheck(Vec3 pixel);
+    bool bTileHaveItem(Vec2 tile, bool withAvatar) const;
+    static Vec2 GetTile(Vec3 pixel);
+    // Drops a count of an item as a few large piles rather than one piece each.
+    void CreateBoxLootItem(int itemId, int count, Vec3 drop, Vec3 attacker, bool toHero);
+    Vec3 GetPetPos(int index) const;
+    void AddPet(int petId);
 
     // Land blocks.
     void BuyMap(int blockId);
@@ -204,6 +224,10 @@ public:
     std::vector<std::shared_ptr<Jingling>> JinglingList;
     std::vector<std::shared_ptr<Hero>> HeroList;
     std::vector<std::shared_ptr<MapItemBase>> PetList;
+    // The trail that pets follow; nothing in the town lays it.
+    std::vector<Vec3> heroPostList;
+    // 0 none, 1 fishing to the right, any other value to the left.
+    int fishingType = 0;
     int AddHeroNum = 0;
     float AddHeroTime = 0;
     int footNum = 45;
@@ -270,6 +294,10 @@ private:
     void RemoveWithBelongings(const std::shared_ptr<BuildItem>& build);
     int RefundRun();
     void DeleteAnimal();
+    void LeaveFor(void (FarmLogic::*arrive)(Timer&));
+    void ArriveInHouse(Timer& timer);
+    void ArriveInMine(Timer& timer);
+    int pendingHouseId = 0;
     // Counts selections, so that a frame that arrives after its selection went builds nothing.
     int selectionSerial = 0;
     int runSerial = 0;

@@ -6,12 +6,14 @@
 #include <optional>
 #include <string>
 
+#include "data/unit_enums.h"
 #include "engine/base/math.h"
 #include "engine/scene/node.h"
 
 namespace foothill {
 
 class BuildItem;
+class MapItemBase;
 class HeroData;
 
 class TownPort {
@@ -23,6 +25,11 @@ public:
     virtual void SetPlayerPosition(Vec3 /*pixel*/) {}
     virtual void MakePlayer(Vec2 /*tile*/) {}
     virtual void PlayerIdle(bool /*snapToTile*/) {}
+    virtual bool PlayerIsIdle() { return true; }
+    virtual EfaceType PlayerFacing() { return EfaceType::EfaceType_right; }
+    virtual void PlayerDoAction(MapItemBase& /*item*/) {}
+    // The avatar turns that way and casts its line.
+    virtual void PlayerStartFishing(EfaceType /*facing*/) {}
     virtual void StepPlayer() {}
     // Heroes: the set-up from the player state, their steps, the head count and arrivals.
     virtual void InitHero() {}
@@ -67,6 +74,13 @@ public:
     virtual void OpenInn(const std::shared_ptr<BuildItem>& /*inn*/) {}
     virtual void OpenShopBuilding(const std::shared_ptr<BuildItem>& /*shop*/) {}
     virtual void GaoshibanClick() {}
+    // Other map modes and the NPC talk; the town has been cleared when a mode's HUD opens.
+    virtual void OpenHouseHud() {}
+    virtual void EnterMine(int /*mapId*/, int /*mapUid*/, int /*layer*/) {}
+    virtual void OpenMineHud() {}
+    virtual void OpenNpcTalk(int /*npcId*/) {}
+    // The town's music, HUD, top bar and camera, back after a game played over the town.
+    virtual void RestoreTownView() {}
     // The placement bar.
     virtual void OpenEditBar(int /*buildId*/) {}
     virtual void UpdateEditGold() {}
@@ -77,6 +91,8 @@ public:
     virtual void SetPLBtn(bool /*shown*/) {}
     virtual void SetDelBtn(bool /*shown*/) {}
     virtual void SetChangeBtn(bool /*shown*/) {}
+    // One of the HUD's buttons, by its path on the HUD.
+    virtual void ShowHudButton(const std::string& /*path*/, bool /*shown*/) {}
     // The delete button's picture; a size of 0 keeps the sprite's size. The second picture, a crop, is shown only
     // for a field.
     virtual void SetDelSprite(const std::string& /*sprite*/, Vec2 /*size*/, std::optional<Vec2> /*at*/) {}

@@ -1,0 +1,99 @@
+#include "data/player/game_data.h"
+#include "world/objects/loot_item.h"
+#include "world/town/town_port.h"
+#include "world/town_test.h"
+
+namespace foothill {
+namespace {
+
+// An avatar that stands where the test puts it and remembers what it acted on.
+class AvatarPort : public TownPort {
+public:
+    std::optional<Vec3> PlayerPosition() override { return at; }
+    EfaceType PlayerFacing() override { return facing; }
+    void PlayerDoAction(MapItemBase& item) override { acted = &item; }
+    void OpenHouseHud() override { houseHud = true; }
+
+    Vec3 at = TileCentre({70, 58});
+    EfaceType facing = EfaceType_right;
+    MapItemBase* acted = nullptr;
+    bool houseHud = false;
+};
+
+class LeaveTownTest : public TownTest {
+protected:
+    LeaveTownTest() {
+        SetTownPort(&port);
+        farm.Load();
+        farm.CropsList.clear();
+    }
+    ~LeaveTownTest() override { SetTownPort(nullptr); }
+
+    std::shared_ptr<Crops> RipeCrop(int column, int row) {
+        farm.AddCrop(2, column, row, nullptr);
+        const auto crop = farm.CropsList.back();
+        crop->State = kCropRipe;
+        return crop;
+    }
+
+    AvatarPort port;
+};
+
+TEST_F(LeaveTownTest, TheAvatarActsOnTheReadyNeighbourOnTheSideItFaces) {
+    const auto left = RipeCrop(69, 58);
+    const auto right = RipeCrop(71, 58);
+    farm.CheckDoing(false);
+    EXPECT_EQ(port.acted, right.get());
+    port.facing = EfaceType_left;
+    farm.CheckDoing(false);
+    EXPECT_EQ(port.acted, left.get());
+
+    // Only other rows, none on the faced side: the first in list order.
+    farm.CropsList.clear();
+    const auto first = RipeCrop(70, 59);
+    RipeCrop(71, 57);
+    port.facing = EfaceType_left;
+    farm.CheckDoing(false);
+    EXPECT_EQ(port.acted, first.get());
+
+    // Its own tile wins over everything.
+    const auto under = RipeCrop(70, 58);
+    farm.CheckDoing(false);
+    EXPECT_EQ(port.acted, under.get());
+}
+
+TEST_F(LeaveTownTest, GrassStopsAtThirtyOneTuftsAndBoxLootComesInFewPiles) {
+    for (int i = 0; i < 32; ++i) farm.AddGrass(60 + i % 10, 50 + i / 10);
+    EXPECT_EQ(farm.GrassList.size(), 31u);
+
+    farm.LootItemList.clear();
+    farm.CreateBoxLootItem(50, 30, {4000, -3000, 0}, Vec3(0), false);
+    farm.CreateBoxLootItem(50, 9, {4000, -3000, 0}, Vec3(0), false);
+    std::vector<int> piles;
+    for (const auto& loot : farm.LootItemList) piles.push_back(loot->Num);
+    EXPECT_EQ(piles, (std::vector<int>{15, 7, 8, 9}));
+}
+
+TEST_F(LeaveTownTest, ATileHoldsABuildingOnlyAtItsAnchorAndPetsStandBesideTheAvatar) {
+    EXPECT_TRUE(farm.bTileHaveItem({66, 53}, false)) << "the food shop's anchor";
+    EXPECT_FALSE(farm.bTileHaveItem({67, 53}, false));
+    port.at = TileCentre({73, 58});
+    EXPECT_FALSE(farm.bTileHaveItem({73, 58}, false));
+    EXPECT_TRUE(farm.bTileHaveItem({73, 58}, true)) << "the avatar stands there";
+    EXPECT_EQ(farm.GetPetPos(2), port.at + Vec3(-30, 30, 0));
+    EXPECT_EQ(FarmLogic::GetTile({4000.7F, -3000.9F, 0}), Vec2(62, 46));
+}
+
+TEST_F(LeaveTownTest, EnteringTheHouseSavesStopsTheTownAndClearsItBehindTheFade) {
+    farm.HouseIn(1001);
+    EXPECT_EQ(farm.FarmState, EFarmState_null);
+    EXPECT_TRUE(HasTownFile());
+    EXPECT_FALSE(farm.BuildList.empty()) << "the town goes only once the fade covers it";
+    Seconds(0.5F);
+    EXPECT_TRUE(farm.BuildList.empty());
+    EXPECT_EQ(GameData::Instance().HouseLogicID, 1001);
+    EXPECT_TRUE(port.houseHud);
+}
+
+}  // namespace
+}  // namespace foothill
