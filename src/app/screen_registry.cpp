@@ -15,6 +15,7 @@
 #include "screens/hero/hero_list_ui.h"
 #include "screens/hero/hero_msg_ui.h"
 #include "screens/hero/item_info_ui.h"
+#include "screens/hero/new_life_ui.h"
 #include "screens/hero/weapon_build_ui.h"
 #include "screens/more/tujian_ui.h"
 #include "screens/system/about_ui.h"
@@ -72,6 +73,7 @@ constexpr std::array kScreens = {
     UILogicEntry{EUILogicType::EditUI, &LogicOf<EditUI>},
     UILogicEntry{EUILogicType::BuildUI, &LogicOf<BuildUI>},
     UILogicEntry{EUILogicType::ZhizuoUI, &LogicOf<ZhizuoUI>},
+    UILogicEntry{EUILogicType::NewLifeUI, &LogicOf<NewLifeUI>},
     UILogicEntry{EUILogicType::FarmBackUI, &LogicOf<FarmBackUI>},
     UILogicEntry{EUILogicType::YulanUI, &LogicOf<YulanUI>},
     UILogicEntry{EUILogicType::TopMenuUI, &LogicOf<TopMenuUI>},

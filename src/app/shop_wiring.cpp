@@ -1,13 +1,18 @@
-// The ports' operations that lead to the inn and shop-building screens, and what those screens read of the heroes
-// inside a building.
+// The ports' operations that lead to the inn, the shop-building and the new-resident screens, and what those screens
+// read of the heroes inside a building.
 #include "app/town_link_wiring.h"
 #include "app/town_wiring.h"
+#include "screens/hero/new_life_ui.h"
 #include "screens/hero/weapon_build_ui.h"
 #include "screens/town/lvguan_build_ui.h"
 #include "units/hero.h"
 #include "world/objects/build_item.h"
 
 namespace foothill {
+
+void TownWiring::OpenNewLife() {
+    NewLifeUI::Instance().Open();
+}
 
 void TownWiring::OpenInn(const std::shared_ptr<BuildItem>& inn) {
     LvguanBuildUI::Instance().Open(inn);

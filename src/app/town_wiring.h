@@ -66,6 +66,7 @@ public:
     void SetDelSprite(const std::string& sprite, Vec2 size, std::optional<Vec2> at) override;
     void SetDelSprite2(bool shown, const std::string& sprite, Vec2 size) override;
     void ShowAddGoldEff(int coins) override;
+    void OpenNewLife() override;
     void OpenInn(const std::shared_ptr<BuildItem>& inn) override;
     void OpenShopBuilding(const std::shared_ptr<BuildItem>& shop) override;
     void BuildUpdateHero(const std::shared_ptr<BuildItem>& shop) override;

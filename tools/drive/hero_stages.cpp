@@ -16,6 +16,7 @@
 #include "screens/hero/hero_list_ui.h"
 #include "screens/hero/hero_msg_ui.h"
 #include "screens/hero/item_info_ui.h"
+#include "screens/hero/new_life_ui.h"
 #include "ui/framework/pop_word_ui.h"
 
 namespace foothill {
@@ -111,6 +112,15 @@ const StageEntry kHeroMsg("HeroMsgUI", [](Driver& driver) {
     offer.Type = EHeroMsgType::TradeOffer;
     HeroMsgUI::Instance().Open(offer);
     driver.Frames(3 * kFramesToSettle);
+});
+
+// The moment of the reveal, with two kinds revealed before.
+const StageEntry kNewLife("NewLifeUI", [](Driver& driver) {
+    SetUpScreens(driver);
+    GameData::Instance().Init();
+    GameData::Instance().NewLifeIDList = {40, 24};
+    NewLifeUI::Instance().Open();
+    driver.Frames(6 * kFramesToSettle);
 });
 
 }  // namespace

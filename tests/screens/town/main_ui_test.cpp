@@ -252,5 +252,14 @@ TEST_F(MainUITest, ABubbleOpensItsHerosOldestMessageAndIsThenHidden) {
     EXPECT_TRUE(list.empty());
 }
 
+// The town settles an expedition whether or not the HUD is open; the markers wait for the next build.
+TEST_F(MainUITest, TheNoticeBoardMarkersWaitWhileTheHudIsClosed) {
+    EXPECT_NO_THROW(MainUI::Instance().SetGaoshiban(true));
+    EXPECT_NO_THROW(MainUI::Instance().SetGaoshibanBtn(true));
+    OpenTown();
+    MainUI::Instance().SetGaoshiban(true);
+    EXPECT_TRUE(Shown("MainUI", "TL/Grid/gaoshiban"));
+}
+
 }  // namespace
 }  // namespace foothill
