@@ -31,6 +31,7 @@
 #include "screens/battle/skill_choice_ui.h"
 #include "screens/battle/skill_info_ui.h"
 #include "screens/battle/team_ui.h"
+#include "ui/framework/pop_word_ui.h"
 #include "units/player.h"
 #include "widgets/grid.h"
 #include "widgets/sprite.h"
@@ -268,6 +269,7 @@ const StageEntry kTeam("TeamUI", [](Driver& driver) {
     data.Init();
     for (int uid : {1, 2}) data.PetList.push_back(std::make_shared<PetData>(kKnight + uid - 1, uid));
     data.TeamUIdList = {1, 0, 2, 0, 0, 0};
+    PopWordUI::Instance().Open();
     TeamUI::Instance().Open();
     driver.Frames(kFramesToSettle);
 });
@@ -275,6 +277,7 @@ const StageEntry kTeam("TeamUI", [](Driver& driver) {
 const StageEntry kDie("DieUI", [](Driver& driver) {
     SetUpScreens(driver);
     GameData::Instance().Init();
+    PopWordUI::Instance().Open();
     DieUI::Instance().Open();
     driver.Frames(kFramesToSettle);
 });

@@ -66,7 +66,7 @@ FightDriver::~FightDriver() {
 
 std::shared_ptr<BattleUnit> FightDriver::Add(const FighterPlan& plan) {
     const int index = FreeSlot(plan.side);
-    auto unit = BattleUnit::Make(kHeroRow, std::max(index, 0), ++uid_, plan.side);
+    auto unit = BattleUnit::Make(plan.row, std::max(index, 0), ++uid_, plan.side);
     unit->baseAtt[static_cast<int>(EAID_MaxHP)] = plan.hp;
     unit->baseAtt[static_cast<int>(EAID_MaxMP)] = 100;
     unit->baseAtt[static_cast<int>(EAID_Attack)] = plan.attack;

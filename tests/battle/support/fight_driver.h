@@ -17,6 +17,7 @@ class BattleTest;
 // One fighter to bring in.
 struct FighterPlan {
     EUnitType side = EUnitType::Hero;
+    int row = 9001;  // of the hero table
     int hp = 300;
     int attack = 40;
     int speed = 50;
