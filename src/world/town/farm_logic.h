@@ -75,8 +75,6 @@ public:
     void JinglingCarreyLoot(LootItem& loot);
     void CheckLootItemGoldBox() {}
     int FroceChangeBuildUID(int uid);
-    // Leaves the town for a layer of a mine, behind the fade.
-    void GoToKD(int mineId, int mineUid, int layer);
 
     // After a building is freed, the standing buildings that share its tiles write their footprints again.
     void RewriteOverlapping(const BuildItem& freed);

@@ -12,6 +12,7 @@
 #include "ui/framework/change_day_effect_ui.h"
 #include "units/animals.h"
 #include "units/pet.h"
+#include "world/mine/mine_logic.h"
 #include "world/objects/build_item.h"
 #include "world/objects/crops.h"
 #include "world/objects/gatherables.h"
@@ -66,7 +67,11 @@ void FarmLogic::HouseIn(int houseId) {
 
 void FarmLogic::GoToKD(int mineId, int mineUid, int layer) {
     LeaveFor(&FarmLogic::ArriveInMine);
-    GetTownPort().EnterMine(mineId, mineUid, layer);
+    MineLogic& mine = MineLogic::Instance();
+    mine.MineMapID = mineId;
+    mine.MineMapUID = mineUid;
+    mine.MineLayer = layer;
+    mine.InType = 1;
     GameData& game = GameData::Instance();
     game.MineMapID = mineId;
     game.MineMapUID = mineUid;
@@ -97,7 +102,8 @@ void FarmLogic::ArriveInHouse(Timer& timer) {
 void FarmLogic::ArriveInMine(Timer& timer) {
     TimerManager::Instance().Dispose(timer.onTimerTick);
     Clear();
-    GetTownPort().OpenMineHud();
+    MinePort::Current().CloseTownHud();
+    MinePort::Current().OpenMineHud();
 }
 
 void FarmLogic::ShowNpcTalking(int npcId) {

@@ -76,8 +76,6 @@ public:
     virtual void GaoshibanClick() {}
     // Other map modes and the NPC talk; the town has been cleared when a mode's HUD opens.
     virtual void OpenHouseHud() {}
-    virtual void EnterMine(int /*mapId*/, int /*mapUid*/, int /*layer*/) {}
-    virtual void OpenMineHud() {}
     virtual void OpenNpcTalk(int /*npcId*/) {}
     // The town's music, HUD, top bar and camera, back after a game played over the town.
     virtual void RestoreTownView() {}
