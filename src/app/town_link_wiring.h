@@ -34,6 +34,7 @@ public:
     int AnimalCount() override;
     int PlotCount() override;
     int JinglingNum(int id) override;
+    void ForceAnimalsReady() override;
 
     void SetCameraSize(float size) override;
     void ReSetNormalSize() override;

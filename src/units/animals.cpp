@@ -279,7 +279,7 @@ bool Animals::bYongji() {
     int near = -1;  // this animal is among them
     const Vec3 at = Position();
     for (const Vec3& other : animals) {
-        if (glm::distance(Vec2(other), Vec2(at)) < kCrowdDistance && ++near > kCrowdNeighbours) return true;
+        if (glm::distance(Vec2(other), Vec2(at)) <= kCrowdDistance && ++near > kCrowdNeighbours) return true;
     }
     return false;
 }
