@@ -30,6 +30,7 @@
 #include "screens/town/build_ui.h"
 #include "screens/town/edit_ui.h"
 #include "screens/town/farm_back_ui.h"
+#include "screens/town/jiaoyi_ui.h"
 #include "screens/town/lvguan_build_ui.h"
 #include "screens/town/main_ui.h"
 #include "screens/town/open_gift_ui.h"
@@ -75,6 +76,7 @@ constexpr std::array kScreens = {
     UILogicEntry{EUILogicType::ZhizuoUI, &LogicOf<ZhizuoUI>},
     UILogicEntry{EUILogicType::NewLifeUI, &LogicOf<NewLifeUI>},
     UILogicEntry{EUILogicType::FarmBackUI, &LogicOf<FarmBackUI>},
+    UILogicEntry{EUILogicType::JiaoyiUI, &LogicOf<JiaoyiUI>},
     UILogicEntry{EUILogicType::YulanUI, &LogicOf<YulanUI>},
     UILogicEntry{EUILogicType::TopMenuUI, &LogicOf<TopMenuUI>},
     UILogicEntry{EUILogicType::ItemInfoUI, &LogicOf<ItemInfoUI>},
