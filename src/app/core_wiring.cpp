@@ -5,7 +5,7 @@
 #include "data/language.h"
 #include "data/player/farm_data.h"
 #include "data/player/game_data.h"
-#include "screens/battle/battle_main_ui.h"
+#include "screens/house/house_main_ui.h"
 #include "screens/mine/mine_main_ui.h"
 #include "screens/town/main_ui.h"
 #include "screens/town/top_menu_ui.h"
@@ -43,7 +43,7 @@ void CoreWiring::OpenTopMenu() {
 void CoreWiring::PauseHuds() {
     MainUI::Instance().Onpause();
     MineMainUI::Instance().Onpause();
-    BattleMainUI::Instance().Onpause();
+    HouseMainUI::Instance().Onpause();
 }
 
 void CoreWiring::TimeCheck(bool hasFocus) {

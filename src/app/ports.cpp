@@ -3,6 +3,7 @@
 #include "app/core_wiring.h"
 #include "app/data_wiring.h"
 #include "app/framework_wiring.h"
+#include "app/house_wiring.h"
 #include "app/mine_wiring.h"
 #include "app/screens_wiring.h"
 #include "app/town_link_wiring.h"
@@ -20,6 +21,7 @@ void InstallPorts() {
     static TownLinkWiring town_link;
     static ScreensWiring screens;
     static MineWiring mine;
+    static HouseWiring house;
     CorePort::Install(&core);
     DataPort::Install(&data);
     FrameworkPort::Set(&framework);
@@ -28,6 +30,7 @@ void InstallPorts() {
     TownLink::Install(&town_link);
     ScreensPort::Set(&screens);
     MinePort::Install(&mine);
+    SetHousePort(&house);
 }
 
 }  // namespace foothill

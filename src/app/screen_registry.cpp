@@ -17,6 +17,9 @@
 #include "screens/hero/item_info_ui.h"
 #include "screens/hero/new_life_ui.h"
 #include "screens/hero/weapon_build_ui.h"
+#include "screens/house/fish_tank_ui.h"
+#include "screens/house/fishing_ui.h"
+#include "screens/house/house_main_ui.h"
 #include "screens/more/tujian_ui.h"
 #include "screens/system/about_ui.h"
 #include "screens/system/game_set_ui.h"
@@ -30,7 +33,6 @@
 #include "screens/town/build_ui.h"
 #include "screens/town/edit_ui.h"
 #include "screens/town/farm_back_ui.h"
-#include "screens/town/jiaoyi_ui.h"
 #include "screens/town/lvguan_build_ui.h"
 #include "screens/town/main_ui.h"
 #include "screens/town/open_gift_ui.h"
@@ -73,17 +75,19 @@ constexpr std::array kScreens = {
     UILogicEntry{EUILogicType::AboutUI, &LogicOf<AboutUI>},
     UILogicEntry{EUILogicType::EditUI, &LogicOf<EditUI>},
     UILogicEntry{EUILogicType::BuildUI, &LogicOf<BuildUI>},
+    UILogicEntry{EUILogicType::FishingUI, &LogicOf<FishingUI>},
     UILogicEntry{EUILogicType::ZhizuoUI, &LogicOf<ZhizuoUI>},
     UILogicEntry{EUILogicType::NewLifeUI, &LogicOf<NewLifeUI>},
     UILogicEntry{EUILogicType::FarmBackUI, &LogicOf<FarmBackUI>},
-    UILogicEntry{EUILogicType::JiaoyiUI, &LogicOf<JiaoyiUI>},
     UILogicEntry{EUILogicType::YulanUI, &LogicOf<YulanUI>},
     UILogicEntry{EUILogicType::TopMenuUI, &LogicOf<TopMenuUI>},
+    UILogicEntry{EUILogicType::HouseMainUI, &LogicOf<HouseMainUI>},
     UILogicEntry{EUILogicType::ItemInfoUI, &LogicOf<ItemInfoUI>},
     UILogicEntry{EUILogicType::OpenGiftUI, &LogicOf<OpenGiftUI>},
     UILogicEntry{EUILogicType::BattleResultUI, &LogicOf<BattleResultUI>},
     UILogicEntry{EUILogicType::LogoUI, &LogicOf<LogoUI>},
     UILogicEntry{EUILogicType::BattleUnitInfoUI, &LogicOf<BattleUnitInfoUI>},
+    UILogicEntry{EUILogicType::HudongUI, &LogicOf<HudongUI>},
     UILogicEntry{EUILogicType::GuajiUI, &LogicOf<GuajiUI>},
     UILogicEntry{EUILogicType::WeaponBuildUI, &LogicOf<WeaponBuildUI>},
     UILogicEntry{EUILogicType::HeroListUI, &LogicOf<HeroListUI>},
@@ -102,6 +106,7 @@ constexpr std::array kScreens = {
 void RegisterScreens() {
     UILogicManager::SetEntries(kScreens);
     RegisterTownScreenComponents();
+    RegisterHouseScreenComponents();
     RegisterBattleComponents();
     RegisterTeamComponents();
     RegisterSystemScreenComponents();

@@ -10,6 +10,7 @@ class ScreensWiring : public ScreensPort {
 public:
     void OpenHeroDetail(int uid) override;
     void SetHeroIdle(int uid) override;
+    void LeaveForTown(EGameLogicType mode) override;
 };
 
 }  // namespace foothill

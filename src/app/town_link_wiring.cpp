@@ -12,7 +12,6 @@
 #include "screens/system/game_set_ui.h"
 #include "screens/system/gushi_ui.h"
 #include "screens/system/teach_ui.h"
-#include "units/animals.h"
 #include "units/game_camera.h"
 #include "units/jingling.h"
 #include "world/edit/edit_manager.h"
@@ -120,14 +119,6 @@ int TownLinkWiring::PlotCount() {
 int TownLinkWiring::JinglingNum(int id) {
     const auto& spirits = FarmLogic::Instance().JinglingList;
     return static_cast<int>(std::ranges::count_if(spirits, [id](const auto& spirit) { return spirit->ID == id; }));
-}
-
-void TownLinkWiring::ForceAnimalsReady() {
-    const auto& animals = FarmLogic::Instance().AnimalList;
-    for (std::size_t i = 0; i < animals.size(); ++i) {
-        const auto animal = animals[i];
-        animal->ForceChangeShouHuo();
-    }
 }
 
 void TownLinkWiring::SetCameraSize(float size) {

@@ -34,7 +34,6 @@ public:
     int AnimalCount() override;
     int PlotCount() override;
     int JinglingNum(int id) override;
-    void ForceAnimalsReady() override;
 
     void SetCameraSize(float size) override;
     void ReSetNormalSize() override;
@@ -51,6 +50,13 @@ public:
     void OpenHeroMessage(const std::shared_ptr<HeroMsgData>& message) override;
     void DrawPortrait(Node& model, const std::shared_ptr<HeroData>& hero) override;
     void BackFromMine() override;
+
+    // The house and the water: in house_link_wiring.cpp.
+    void ShowOtherHud() override;
+    void OpenFishTank(int id) override;
+    void CloseFishTank() override;
+    void FishingUIOK() override;
+    void FishFail() override;
 };
 
 }  // namespace foothill

@@ -51,6 +51,8 @@ public:
     void SetGaoshibanBtn() override;
     void CloseBuildShop() override;
     void HideHud() override;
+    // In house_link_wiring.cpp.
+    void OpenHouseHud() override;
     void ShowHud() override;
     void GaoshibanClick() override;
     void SetHudNormal(bool normal) override;

@@ -15,7 +15,6 @@ namespace foothill {
 void RegisterUnitComponents() {
     RegisterComponent<AnimationPlayer>("AnimationPlayer");
     RegisterComponent<UnitOwnerTag>("UnitOwnerTag");
-    RegisterComponent<UnitHeadText>("UnitHeadText");
     RegisterComponent<GameCamera>("GameCamera");
     RegisterComponent<CameraMove>("CameraMove");
     RegisterComponent<FollowTarget>("FollowTarget");

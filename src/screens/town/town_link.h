@@ -93,6 +93,9 @@ public:
     virtual void OpenHatch(const std::shared_ptr<ItemData>& /*egg*/, bool /*ten*/) {}
     virtual void OpenPlanting(int /*uid*/) {}
     virtual void OpenFishTank(int /*id*/) {}
+    // The reel game's outcome, for the town's avatar.
+    virtual void FishingUIOK() {}
+    virtual void FishFail() {}
     virtual void CloseFishTank() {}
 };
 

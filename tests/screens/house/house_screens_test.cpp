@@ -1,0 +1,221 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "data/data_manager.h"
+#include "data/language.h"
+#include "data/player/game_data.h"
+#include "data/tables/place_records.h"
+#include "screens/house/fish_tank_ui.h"
+#include "screens/house/fishing_ui.h"
+#include "screens/house/house_main_ui.h"
+#include "screens/more/more_screen_test.h"
+#include "units/game_camera.h"
+#include "world/house/house_build_item.h"
+#include "world/house/house_logic.h"
+#include "world/town/farm_logic.h"
+
+namespace foothill {
+namespace {
+
+constexpr int kClown = 351;   // fits every tank
+constexpr int kAngel = 354;   // a medium tank or larger
+constexpr int kPuffer = 355;  // a large tank
+
+class HouseScreensTest : public MoreScreenTest {
+protected:
+    static bool Shown(const std::string& panel, const std::string& path) {
+        const Ref<Node> node = At(panel, path);
+        return node && node->IsActiveInTree();
+    }
+    static bool Hud(const std::string& path) { return Shown("HouseMainUI", path); }
+    static int Bag(int id) { return GameData::Instance().GetItemNum(id); }
+    HouseLogic& house = HouseLogic::Instance();
+};
+
+TEST_F(HouseScreensTest, TheArrangeButtonTwiceGivesTheHudItsNormalLookBack) {
+    Script("stage HouseMainUI\n");
+    EXPECT_TRUE(Hud("Right/btn/hudong")) << "the avatar stands in front of the tank";
+    EXPECT_FALSE(Hud("TR/right/del"));
+    Tap("HouseMainUI/TR/right/bianji");
+    EXPECT_EQ(house.HouseState, EHouseLogicState_normal_Bianji);
+    EXPECT_FALSE(Hud("KivJoystick"));
+    EXPECT_FALSE(Hud("TR/right/seting"));
+    EXPECT_TRUE(Hud("TR/right/bianji/Label2"));
+    EXPECT_EQ(Print("HouseMainUI/TR/right/bianji/Label"), Language::GetLanguage(1094) + "\n");
+    EXPECT_FLOAT_EQ(GameCamera::Instance->size, 1);
+
+    Tap("HouseMainUI/TR/right/bianji");
+    EXPECT_EQ(house.HouseState, EHouseLogicState_normal);
+    EXPECT_TRUE(Hud("KivJoystick"));
+    EXPECT_TRUE(Hud("TR/right/seting"));
+    EXPECT_FALSE(Hud("TR/right/bianji/Label2"));
+    EXPECT_FALSE(Hud("TR/right/del"));
+    EXPECT_FALSE(Hud("TR/right/yugang"));
+    EXPECT_EQ(Print("HouseMainUI/TR/right/bianji/Label"), "\n");
+    EXPECT_TRUE(Hud("Right/btn/hudong")) << "refreshed when arranging ends";
+}
+
+TEST_F(HouseScreensTest, FeedingHidesTheHudUntilTheOverlaySaysDone) {
+    Script("stage HouseMainUI\n");
+    Tap("HouseMainUI/Right/btn/hudong");
+    EXPECT_EQ(house.HouseState, EHouseLogicState_hudong);
+    EXPECT_FALSE(Hud("TR/right"));
+    EXPECT_TRUE(IsOpen("HudongUI"));
+    EXPECT_EQ(Print("HudongUI/B/info/tip"), Language::GetLanguage(1244) + "\n");
+    Tap("HudongUI/B/info/Button");
+    EXPECT_EQ(house.HouseState, EHouseLogicState_normal);
+    EXPECT_TRUE(Hud("TR/right"));
+    EXPECT_TRUE(Hud("KivJoystick"));
+}
+
+TEST_F(HouseScreensTest, LeavingAndEnteringTheShowHouseGoesThroughTheTown) {
+    Script("stage house\n");
+    house.BackFarm();
+    Script("frames 30\n");
+    EXPECT_TRUE(IsOpen("MainUI"));
+    EXPECT_FALSE(IsOpen("HouseMainUI"));
+    EXPECT_EQ(GameData::LogicType, EGameLogicType::farm);
+    FarmLogic::Instance().HouseIn(HouseLogic::kShowHouse);
+    Script("frames 30\n");
+    ASSERT_TRUE(IsOpen("HouseMainUI"));
+    EXPECT_EQ(house.BuildList.size(), 18U);
+    EXPECT_FALSE(Hud("TR/right/bianji"));
+    EXPECT_FALSE(Hud("BR/shop"));
+    EXPECT_EQ(At("HouseMainUI", "BR/tujian")->Position(), HouseMainUI::kShowHouseTujianAt);
+}
+
+class ReelTest : public HouseScreensTest {
+protected:
+    // Keeps the bar on the fish, or far from it, for a number of frames.
+    void Hold(bool onFish, int frames) {
+        FishingUI& reel = FishingUI::Instance();
+        for (int i = 0; i < frames && reel.fBar; ++i) {
+            const float fish = reel.fish->Position().x;
+            reel.fBar->SetX(onFish ? fish : (fish > 0 ? fish - 300 : fish + 300));
+            Script("frames 1\n");
+        }
+    }
+};
+
+TEST_F(ReelTest, ABarOnTheFishLandsItAndOneAwayLetsItGoAndNeitherPaysAnything) {
+    Script("stage FishingUI\n");
+    FishingUI& reel = FishingUI::Instance();
+    const auto* row = &*DataManager::Instance().GetFishingConfig(2);
+    const int bag = Bag(row->lootid);
+    const int gold = GameData::Instance().GetGold();
+    reel.fishValue = FishingUI::kStartValue;
+    Hold(true, 60);
+    EXPECT_GT(reel.fishValue, FishingUI::kStartValue);
+    Hold(true, 200);
+    EXPECT_GE(reel.fishValue, 1.0F);
+    Script("frames 30\n");
+    EXPECT_FALSE(IsOpen("FishingUI"));
+
+    FishingUI::Open(2);
+    Script("frames 2\n");
+    reel.LeftClick();
+    Hold(false, 30);
+    EXPECT_LT(reel.fishValue, FishingUI::kStartValue);
+    Hold(false, 100);
+    EXPECT_LE(reel.fishValue, 0.0F);
+    Script("frames 30\n");
+    EXPECT_FALSE(IsOpen("FishingUI"));
+    EXPECT_EQ(Bag(row->lootid), bag);
+    EXPECT_EQ(GameData::Instance().GetGold(), gold);
+}
+
+TEST_F(ReelTest, TheBarGrowsWithTheFishingLevelAndTapsStopAtTheEnd) {
+    Script("stage FishingUI\n");
+    FishingUI& reel = FishingUI::Instance();
+    EXPECT_EQ(reel.barwidth, 80 + 2 * reel.fishingLevel);
+    EXPECT_EQ(reel.barleftoff, -240 + reel.barwidth / 2);
+    reel.fBar->SetX(static_cast<float>(reel.barleftoff) + 4);
+    reel.LeftClick();
+    EXPECT_EQ(reel.fBar->Position().x, reel.barleftoff) << "a tap stops at the limit";
+    reel.fishValue = 1;
+    reel.RightClick();
+    EXPECT_EQ(reel.fBar->Position().x, reel.barleftoff) << "taps after the catch do nothing";
+}
+
+class TankEditorTest : public HouseScreensTest {
+protected:
+    void SetUp() override {
+        Script("stage house\n");
+        for (const int id : {kClown, kAngel, kPuffer}) GameData::Instance().AddItem(id, 2);
+    }
+    FishTankUI& editor = FishTankUI::Instance();
+    // Picks a bag fish on the first fish page and presses the detail's button.
+    void PutIn(int id) {
+        Tap("FishTankUI/info/tag/Grid/4");
+        Tap("FishTankUI/info/fish/grid/parent/" + std::to_string(GameData::Instance().GetItemDataByID(id)->UID));
+        Tap("FishTankUI/info/del/info/btn");
+    }
+};
+
+TEST_F(TankEditorTest, ANewTanksFishComeBackOnceUnlessItIsPlaced) {
+    const int before = Bag(kClown);
+    FishTankUI::Open(2201);
+    Script("frames 5\n");
+    PutIn(kClown);
+    EXPECT_EQ(Bag(kClown), before - 1);
+    ASSERT_EQ(editor.tankdata->fishList.size(), 1);
+    PutIn(kAngel);
+    EXPECT_EQ(editor.tankdata->fishList.size(), 1) << "a small tank takes no medium fish";
+    EXPECT_EQ(Print("FishTankUI/info/del/info/tip"), Language::GetLanguage(1113) + "\n");
+    Tap("FishTankUI/AB/Button");
+    EXPECT_EQ(Bag(kClown), before);
+    Script("frames 20\n");
+
+    FishTankUI::Open(2201);
+    Script("frames 5\n");
+    PutIn(kClown);
+    editor.CloseUI();
+    editor.CloseUI();
+    EXPECT_EQ(Bag(kClown), before) << "a close before placing gives the fish back, once";
+    Script("frames 20\n");
+
+    FishTankUI::Open(2202);
+    Script("frames 5\n");
+    PutIn(kClown);
+    house.AddBuild(2202, 2, 5);
+    editor.CloseUI();
+    EXPECT_EQ(Bag(kClown), before - 1) << "the placed tank keeps its fish";
+    EXPECT_EQ(house.GetBuildItem(editor.tankdata->UID)->TankData, editor.tankdata);
+}
+
+TEST_F(TankEditorTest, EditingStartsFromTheTanksOwnStylesAndACancelPutsEverythingBack) {
+    const auto tank = house.TankDataList.front();
+    tank->w1 = 5;
+    tank->w2 = 3;
+    tank->w3 = 9;
+    const std::size_t fish = tank->fishList.size();
+    const int firstUid = tank->fishList[0]->UID;
+    const int bag = Bag(kClown);
+    FishTankUI::OpenBianji(tank);
+    Script("frames 5\n");
+    EXPECT_EQ(editor.CbgColorIndex, 5);
+    EXPECT_EQ(editor.CBottonColorIndex, 9);
+    PutIn(kClown);
+    PutIn(kClown);
+    EXPECT_EQ(tank->fishList.size(), fish + 2);
+    Tap("FishTankUI/AB/Button");
+    EXPECT_EQ(tank->fishList.size(), fish);
+    EXPECT_EQ(tank->fishList[0]->UID, firstUid);
+    EXPECT_EQ(Bag(kClown), bag);
+    Script("frames 20\n");
+
+    tank->w1 = 12;
+    FishTankUI::OpenBianji(tank);
+    Script("frames 5\n");
+    EXPECT_EQ(editor.CbgColorIndex, FishTankUI::kStartColour) << "a colour outside the table starts from the default";
+    Tap("FishTankUI/info/color/Grid/1/r");
+    Tap("FishTankUI/info/btn2");
+    EXPECT_EQ(tank->w1, FishTankUI::kStartColour);
+    EXPECT_EQ(tank->w2, 4);
+    EXPECT_EQ(tank->w3, 9) << "the untouched bottom keeps its style";
+    EXPECT_FALSE(IsOpen("FishTankUI"));
+}
+
+}  // namespace
+}  // namespace foothill
