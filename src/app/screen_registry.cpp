@@ -33,6 +33,7 @@
 #include "screens/town/build_ui.h"
 #include "screens/town/edit_ui.h"
 #include "screens/town/farm_back_ui.h"
+#include "screens/town/get_item_pop_ui.h"
 #include "screens/town/lvguan_build_ui.h"
 #include "screens/town/main_ui.h"
 #include "screens/town/open_gift_ui.h"
@@ -82,6 +83,7 @@ constexpr std::array kScreens = {
     UILogicEntry{EUILogicType::YulanUI, &LogicOf<YulanUI>},
     UILogicEntry{EUILogicType::TopMenuUI, &LogicOf<TopMenuUI>},
     UILogicEntry{EUILogicType::HouseMainUI, &LogicOf<HouseMainUI>},
+    UILogicEntry{EUILogicType::GetItemPopUI, &LogicOf<GetItemPopUI>},
     UILogicEntry{EUILogicType::ItemInfoUI, &LogicOf<ItemInfoUI>},
     UILogicEntry{EUILogicType::OpenGiftUI, &LogicOf<OpenGiftUI>},
     UILogicEntry{EUILogicType::BattleResultUI, &LogicOf<BattleResultUI>},
