@@ -7,6 +7,7 @@
 #include "core/asset_manager.h"
 #include "core/audio_tools.h"
 #include "core/global_variable.h"
+#include "data/data_manager.h"
 #include "data/language.h"
 #include "data/player/game_data.h"
 #include "data/player/pet_data.h"
@@ -24,8 +25,12 @@
 #include "widgets/label.h"
 #include "widgets/panel.h"
 #include "widgets/tween.h"
+#include "world/objects/build_item.h"
 #include "world/objects/loot_item.h"
+#include "world/objects/map_item_show.h"
 #include "world/objects/npc.h"
+#include "world/town/farm_logic.h"
+#include "world/town/town_port.h"
 
 namespace foothill {
 
@@ -241,6 +246,13 @@ void BattleMapLogic::Clear() {
     UnitParent = nullptr;
 }
 
+void BattleMapLogic::AddMapItem(int id, Pos pos) {
+    const auto item = std::make_shared<MapItemShow>(id, ++uid);
+    item->PosTile = Vec2(pos.y, pos.x);
+    item->LoadAndInstance();
+    mapItemList.push_back(item);
+}
+
 void BattleMapLogic::AddExItem(int id, int uid, Pos pos) {
     const auto spot = std::make_shared<NpcEx>(id, uid);
     spot->PosTile = Vec2(pos.y, pos.x);
@@ -270,6 +282,41 @@ void BattleMapLogic::AddMonster(const std::vector<int>& ids, Pos pos) {
     monster->TilePos = pos;
     monster->LoadAndInstance();
     MonsterList.push_back(monster);
+}
+
+// The building's row is looked up as the town does, though nothing here reads it.
+void BattleMapLogic::AddBuild(int id, int x, int y) {
+    DataManager::Instance().GetBuildConfig(id);
+    const auto build = std::make_shared<BuildItem>(id, ++uid);
+    build->PosTile = Vec2(x, std::abs(y));
+    build->LoadAndInstance();
+    BuildList.push_back(build);
+}
+
+void BattleMapLogic::JoyEnd() {
+    if (!myPlayer || myPlayer->CurrentState == EAIState_die) return;
+    if (battleState != EBattleMapState::EBattleMapState_normal) return;
+    if (myPlayer->CurrentState != EAIState_idle) myPlayer->ChangeState(EAIState_idle);
+    CheckDoing(true);
+}
+
+// An action spot on the player's own tile goes first; then ore within reach.
+void BattleMapLogic::CheckDoing(bool b) {
+    if (!myPlayer) return;
+    if (myPlayer->CurrentState != EAIState_idle) myPlayer->ChangeState(EAIState_idle);
+    const Vec2 at = myPlayer->GetTile();
+    if (b) {
+        for (const auto& spot : ExItemList) {
+            if (spot->GetTile() != at || !spot->BDoing()) continue;
+            GetTownPort().PlayerDoAction(*spot);
+            return;
+        }
+    }
+    for (const auto& mine : mapMineList) {
+        if (!FarmLogic::BDistance(mine->Position(), myPlayer->Position(), kMineReach) || !mine->BDoing()) continue;
+        GetTownPort().PlayerDoAction(*mine);
+        return;
+    }
 }
 
 void BattleMapLogic::CreateLootItem(int id, Vec3 position, Vec3 attackpos, bool b) {

@@ -41,6 +41,7 @@ public:
     static constexpr float kHomeDelay = 0.5f;
     static constexpr int kTrailStep = 20;
     static constexpr int kFastMove = 300;
+    static constexpr float kMineReach = 70;
 
     Ref<Node> GetUnitParent();
     int GetUID() { return ++uid; }
@@ -54,11 +55,17 @@ public:
     void BackFarm();
     void Clear();
 
-    // Placing objects. `AddExItem` takes its cell as (row, column); the others as (column, row).
+    // Placing objects. `AddMapItem` and `AddExItem` take their cell as (row, column); the others as (column, row).
+    void AddMapItem(int id, Pos pos);
     void AddExItem(int id, int uid, Pos pos);
     void AddMapMine(int id, int uid, Pos pos);
     void AddBox(int id, Pos pos, bool bBig);
     void AddMonster(const std::vector<int>& ids, Pos pos);
+    void AddBuild(int id, int x, int y);
+
+    // The joystick let go: the player stops and acts on what it stands by.
+    void JoyEnd();
+    void CheckDoing(bool b);
 
     // Loot.
     void CreateLootItem(int id, Vec3 position, Vec3 attackpos, bool b);
