@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/town_camera.h"
+#include "screens/hero/equip_info_ui.h"
 #include "screens/hero/fuben_info_ui.h"
 #include "screens/hero/fuben_ui.h"
 #include "screens/hero/hero_list_ui.h"
@@ -172,6 +173,11 @@ void TownLinkWiring::DrawPortrait(Node& model, const std::shared_ptr<HeroData>& 
 // Fainting in the mine sends the player home without saving the layer.
 void TownLinkWiring::BackFromMine() {
     MineLogic::Instance().BackFarm();
+}
+
+// From the bag's use button, where breaking the piece up is offered.
+void TownLinkWiring::OpenEquipInfo(int uid) {
+    EquipInfoUI::Instance().Open(uid, EquipInfoUI::kFromBag, 0, 0);
 }
 
 }  // namespace foothill

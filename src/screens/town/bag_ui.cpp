@@ -363,7 +363,9 @@ void BagUI::EggBack() {
     }
 }
 
+// The equipment detail may have been opened over something other than the bag.
 void BagUI::EquipFenjieBack() {
+    if (!transform) return;
     HideSelectedSlot();
     ShowItemInfo(0, nullptr);
 }
