@@ -5,6 +5,7 @@
 #include "data/language.h"
 #include "data/player/farm_data.h"
 #include "data/player/game_data.h"
+#include "screens/battle/battle_main_ui.h"
 #include "screens/house/house_main_ui.h"
 #include "screens/mine/mine_main_ui.h"
 #include "screens/town/main_ui.h"
@@ -44,6 +45,7 @@ void CoreWiring::PauseHuds() {
     MainUI::Instance().Onpause();
     MineMainUI::Instance().Onpause();
     HouseMainUI::Instance().Onpause();
+    BattleMainUI::Instance().Onpause();
 }
 
 void CoreWiring::TimeCheck(bool hasFocus) {

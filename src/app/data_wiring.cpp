@@ -1,5 +1,6 @@
 #include "app/data_wiring.h"
 
+#include "screens/battle/battle_main_ui.h"
 #include "screens/mine/mine_main_ui.h"
 #include "screens/town/main_ui.h"
 #include "screens/town/top_menu_ui.h"
@@ -57,6 +58,10 @@ Pos DataWiring::PlayerTile() {
     const Vec3 at = FarmLogic::Instance().PlayerPosition();
     const Vec2 tile = PixelToTile({at.x, at.y});
     return {static_cast<int>(tile.x), static_cast<int>(tile.y)};
+}
+
+void DataWiring::UpdateChiBangBtn() {
+    BattleMainUI::Instance().UpdateChiBangBtn();
 }
 
 void DataWiring::UpdateBombBtn() {

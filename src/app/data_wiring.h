@@ -11,6 +11,7 @@ public:
     void ShowAddGoldEffLabel(int num) override;
     void CheckGift() override;
     void UpdateBombBtn() override;
+    void UpdateChiBangBtn() override;
     void AddBroadcastMsg(const std::string& info, bool atFront) override;
     void PopLevel(const std::string& info) override;
     // Of the town's HUD; the mine's and the exploration map's are not part of the game so far.

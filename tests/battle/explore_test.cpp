@@ -6,6 +6,7 @@
 #include "core/global_variable.h"
 #include "data/language.h"
 #include "data/player/game_data.h"
+#include "screens/battle/battle_main_ui.h"
 #include "support/battle_test.h"
 #include "units/a_star_utils.h"
 #include "units/player.h"
@@ -163,6 +164,29 @@ TEST_F(ExploreTest, WithoutATargetOnlyTheWayToTheNextMapIsSought) {
     map.battleState = EBattleMapState::EBattleMapState_gotoBattle;
     map.GuajiThink();
     EXPECT_TRUE(map.MoveList.empty());
+}
+
+// The exploration HUD is never loaded in the game; the mode goes on without it.
+TEST_F(ExploreTest, ABattleStartsAndTheJoystickLetsGoWithoutTheExplorationHud) {
+    BattleMainUI& hud = BattleMainUI::Instance();
+    hud.Show();
+    hud.UpdateChiBangBtn();
+    hud.Onpause();
+    map.MoveList = {Vec2(1, 1), Vec2(2, 1)};
+    player->ChangeState(EAIState_walk);
+    map.stateTime = 3;
+    map.ChangeState(EBattleMapState::EBattleMapState_gotoBattle);
+    EXPECT_EQ(player->CurrentState, EAIState_idle);
+    EXPECT_TRUE(map.MoveList.empty());
+    EXPECT_EQ(map.stateTime, 0);
+
+    // In a battle the joystick does nothing; back on the map it stops the player.
+    player->ChangeState(EAIState_walk);
+    map.JoyEnd();
+    EXPECT_EQ(player->CurrentState, EAIState_walk);
+    map.ChangeState(EBattleMapState::EBattleMapState_normal);
+    map.JoyEnd();
+    EXPECT_EQ(player->CurrentState, EAIState_idle);
 }
 
 TEST_F(ExploreTest, TheAutoExploreLabelGrowsItsDotsOverTwentyFourSteps) {
