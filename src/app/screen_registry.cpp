@@ -16,6 +16,7 @@
 #include "screens/hero/hero_msg_ui.h"
 #include "screens/hero/item_info_ui.h"
 #include "screens/hero/new_life_ui.h"
+#include "screens/hero/pet_ui.h"
 #include "screens/hero/weapon_build_ui.h"
 #include "screens/house/fish_tank_ui.h"
 #include "screens/house/fishing_ui.h"
@@ -112,6 +113,7 @@ void RegisterScreens() {
     RegisterBattleComponents();
     RegisterTeamComponents();
     RegisterSystemScreenComponents();
+    TeamUI::openPetInfo = [](int uid, int viewType) { PetInfoUI::Instance().Open(uid, viewType); };
 }
 
 }  // namespace foothill
