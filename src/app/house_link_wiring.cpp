@@ -42,7 +42,10 @@ void TownLinkWiring::FishFail() {
 
 void ScreensWiring::LeaveForTown(EGameLogicType mode) {
     if (mode == EGameLogicType::house) HouseLogic::Instance().BackFarm();
-    if (mode == EGameLogicType::mine) MineLogic::Instance().BackFarm();
+    if (mode == EGameLogicType::mine) {
+        MineLogic::Instance().Save();
+        MineLogic::Instance().BackFarm();
+    }
 }
 
 }  // namespace foothill

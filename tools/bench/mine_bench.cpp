@@ -34,7 +34,8 @@ void AddBenchMine() {
     tables.Table<MineConfig>().Data.push_back(row);
 }
 
-void GenerateAndBuildALayer(benchmark::State& state) {
+// The layer is made whole, or only its grid when `draw` is false, so that the drawing's share shows.
+void MakeLayers(benchmark::State& state, bool draw) {
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "foothill-bench-mine";
     HeadlessPlatform platform({.data_folder = data, .asset_folder = Assets::LocateFolder()});
     Engine engine(platform);
@@ -55,9 +56,10 @@ void GenerateAndBuildALayer(benchmark::State& state) {
     for (auto _ : state) {
         BattleFuncion::SetRandomSeed(seed++);
         map.CreateMap();
-        map.LoadMapData();
+        if (draw) map.LoadMapData();
         state.PauseTiming();
-        if (map.height != kSide || map.width != kSide) state.SkipWithError("the layer has the wrong size");
+        if (map.mdata.Rows() != kSide || map.mdata.Columns() != kSide)
+            state.SkipWithError("the layer has the wrong size");
         map.ClearMap();
         mine.LootItemList.clear();
         engine.Frame();
@@ -65,7 +67,15 @@ void GenerateAndBuildALayer(benchmark::State& state) {
     }
     std::filesystem::remove_all(data);
 }
+void GenerateAndBuildALayer(benchmark::State& state) {
+    MakeLayers(state, true);
+}
 BENCHMARK(GenerateAndBuildALayer)->Unit(benchmark::kMillisecond);
+
+void GenerateALayersGrid(benchmark::State& state) {
+    MakeLayers(state, false);
+}
+BENCHMARK(GenerateALayersGrid)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace foothill

@@ -48,7 +48,7 @@ void SetUpTown(Driver& driver) {
 // There is no game camera in a stage, so the map camera is put over the player.
 void LookAtPlayer() {
     const Vec3 at = MineLogic::Instance().PlayerPosition();
-    Scene::Get("MapRoot/Camera").SetPosition({at.x, at.y - 120});
+    Scene::Get("MapRoot/Camera").SetPosition({at.x, at.y + 160});
 }
 
 // The player walks to the nearest rock on the right and swings at it, then drops a bomb and steps away.
