@@ -7,6 +7,7 @@
 #include "engine/platform/clock.h"
 #include "engine/scene/scene.h"
 #include "units/animals.h"
+#include "units/hero.h"
 #include "units/jingling.h"
 #include "widgets/panel.h"
 #include "widgets/tween.h"
@@ -216,7 +217,14 @@ void FarmLogic::ChangeState(EFarmState state) {
     port.SetHudNormal(state == EFarmState_normal);
 }
 
+// Heroes and the buildings they queue at hold each other, so those links go first.
 void FarmLogic::EmptyLists() {
+    for (const auto& build : BuildList) build->WaitHeroList.clear();
+    for (const auto& hero : HeroList) {
+        hero->MovetoBuild = nullptr;
+        hero->outWaitBuild = nullptr;
+    }
+    HeroList.clear();
     GrassList.clear();
     LootItemList.clear();
     otherItemList.clear();
