@@ -9,10 +9,12 @@
 #include "core/resource_manager.h"
 #include "data/data_manager.h"
 #include "data/tables/hero_records.h"
+#include "data/tables/item_records.h"
 #include "data/tables/town_records.h"
 #include "engine/platform/clock.h"
 #include "engine/scene/node.h"
 #include "engine/scene/node_template.h"
+#include "screens/town/new_item_ui.h"
 #include "ui/framework/ui_motion_effects.h"
 #include "units/player.h"
 #include "widgets/panel.h"
@@ -88,7 +90,13 @@ void Box::SetOpen(bool b) {
 // Each draw is made just before its drop, so the seeded order is draw, drop, draw, drop.
 void Box::LootItem() {
     if (!RootTrans) return;
-    if (const Ref<Node> item = RootTrans->Find("item")) item->Show();
+    const Ref<Node> item = RootTrans->Find("item");
+    if (item) item->Show();
+    const int found = NewItemUI::Instance().BoxOpen(BBig);
+    const Row<ItemConfig> row = DataManager::Instance().GetItemConfig(found);
+    if (item && row) {
+        if (const Ref<Sprite> icon = item->TryGet<Sprite>()) icon->SetSprite(row->icon);
+    }
     if (!BBig) return;
     BattleMapLogic& map = BattleMapLogic::Instance();
     const Vec3 at = Position();

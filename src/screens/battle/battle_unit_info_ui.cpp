@@ -5,6 +5,7 @@
 #include "data/player/pet_data.h"
 #include "engine/base/text.h"
 #include "screens/battle/skill_info_ui.h"
+#include "screens/hero/equip_info_ui.h"
 #include "ui/framework/panel_manager.h"
 
 namespace foothill {
@@ -12,6 +13,7 @@ namespace foothill {
 namespace {
 
 constexpr int kFromUnitInfo = 2;
+constexpr int kViewOnly = 3;
 
 }  // namespace
 
@@ -27,6 +29,13 @@ void BattleUnitInfoUI::SkillItemClick(Node& clicked) {
         *i >= static_cast<int>(petData->SkillLevelList.size()))
         return;
     SkillInfoUI::Instance().Open(petData->SkillIDList[*i], petData->SkillLevelList[*i], kFromUnitInfo);
+}
+
+void BattleUnitInfoUI::EquipItemClick(Node& clicked) {
+    if (!petData) return;
+    const std::optional<int> i = TryParseInt(clicked.Name());
+    if (!i || *i < 0 || *i >= static_cast<int>(petData->EquipUIDList.size())) return;
+    EquipInfoUI::Instance().Open(petData->EquipUIDList[*i], kViewOnly, 0, 0);
 }
 
 void BattleUnitInfoUI::Close() {

@@ -1,4 +1,4 @@
-// The detail of one battle unit, with its pet's skills when it stands for a pet.
+// The detail of one battle unit, with its pet's skills and equipment when it stands for a pet.
 #pragma once
 
 #include <memory>
@@ -16,8 +16,9 @@ class BattleUnitInfoUI final : public UILogic<BattleUnitInfoUI> {
 public:
     void Open(const UnitPtr& unit);
 
-    // Reads the shown pet; without one, or without that entry, it does nothing.
+    // Both read the shown pet; without one, or without that entry, they do nothing.
     void SkillItemClick(Node& clicked);
+    void EquipItemClick(Node& clicked);
     void Close();
 
     UnitPtr Unit;

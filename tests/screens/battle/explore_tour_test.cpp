@@ -13,6 +13,7 @@
 #include "screens/battle/battle_pause_ui.h"
 #include "screens/battle/battle_ui.h"
 #include "support/play_test.h"
+#include "ui/framework/panel_manager.h"
 #include "units/a_star_utils.h"
 #include "units/player.h"
 #include "world/objects/loot_item.h"
@@ -77,6 +78,9 @@ TEST_F(ExploreTourTest, APlayerOpensABoxBreaksOreMeetsAMonsterAndGoesHome) {
     box->LootItem();
     ASSERT_EQ(map.LootItemList.size(), 13u);
     Frames(30);
+    EXPECT_TRUE(IsOpen("NewItemUI")) << "the piece of equipment it held is revealed";
+    PanelManager::Instance().ClosePanel("NewItemUI");
+    Frames(10);
 
     // Loot that has settled is picked up, nearest first.
     for (const auto& loot : map.LootItemList) loot->State = 1;
