@@ -398,6 +398,38 @@ void CheckAssets(const Checker& check, const Catalogue& catalogue) {
         NeedAsset(check, catalogue, hero, "model", Names::kSpritePrefix, hero.model.empty() ? "" : hero.model + frames);
         NeedAsset(check, catalogue, hero, "modelbase", Names::kAsset, hero.modelbase);
     }
+    for (const BuildConfig& build : check.Of<BuildConfig>().Rows()) {
+        // A floor's model is the picture laid over the room.
+        const Names model = build.type == EBuildType::EBuildType_diban ? Names::kSprite : Names::kAsset;
+        NeedAsset(check, catalogue, build, "model", model, build.model);
+        NeedAsset(check, catalogue, build, "modelsprite", Names::kSprite, build.modelsprite);
+        NeedAsset(check, catalogue, build, "showres", Names::kSprite, build.showres);
+    }
+    for (const BuffConfig& buff : check.Of<BuffConfig>().Rows()) {
+        NeedAsset(check, catalogue, buff, "icon", Names::kSprite, buff.icon);
+        NeedAsset(check, catalogue, buff, "effect_res", Names::kAsset, buff.effect_res);
+        NeedAsset(check, catalogue, buff, "effect_tick", Names::kAsset, buff.effect_tick);
+    }
+    for (const SkillConfig& skill : check.Of<SkillConfig>().Rows()) {
+        NeedAsset(check, catalogue, skill, "icon", Names::kSprite, skill.icon);
+        NeedAsset(check, catalogue, skill, "skill_hit_effect", Names::kAsset, skill.skill_hit_effect);
+        NeedAsset(check, catalogue, skill, "skill_effect", Names::kAsset, skill.skill_effect);
+        NeedAsset(check, catalogue, skill, "skill_sound", Names::kAsset, skill.skill_sound);
+        NeedAsset(check, catalogue, skill, "effect_jian", Names::kAsset, skill.effect_jian);
+    }
+    for (const NpcConfig& npc : check.Of<NpcConfig>().Rows()) {
+        NeedAsset(check, catalogue, npc, "model", Names::kAsset, npc.model);
+        NeedAsset(check, catalogue, npc, "face", Names::kSprite, npc.face);
+    }
+    for (const HouseConfig& house : check.Of<HouseConfig>().Rows()) {
+        NeedAsset(check, catalogue, house, "res", Names::kAsset, house.res);
+    }
+    for (const FishingConfig& fish : check.Of<FishingConfig>().Rows()) {
+        NeedAsset(check, catalogue, fish, "model", Names::kSprite, fish.model);
+    }
+    for (const PetConfig& pet : check.Of<PetConfig>().Rows()) {
+        NeedAsset(check, catalogue, pet, "model", Names::kSpritePrefix, pet.model);
+    }
     for (const CropsConfig& crop : check.Of<CropsConfig>().Rows()) {
         if (crop.movespeed <= 0) continue;
         NeedAsset(check, catalogue, crop, "model", Names::kAsset, crop.model);
