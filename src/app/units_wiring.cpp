@@ -1,7 +1,10 @@
 #include "app/units_wiring.h"
 
 #include "app/town_wiring.h"
+#include "data/player/game_data.h"
 #include "units/animals.h"
+#include "units/player.h"
+#include "world/mine/mine_logic.h"
 #include "world/objects/build_item.h"
 #include "world/town/farm_logic.h"
 #include "world/town/map_manager.h"
@@ -17,11 +20,14 @@ Ref<Node> UnitsWiring::GetUnitParent() {
     return FarmLogic::Instance().GetUnitParent();
 }
 
+// In the mine the pets follow the mine's avatar along its footprint trail.
 std::shared_ptr<Player> UnitsWiring::GetPlayer() {
+    if (GameData::LogicType == EGameLogicType::mine) return MineLogic::Instance().myPlayer;
     return TownWiring::Avatar();
 }
 
-Vec3 UnitsWiring::GetPetPos(int /*index*/) {
+Vec3 UnitsWiring::GetPetPos(int index) {
+    if (GameData::LogicType == EGameLogicType::mine) return MineLogic::Instance().GetPetPos(index);
     return FarmLogic::Instance().PlayerPosition() + kPetBesideAvatar;
 }
 

@@ -88,8 +88,12 @@ TEST_F(MineTripTest, DiggingBombingAndAnotherLayerLeaveTheTownAsItWas) {
     Hold(90, 70);
     EXPECT_EQ(map.mdata(row, column), 0);
 
+    // A crate of bombs found in the mine shows on the button at once.
+    game.AddItem(kBombChestItem, 1);
+    EXPECT_EQ(Script("print MineMainUI/Right/btn/zhadan/num\n"), "8\n");
     Script("click MineMainUI/Right/btn/zhadan\nframes 1\nclick MineMainUI/Right/btn/zhadan\n");
-    EXPECT_EQ(game.GetItemNum(kBombItem), 2);
+    EXPECT_EQ(game.GetItemNum(kBombItem), 7);
+    EXPECT_EQ(Script("print MineMainUI/Right/btn/zhadan/num\n"), "7\n");
     ASSERT_EQ(mine.bombItemList.size(), 1u);
     const Vec2 bomb = mine.bombItemList[0]->PosTile;
     map.mdata(static_cast<int>(bomb.y) - 1, static_cast<int>(bomb.x)) = kMineRock;
