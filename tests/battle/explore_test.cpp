@@ -4,13 +4,19 @@
 #include "battle/battle_map_manager.h"
 #include "battle/battle_map_objects.h"
 #include "core/global_variable.h"
+#include "core/resource_manager.h"
 #include "data/language.h"
 #include "data/player/game_data.h"
+#include "data/tables/town_records.h"
 #include "screens/battle/battle_main_ui.h"
 #include "support/battle_test.h"
+#include "ui/framework/framework_components.h"
 #include "units/a_star_utils.h"
 #include "units/player.h"
 #include "widgets/label.h"
+#include "widgets/panel.h"
+#include "widgets/sprite.h"
+#include "widgets/widget_components.h"
 #include "world/objects/loot_item.h"
 #include "world/objects/npc.h"
 
@@ -224,6 +230,46 @@ TEST_F(ExploreTest, PetsFollowTheTrailAtTheirOwnDistance) {
     map.UpdatePet();
     EXPECT_TRUE(map.PetList.empty());
     GameData::Instance().TeamUIdList.clear();
+}
+
+TEST_F(ExploreTest, ABoxStandsOnItsCellAndBlocksItAndOreBreaksOnTheSecondBlow) {
+    RegisterWidgetComponents();
+    RegisterFrameworkComponents();
+    Node& layer = Node::Create("unit", Node::Create("map", Node::Create("MapRoot")));
+    map.UnitParent = nullptr;
+    for (const char* model : {"battlebox_modelpkg", "mapmine_modelpkg"})
+        ResourceManager::Instance().CreateResource(model);
+    CropsConfig ore;
+    ore.id = 9001;
+    ore.resfix = "ex_ore_crystal";
+    Tables().Table<CropsConfig>().Data.push_back(ore);
+
+    map.AddBox(1, Pos{3, 5}, true);
+    map.AddMapMine(9001, 7, Pos{6, 2});
+    EXPECT_TRUE(ground.BCouldReach(3, 5)) << "a box blocks its cell once it stands";
+    Frame(3);
+    const auto box = map.BoxList.back();
+    ASSERT_TRUE(box->RootTrans);
+    EXPECT_EQ(box->RootTrans->Position(), Vec2(224, -352));
+    EXPECT_EQ(box->RootTrans->Name(), "box_" + std::to_string(box->UID));
+    EXPECT_EQ(box->RootTrans->Get<Panel>().Depth(), 88);
+    EXPECT_FALSE(ground.BCouldReach(3, 5));
+    box->SetOpen(true);
+    EXPECT_EQ(box->RootTrans->Get<Sprite>("model").SpriteName(), "a2box_gold_open");
+
+    // Ore without loot breaks bare; a blow on the broken node finds nothing to shake.
+    const auto mine = map.mapMineList.back();
+    EXPECT_EQ(mine->RootTrans->Get<Sprite>("model").SpriteName(), "ex_ore_crystal");
+    mine->Attacked(Vec3(0));
+    EXPECT_EQ(map.mapMineList.size(), 1u);
+    mine->Attacked(Vec3(0));
+    EXPECT_TRUE(map.mapMineList.empty());
+    EXPECT_TRUE(map.LootItemList.empty());
+    EXPECT_FALSE(mine->RootTrans);
+    mine->Attacked(Vec3(0));
+    Tables().Table<CropsConfig>().Data.clear();
+    layer.Parent()->Parent()->Destroy();
+    map.UnitParent = nullptr;
 }
 
 TEST_F(ExploreTest, AMonsterShowsItsFirstRealIdAndStandsOnItsCell) {
