@@ -37,7 +37,6 @@ public:
     virtual void CloseMineHud() {}
     virtual void OpenTownHud() {}
     virtual void CloseTownHud() {}
-    virtual void ClearTown() {}
     virtual void Fade(float /*seconds*/) {}
 };
 
