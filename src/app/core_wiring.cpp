@@ -7,7 +7,6 @@
 #include "data/player/game_data.h"
 #include "screens/battle/battle_main_ui.h"
 #include "screens/house/house_main_ui.h"
-#include "screens/house/house_main_ui.h"
 #include "screens/mine/mine_main_ui.h"
 #include "screens/town/main_ui.h"
 #include "screens/town/top_menu_ui.h"

@@ -5,7 +5,7 @@
 
 namespace foothill {
 
-// Operations whose units or map modes are not yet part of the game keep the port's own neutral answer.
+// Operations whose units or map modes the game does not have yet keep the port's own neutral answer.
 class ScreensWiring : public ScreensPort {
 public:
     void OpenHeroDetail(int uid) override;

@@ -114,7 +114,7 @@ void HeroInfoUI::ShowBars() {
 void HeroInfoUI::ShowBar(std::string_view path, int current, int maximum) {
     Node& bar = Child(path);
     const auto width = static_cast<float>(kBarPixelsPerPoint * maximum);
-    for (const char* part : {"Background", "Foreground"}) bar.Get<Sprite>(part).SetWidth(width);
+    for (const char* sprite : {"Background", "Foreground"}) bar.Get<Sprite>(sprite).SetWidth(width);
     bar.Get<ProgressBar>().SetValue(maximum > 0 ? static_cast<float>(current) / static_cast<float>(maximum) : 0);
 }
 
