@@ -24,6 +24,10 @@ void TownWiring::OpenHouseHud() {
     HouseMainUI::Open();
 }
 
+bool TownWiring::PlayerIsFishing() {
+    return Avatar() && Avatar()->CurrentState == EAIState_Fishing;
+}
+
 void TownLinkWiring::OpenFishTank(int id) {
     FishTankUI::Open(id);
 }

@@ -18,6 +18,7 @@
 #include "screens/hero/new_life_ui.h"
 #include "screens/hero/pet_ui.h"
 #include "screens/hero/weapon_build_ui.h"
+#include "screens/house/cangku_ui.h"
 #include "screens/house/fish_tank_ui.h"
 #include "screens/house/fishing_ui.h"
 #include "screens/house/house_main_ui.h"
@@ -84,6 +85,7 @@ constexpr std::array kScreens = {
     UILogicEntry{EUILogicType::YulanUI, &LogicOf<YulanUI>},
     UILogicEntry{EUILogicType::TopMenuUI, &LogicOf<TopMenuUI>},
     UILogicEntry{EUILogicType::HouseMainUI, &LogicOf<HouseMainUI>},
+    UILogicEntry{EUILogicType::CangkuUI, &LogicOf<CangkuUI>},
     UILogicEntry{EUILogicType::GetItemPopUI, &LogicOf<GetItemPopUI>},
     UILogicEntry{EUILogicType::ItemInfoUI, &LogicOf<ItemInfoUI>},
     UILogicEntry{EUILogicType::OpenGiftUI, &LogicOf<OpenGiftUI>},

@@ -53,6 +53,7 @@ public:
     void HideHud() override;
     // In house_link_wiring.cpp.
     void OpenHouseHud() override;
+    bool PlayerIsFishing() override;
     void ShowHud() override;
     void GaoshibanClick() override;
     void SetHudNormal(bool normal) override;

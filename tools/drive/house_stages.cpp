@@ -13,6 +13,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/node_template.h"
 #include "engine/scene/scene.h"
+#include "screens/house/cangku_ui.h"
 #include "screens/house/fish_tank_ui.h"
 #include "screens/house/fishing_ui.h"
 #include "screens/house/house_main_ui.h"
@@ -115,6 +116,29 @@ const StageEntry kTankEditor("FishTankUI", [](Driver& driver) {
     HouseLogic& house = HouseLogic::Instance();
     FishTankUI::OpenBianji(house.TankDataList.front());
     driver.Frames(20);
+});
+
+// The storage box of the house, holding a few things, beside a bag with some more.
+const StageEntry kStorage("CangkuUI", [](Driver& driver) {
+    EnterHouse(driver);
+    GameData& game = GameData::Instance();
+    for (const int id : {61, 62, 63, 70, 250, 281}) game.AddItem(id, 12);
+    int chest = 0;
+    for (const auto& piece : HouseLogic::Instance().BuildList) {
+        if (piece->ID == 2008) chest = piece->UID;
+    }
+    for (const auto& [id, count] : {std::pair{61, 30}, std::pair{281, 8}, std::pair{352, 2}, std::pair{51, 1}}) {
+        game.AddCangkuItem(id, count, chest, 0);
+    }
+    CangkuUI::Open(chest);
+    driver.Frames(20);
+    const std::string grid = "info/cangku/grid/parent";
+    if (const auto panel = CangkuUI::Instance().transform) {
+        if (const auto cells = panel->Find(grid); cells && cells->ChildCount() > 0) {
+            driver.Click("CangkuUI/" + grid + "/" + cells->ChildAt(0).Name());
+            driver.Frames(10);
+        }
+    }
 });
 
 // The fish table of this edition is empty, so the stage brings its own catch.

@@ -23,6 +23,7 @@
 #include "ui/framework/ui_tools.h"
 #include "widgets/panel.h"
 #include "widgets/ui_root.h"
+#include "world/fishing/fishing_pieces.h"
 #include "world/house/fish_in_tank.h"
 #include "world/house/house_logic.h"
 
@@ -630,6 +631,7 @@ void FishItemMono::OnPointerDrag(Vec2 /*canvas*/, Vec2 delta) {
 void RegisterHouseScreenComponents() {
     RegisterComponent<FishItemMono>("FishItemMono");
     RegisterComponent<YuMono>("YuMono");
+    RegisterComponent<FishingLineMono>("FishingLineMono");
 }
 
 }  // namespace foothill

@@ -12,6 +12,7 @@
 #include "ui/framework/change_day_effect_ui.h"
 #include "units/animals.h"
 #include "units/pet.h"
+#include "world/fishing/fishing_pieces.h"
 #include "world/mine/mine_logic.h"
 #include "world/objects/build_item.h"
 #include "world/objects/crops.h"
@@ -33,6 +34,9 @@ constexpr int kMostGrass = 30;
 constexpr int kLowestQuality = 1;
 constexpr int kBigPileFrom = 10;
 constexpr int kFastPlayer = 300;
+// The two fish that come to the float.
+constexpr int kTownFishA = 105;
+constexpr int kTownFishB = 106;
 constexpr Vec3 kPetBeside{-30, 30, 0};
 constexpr char kTownMusic[] = "z_bg2_soundpkg";
 constexpr float kTownMusicVolume = 0.8F;
@@ -167,6 +171,14 @@ void FarmLogic::FishingClick() {
     port.PlayerStartFishing(fishingType == 1 ? EfaceType_right : EfaceType_left);
     port.ShowHudButton("Right/btn/fishing", false);
     port.ShowHudButton("Right/btn/boat", false);
+    const Vec2 tile = PixelToTile(Vec2(PlayerPosition()));
+    const Vec2 water{tile.x + (fishingType == 1 ? 2.0F : -2.0F), tile.y + 1};
+    for (const int id : {kTownFishA, kTownFishB}) {
+        auto fish = std::make_shared<Fish>(id, 1);
+        fish->PosTile = water;
+        fish->LoadAndInstance();
+        otherItemList.push_back(std::move(fish));
+    }
     HideSelect();
 }
 

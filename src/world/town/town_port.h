@@ -30,6 +30,7 @@ public:
     virtual void PlayerDoAction(MapItemBase& /*item*/) {}
     // The avatar turns that way and casts its line.
     virtual void PlayerStartFishing(EfaceType /*facing*/) {}
+    virtual bool PlayerIsFishing() { return false; }
     virtual void StepPlayer() {}
     // Heroes: the set-up from the player state, their steps, the head count and arrivals.
     virtual void InitHero() {}

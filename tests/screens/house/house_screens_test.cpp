@@ -5,7 +5,10 @@
 #include "data/data_manager.h"
 #include "data/language.h"
 #include "data/player/game_data.h"
+#include "data/player/item_data.h"
+#include "data/tables/item_records.h"
 #include "data/tables/place_records.h"
+#include "screens/house/cangku_ui.h"
 #include "screens/house/fish_tank_ui.h"
 #include "screens/house/fishing_ui.h"
 #include "screens/house/house_main_ui.h"
@@ -215,6 +218,72 @@ TEST_F(TankEditorTest, EditingStartsFromTheTanksOwnStylesAndACancelPutsEverythin
     EXPECT_EQ(tank->w2, 4);
     EXPECT_EQ(tank->w3, 9) << "the untouched bottom keeps its style";
     EXPECT_FALSE(IsOpen("FishTankUI"));
+}
+
+}  // namespace
+}  // namespace foothill
+
+namespace foothill {
+namespace {
+
+class StorageTest : public HouseScreensTest {
+protected:
+    static int Chest() {
+        for (const auto& piece : HouseLogic::Instance().BuildList) {
+            if (piece->ID == 2008) return piece->UID;
+        }
+        return 0;
+    }
+    static int Held(int id) {
+        const auto entry = GameData::Instance().GetCankuItemData(id, Chest(), 0);
+        return entry ? entry->GetNum() : 0;
+    }
+    CangkuUI& storage = CangkuUI::Instance();
+};
+
+TEST_F(StorageTest, HoldingMovesOneThenAFifteenthOfWhatIsLeft) {
+    Script("stage CangkuUI\n");
+    GameData::Instance().AddItem(64, 100);
+    Script("frames 2\n");
+    storage.Close();
+    Script("frames 20\n");
+    CangkuUI::Open(Chest());
+    Script("frames 20\n");
+    const int uid = GameData::Instance().GetItemDataByID(64)->UID;
+    Tap("CangkuUI/info/grid/parent/" + std::to_string(uid));
+    std::vector<int> counts{Held(64)};
+    storage.SellClick(*At("CangkuUI", "info/del/info/btn"), true);
+    for (int frame = 0; frame < 30; ++frame) {
+        if (Held(64) != counts.back()) counts.push_back(Held(64));
+        Script("frames 1\n");
+    }
+    storage.SellClick(*At("CangkuUI", "info/del/info/btn"), false);
+    ASSERT_GE(counts.size(), 7U);
+    EXPECT_EQ(std::vector<int>(counts.begin(), counts.begin() + 7), (std::vector<int>{0, 1, 2, 3, 9, 15, 20}));
+    EXPECT_EQ(GameData::Instance().GetItemNum(64), 100 - counts.back());
+    Script("frames 10\n");
+    EXPECT_EQ(Held(64), counts.back()) << "the release stops it";
+}
+
+TEST_F(StorageTest, EquipmentTakenOutOfTheChestArrivesWholeWithItsIdAndTag) {
+    Script("stage house\n");
+    ItemConfig sword;
+    sword.id = 9950;
+    sword.name = "铁剑";
+    sword.icon = "item_61";
+    sword.type = EItemType::Equipment;
+    DataManager::Instance().GetItemTable().Data.push_back(sword);
+    GameData::Instance().AddCangkuItem(9950, 1, Chest(), 777);
+    CangkuUI::Open(Chest());
+    Script("frames 20\n");
+    Tap("CangkuUI/info/cangku/grid/parent/9950_777");
+    storage.SellClick(*At("CangkuUI", "info/del/info/btn"), true);
+    storage.SellClick(*At("CangkuUI", "info/del/info/btn"), false);
+    const auto piece = GameData::Instance().GetItemData(777);
+    ASSERT_TRUE(piece);
+    EXPECT_EQ(piece->GetNum(), 1);
+    EXPECT_EQ(piece->tag, Chest());
+    EXPECT_FALSE(GameData::Instance().GetCankuItemData(9950, Chest(), 777));
 }
 
 }  // namespace
