@@ -7,6 +7,7 @@
 #include "core/resource_manager.h"
 #include "core/timer.h"
 #include "engine/base/log.h"
+#include "engine/draw/material.h"
 #include "engine/draw/texture.h"
 #include "engine/platform/clock.h"
 #include "engine/scene/node_template.h"
@@ -152,6 +153,16 @@ void UIBindingBase::ShowTexture(UITexture* tex, const std::string& resource, boo
             if (!widget) return;
             widget->SetTexture(ResourceManager::Instance().GetResource<Texture>(resource));
             if (perfect) widget->SnapToTextureSize();
+        }));
+}
+
+// A material shared by several quads changes for all of them, as a main texture would.
+void UIBindingBase::SetRenderMainTexture(Node& obj, const std::string& resource) {
+    resourceList.push_back(resource);
+    ResourceManager::Instance().CreateResource(
+        resource, AssetLoadFinish::Fresh([quad = obj.TryGet<MaterialQuad>(), resource](int, const std::any&) {
+            if (!quad) return;
+            quad->material->texture = ResourceManager::Instance().GetResource<Texture>(resource);
         }));
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/asset_manager.h"
+#include "engine/draw/material.h"
 #include "engine/draw/texture.h"
 #include "framework_test.h"
 #include "recording_logic.h"
@@ -186,6 +187,19 @@ protected:
 
     Ref<UITexture> texture;
 };
+
+TEST_F(PanelTextureTest, AMaterialTakesItsMainTextureWhenItArrives) {
+    auto& quad = Node::Create("plate", teach.gameObject).Add<MaterialQuad>();
+    binding.SetRenderMainTexture(quad.Owner(), "portrait_b_texpkg");
+    EXPECT_FALSE(quad.material->texture);
+    Frame();
+    ASSERT_TRUE(quad.material->texture);
+    EXPECT_EQ(quad.material->texture->name, "portrait_b_texpkg");
+    EXPECT_EQ(binding.ResourceList(), std::vector<std::string>{"portrait_b_texpkg"});
+    teach.CloseUI();
+    Frame();
+    EXPECT_EQ(References("portrait_b_texpkg"), 0) << "released with the panel";
+}
 
 TEST_F(PanelTextureTest, ATextureIsAskedForOncePerChangeAndReleasedWithThePanel) {
     binding.SetUITexture(texture.Pointer(), "portrait_a_texpkg");
