@@ -14,6 +14,7 @@
 #include "screens/house/house_main_ui.h"
 #include "screens/more/more_screen_test.h"
 #include "units/game_camera.h"
+#include "units/player.h"
 #include "world/house/house_build_item.h"
 #include "world/house/house_logic.h"
 #include "world/town/farm_logic.h"
@@ -284,6 +285,22 @@ TEST_F(StorageTest, EquipmentTakenOutOfTheChestArrivesWholeWithItsIdAndTag) {
     EXPECT_EQ(piece->GetNum(), 1);
     EXPECT_EQ(piece->tag, Chest());
     EXPECT_FALSE(GameData::Instance().GetCankuItemData(9950, Chest(), 777));
+}
+
+}  // namespace
+}  // namespace foothill
+
+namespace foothill {
+namespace {
+
+TEST_F(HouseScreensTest, DraggingTheStickWalksTheAvatarThatWay) {
+    Script("stage HouseMainUI\n");
+    const Vec3 before = house.myPlayer->Position();
+    Script("drag 175 1087 260 1087\n");
+    const Vec3 after = house.myPlayer->Position();
+    EXPECT_GT(after.x, before.x);
+    EXPECT_EQ(after.y, before.y);
+    EXPECT_EQ(status, 0);
 }
 
 }  // namespace
