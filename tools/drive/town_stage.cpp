@@ -35,6 +35,7 @@ constexpr int kAnimals = 40;
 constexpr int kElves = 20;
 constexpr int kHeroes = 35;
 constexpr int kHeroTemplates = 34;
+constexpr int kPotionShop = 608;
 // The map camera shows 10 % more than one map pixel per canvas pixel.
 constexpr float kCameraHalfHeight = 667 * 1.1F;
 
@@ -144,16 +145,17 @@ void FillTheTown() {
     }
 }
 
-// Heroes spread over the walkable tiles around the avatar, every third one taken.
+// Heroes spread over the roads around the avatar (tile states between ground and bridge), every other tile taken.
 void AddHeroes() {
     FarmLogic& farm = FarmLogic::Instance();
     const MapManager& map = MapManager::Instance();
-    const Vec2 home{static_cast<float>(farm.HeroX), static_cast<float>(farm.HeroY)};
     int seen = 0;
-    for (int row = static_cast<int>(home.y) - 10; row <= static_cast<int>(home.y) + 10; ++row) {
-        for (int column = static_cast<int>(home.x) - 6; column <= static_cast<int>(home.x) + 6; ++column) {
+    for (int row = farm.HeroY - 12; row <= farm.HeroY + 12; ++row) {
+        for (int column = farm.HeroX - 7; column <= farm.HeroX + 7; ++column) {
             if (SizeOf(farm.HeroList) >= kHeroes) return;
-            if (!map.BAniCouldReach(column, row) || seen++ % 3 != 0) continue;
+            const int state = map.GetMapInfo(row, column);
+            const bool road = state > kTileGround && state < kTileBridge;
+            if (!road || !map.BAniCouldReach(column, row) || seen++ % 2 != 0) continue;
             farm.AddHero(1 + SizeOf(farm.HeroList) % kHeroTemplates, column, row);
         }
     }
@@ -207,6 +209,20 @@ const StageEntry kNewTown("new-town", [](Driver& driver) {
     FarmLogic::Instance().Init();
     driver.Frames(3);
     LookAt(FarmLogic::Instance().PlayerPosition() + Vec3(0, 200, 0));
+    driver.Frames(1);
+});
+
+// A new town with an inn and a potion shop beside its diner, ticked as in the game: heroes arrive, buy and sleep.
+const StageEntry kTownLife("town-life", [](Driver& driver) {
+    SetUpTown(driver);
+    FarmLogic& farm = FarmLogic::Instance();
+    farm.Init();
+    farm.AddBuild(kInnBuild, 71, 56);
+    farm.AddBuild(kPotionShop, 66, 57);
+    InstallPorts();
+    Node::Create("TownTick").Add<TownTick>();
+    driver.Frames(3);
+    LookAt(TileCentre({69, 56}));
     driver.Frames(1);
 });
 
