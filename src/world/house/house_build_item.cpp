@@ -113,8 +113,14 @@ void HouseBuildItem::ReInitPos() {
     if (RootTrans) RootTrans->SetPosition(PixelOf(PosTile));
     SetZ();
     if (buildType != EBuildType_cunchuxiang) return;
+    const Vec2 front{PosTile.x, std::abs(PosTile.y) + 1};
+    // A spot whose model has not arrived yet only takes the tile, and is built there.
     if (const auto spot = HouseLogic::Instance().GetExItemUID(UID)) {
-        spot->ReInitPos({PosTile.x, std::abs(PosTile.y) + 1});
+        if (spot->RootTrans) {
+            spot->ReInitPos(front);
+        } else {
+            spot->PosTile = front;
+        }
     }
 }
 

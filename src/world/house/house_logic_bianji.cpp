@@ -204,8 +204,13 @@ bool HouseLogic::CheckBianjiItemPos() {
                                                           : map.BCanAdd(c, r, BianjiItem->W, BianjiItem->H);
     }
     if (BianjiItem->buildType == EBuildType_cunchuxiang) {
-        if (const auto spot = GetExItemUID(BianjiItem->UID); spot && spot->RootTrans) {
-            spot->ReInitPos({static_cast<float>(c), static_cast<float>(r + 1)});
+        if (const auto spot = GetExItemUID(BianjiItem->UID)) {
+            const Vec2 front{static_cast<float>(c), static_cast<float>(r + 1)};
+            if (spot->RootTrans) {
+                spot->ReInitPos(front);
+            } else {
+                spot->PosTile = front;
+            }
         }
     }
     SetTransColor(BianjiSeTrans, valid);
