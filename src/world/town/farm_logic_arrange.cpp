@@ -251,6 +251,7 @@ void FarmLogic::RequestFrame(const std::string& asset, const std::shared_ptr<Map
             made.Show();
             made.SetScale(1);
             made.SetPosition(at);
+            EditManager::SetTransColor(made, true);
             if (run) {
                 BianjiSeList.emplace_back(made);
             } else {

@@ -80,6 +80,10 @@ TEST_F(PlacementPlayTest, ABoughtPieceIsPlacedOnlyOnAFreeSpotPaidOnceAndTheHudCo
     Script("click EditUI/L/can\nframes 20\n");
     EXPECT_EQ(farm.FarmState, EFarmState_normal);
     EXPECT_THAT(Script("panels\n"), Not(HasSubstr("EditUI")));
+    Node& hud = *MainUI::Instance().transform;
+    EXPECT_TRUE(hud.Child("Right/btn").IsActive());
+    EXPECT_FALSE(hud.Child("Right/btn/zhua").IsActive()) << "grabbing waits hidden in the normal mode";
+    EXPECT_FALSE(hud.Child("Right/btn/fangxia").IsActive());
     Script("click MainUI/BR/Grid/shop\nframes 30\n");
     EXPECT_THAT(Script("panels\n"), HasSubstr("BuildUI")) << "the HUD is back";
     Script("click BuildUI/AB/Button\nframes 30\n");
