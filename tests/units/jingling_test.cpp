@@ -184,6 +184,31 @@ TEST_F(ElvesTest, AnElfWithNoRouteVisitsTheMineAndTheChestOnTheSpot) {
     EXPECT_EQ(porter->Position(), waits);
 }
 
+// The same farm's crops are taken however far away they are; after nine crop jobs in a row the elf does something else.
+TEST_F(ElvesTest, AnElfStaysWithItsFarmButNotForMoreThanNineJobs) {
+    const auto elf = Place(kElfId, {66, 65});
+    for (const auto& crop : farm.CropsList) crop->State = 0;
+    const auto ripe = farm.CropsList.back();
+    ripe->State = kCropRipe;
+    ripe->HP = 1;
+    const auto field = ripe->BuildParent.lock();
+    ASSERT_TRUE(field);
+
+    elf->lastFarmID = field->UID;
+    elf->Think();
+    EXPECT_EQ(elf->DoingItem, ripe) << "twenty rows away, but on the last farm";
+    EXPECT_EQ(ripe->Jingling.lock(), elf);
+    EXPECT_EQ(elf->farmdongIndex, 1);
+
+    elf->lastFarmID = field->UID;
+    elf->farmdongIndex = 9;
+    elf->Think();
+    EXPECT_FALSE(elf->DoingItem);
+    EXPECT_TRUE(ripe->Jingling.expired()) << "the claim is let go when the elf decides again";
+    EXPECT_EQ(elf->farmdongIndex, 0);
+    EXPECT_EQ(elf->lastFarmID, 0);
+}
+
 TEST_F(ElvesTest, AnElfCarriesUpToSixItemsAndDropsThemWhenThereIsNoChest) {
     const auto elf = Place(kElfId, {66, 60});
     const auto near = Drop(52, {68, 60});

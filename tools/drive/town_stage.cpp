@@ -140,6 +140,7 @@ void FillTheTown() {
         farm.AddBuild(kAnimalBuilds[i % std::size(kAnimalBuilds)], x, y);
     }
     for (int i = static_cast<int>(farm.JinglingList.size()); i < kElves; ++i) farm.AddBuild(50, 62 + i % 12, 40 + i);
+    farm.AddBuild(51, 66, 50);
     for (int i = 0; static_cast<int>(farm.BuildList.size()) < kPlacedObjects; ++i) {
         if (!plan.Place(kDecorations[i % std::size(kDecorations)])) break;
     }
