@@ -22,6 +22,7 @@
 #include "screens/house/fish_tank_ui.h"
 #include "screens/house/fishing_ui.h"
 #include "screens/house/house_main_ui.h"
+#include "screens/more/map_ui.h"
 #include "screens/more/tujian_ui.h"
 #include "screens/system/about_ui.h"
 #include "screens/system/game_set_ui.h"
@@ -67,6 +68,7 @@ constexpr std::array kScreens = {
     UILogicEntry{EUILogicType::MessageBoxUI, &LogicOf<MessageBoxUI>},
     UILogicEntry{EUILogicType::GMUI, &LogicOf<GMUI>},
     UILogicEntry{EUILogicType::PopWordUI, &LogicOf<PopWordUI>},
+    UILogicEntry{EUILogicType::MapUI, &LogicOf<MapUI>},
     UILogicEntry{EUILogicType::ChangeDayEffectUI, &LogicOf<ChangeDayEffectUI>},
     UILogicEntry{EUILogicType::BattleUI, &LogicOf<BattleUI>},
     UILogicEntry{EUILogicType::WaitLoadingUI, &LogicOf<WaitLoadingUI>},

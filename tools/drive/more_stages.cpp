@@ -1,7 +1,9 @@
 // The screens that have no opener of their own in this edition, each bound to its logic over the grass.
+#include <cstdlib>
 #include <functional>
 #include <string>
 
+#include "data/player/farm_data.h"
 #include "data/player/game_data.h"
 #include "data/player/item_data.h"
 #include "drive/driver.h"
@@ -15,6 +17,7 @@
 #include "screens/more/duihuan_ui.h"
 #include "screens/more/farm_data_ui.h"
 #include "screens/more/language_ui.h"
+#include "screens/more/map_ui.h"
 #include "screens/more/new_pet_ui.h"
 #include "screens/more/package_ui.h"
 #include "screens/more/plant_seed_ui.h"
@@ -31,6 +34,9 @@ constexpr int kSampleGold = 120;
 constexpr int kSampleSeed = 17;
 constexpr int kSampleSeeds = 5;
 constexpr int kPetEgg = 2001;
+constexpr int kMapLevel = 3;
+constexpr int kMapGold = 700;
+constexpr int kBarn = 5;
 constexpr int kSilverKey = 1004;
 constexpr int kSampleBones = 1500;
 // The map camera shows 10 % more than one map pixel per canvas pixel.
@@ -107,6 +113,19 @@ const StageEntry kTujian("TujianUI", [](Driver& driver) { StageWithToasts(driver
 const StageEntry kFarmData("FarmDataUI-book", [](Driver& driver) {
     SetUpNewTown(driver);
     PanelManager::Instance().CreatePanelBound("FarmDataUI", FarmDataUI::Instance());
+    driver.Frames(kFramesToSettle);
+});
+
+// A town at level 3, with gold for a block or two.
+const StageEntry kMap("MapUI", [](Driver& driver) {
+    SetUpNewTown(driver);
+    FarmData::Instance().Level = kMapLevel;
+    GameData::Instance().AddGold(kMapGold);
+    const Vec3 avatar = FarmLogic::Instance().PlayerPosition();
+    FarmLogic::Instance().AddBuild(kBarn, static_cast<int>(avatar.x) / 64 - 5,
+                                   std::abs(static_cast<int>(avatar.y) / 64) - 3);
+    PanelManager::Instance().CreatePanelBound("MapUI", MapUI::Instance());
+    PopWordUI::Instance().Open();
     driver.Frames(kFramesToSettle);
 });
 
