@@ -23,6 +23,7 @@
 #include "screens/house/fishing_ui.h"
 #include "screens/house/house_main_ui.h"
 #include "screens/more/map_ui.h"
+#include "screens/more/npc_talk_ui.h"
 #include "screens/more/tujian_ui.h"
 #include "screens/system/about_ui.h"
 #include "screens/system/game_set_ui.h"
@@ -77,6 +78,7 @@ constexpr std::array kScreens = {
     UILogicEntry{EUILogicType::BattlePauseUI, &LogicOf<BattlePauseUI>},
     UILogicEntry{EUILogicType::TujianUI, &LogicOf<TujianUI>},
     UILogicEntry{EUILogicType::BagUI, &LogicOf<BagUI>},
+    UILogicEntry{EUILogicType::NpcTalkUI, &LogicOf<NpcTalkUI>},
     UILogicEntry{EUILogicType::AboutUI, &LogicOf<AboutUI>},
     UILogicEntry{EUILogicType::EditUI, &LogicOf<EditUI>},
     UILogicEntry{EUILogicType::BuildUI, &LogicOf<BuildUI>},

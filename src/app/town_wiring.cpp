@@ -2,6 +2,7 @@
 
 #include "app/town_camera.h"
 #include "data/player/task_manager.h"
+#include "screens/more/npc_talk_ui.h"
 #include "screens/town/build_ui.h"
 #include "screens/town/edit_ui.h"
 #include "screens/town/main_ui.h"
@@ -215,6 +216,10 @@ void TownWiring::TaskFarmCheck() {
 
 void TownWiring::TaskJinglingCheck() {
     TaskManager::Instance().TaskJinglingCheck();
+}
+
+void TownWiring::OpenNpcTalk(int npcId) {
+    NpcTalkUI::Instance().Open(npcId);
 }
 
 }  // namespace foothill

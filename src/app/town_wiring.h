@@ -78,6 +78,7 @@ public:
     void LvguanCreateOk(const std::shared_ptr<BuildItem>& inn, const std::shared_ptr<HeroData>& hero, int bed) override;
     void ShowHudButton(const std::string& path, bool shown) override;
     void RestoreTownView() override;
+    void OpenNpcTalk(int npcId) override;
 
     void TaskBuildCheck(int buildId) override;
     void TaskFarmCheck() override;

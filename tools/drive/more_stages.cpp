@@ -14,11 +14,13 @@
 #include "engine/scene/scene.h"
 #include "screens/more/buy_key_ui.h"
 #include "screens/more/buy_seed_ui.h"
+#include "screens/more/change_ui.h"
 #include "screens/more/duihuan_ui.h"
 #include "screens/more/farm_data_ui.h"
 #include "screens/more/language_ui.h"
 #include "screens/more/map_ui.h"
 #include "screens/more/new_pet_ui.h"
+#include "screens/more/npc_talk_ui.h"
 #include "screens/more/package_ui.h"
 #include "screens/more/plant_seed_ui.h"
 #include "screens/more/tujian_ui.h"
@@ -37,6 +39,7 @@ constexpr int kPetEgg = 2001;
 constexpr int kMapLevel = 3;
 constexpr int kMapGold = 700;
 constexpr int kBarn = 5;
+constexpr int kSeedSeller = 203;
 constexpr int kSilverKey = 1004;
 constexpr int kSampleBones = 1500;
 // The map camera shows 10 % more than one map pixel per canvas pixel.
@@ -125,6 +128,25 @@ const StageEntry kMap("MapUI", [](Driver& driver) {
     FarmLogic::Instance().AddBuild(kBarn, static_cast<int>(avatar.x) / 64 - 5,
                                    std::abs(static_cast<int>(avatar.y) / 64) - 3);
     PanelManager::Instance().CreatePanelBound("MapUI", MapUI::Instance());
+    PopWordUI::Instance().Open();
+    driver.Frames(kFramesToSettle);
+});
+
+// The seed seller's talk in a new town.
+const StageEntry kNpcTalk("NpcTalkUI", [](Driver& driver) {
+    SetUpNewTown(driver);
+    NpcTalkUI::Instance().NpcID = kSeedSeller;
+    PanelManager::Instance().CreatePanelBound("NpcTalkUI", NpcTalkUI::Instance());
+    PopWordUI::Instance().Open();
+    driver.Frames(kFramesToSettle);
+});
+
+// The paid appearance editor, with gold for one change.
+const StageEntry kChange("ChangeUI", [](Driver& driver) {
+    SetUpNewTown(driver);
+    GameData::Instance().AddGold(ChangeUI::kPrice);
+    ChangeUI::Instance().bfree = false;
+    PanelManager::Instance().CreatePanelBound("ChangeUI", ChangeUI::Instance());
     PopWordUI::Instance().Open();
     driver.Frames(kFramesToSettle);
 });
