@@ -22,9 +22,11 @@
 #include "screens/house/fish_tank_ui.h"
 #include "screens/house/fishing_ui.h"
 #include "screens/house/house_main_ui.h"
+#include "screens/more/chongwu_choice_ui.h"
 #include "screens/more/map_ui.h"
 #include "screens/more/npc_talk_ui.h"
 #include "screens/more/tujian_ui.h"
+#include "screens/more/wuqixiang_ui.h"
 #include "screens/system/about_ui.h"
 #include "screens/system/game_set_ui.h"
 #include "screens/system/gm_ui.h"
@@ -85,6 +87,7 @@ constexpr std::array kScreens = {
     UILogicEntry{EUILogicType::FishingUI, &LogicOf<FishingUI>},
     UILogicEntry{EUILogicType::ZhizuoUI, &LogicOf<ZhizuoUI>},
     UILogicEntry{EUILogicType::NewLifeUI, &LogicOf<NewLifeUI>},
+    UILogicEntry{EUILogicType::ChongwuChoiceUI, &LogicOf<ChongwuChoiceUI>},
     UILogicEntry{EUILogicType::FarmBackUI, &LogicOf<FarmBackUI>},
     UILogicEntry{EUILogicType::YulanUI, &LogicOf<YulanUI>},
     UILogicEntry{EUILogicType::TopMenuUI, &LogicOf<TopMenuUI>},
@@ -98,6 +101,7 @@ constexpr std::array kScreens = {
     UILogicEntry{EUILogicType::BattleUnitInfoUI, &LogicOf<BattleUnitInfoUI>},
     UILogicEntry{EUILogicType::HudongUI, &LogicOf<HudongUI>},
     UILogicEntry{EUILogicType::GuajiUI, &LogicOf<GuajiUI>},
+    UILogicEntry{EUILogicType::WuqixiangUI, &LogicOf<WuqixiangUI>},
     UILogicEntry{EUILogicType::WeaponBuildUI, &LogicOf<WeaponBuildUI>},
     UILogicEntry{EUILogicType::HeroListUI, &LogicOf<HeroListUI>},
     UILogicEntry{EUILogicType::HeroInfoUI, &LogicOf<HeroInfoUI>},

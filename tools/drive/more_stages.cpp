@@ -15,6 +15,7 @@
 #include "screens/more/buy_key_ui.h"
 #include "screens/more/buy_seed_ui.h"
 #include "screens/more/change_ui.h"
+#include "screens/more/chongwu_choice_ui.h"
 #include "screens/more/duihuan_ui.h"
 #include "screens/more/farm_data_ui.h"
 #include "screens/more/language_ui.h"
@@ -23,7 +24,9 @@
 #include "screens/more/npc_talk_ui.h"
 #include "screens/more/package_ui.h"
 #include "screens/more/plant_seed_ui.h"
+#include "screens/more/shop_ui.h"
 #include "screens/more/tujian_ui.h"
+#include "screens/more/wuqixiang_ui.h"
 #include "ui/framework/panel_manager.h"
 #include "ui/framework/pop_word_ui.h"
 #include "world/town/farm_logic.h"
@@ -149,6 +152,26 @@ const StageEntry kChange("ChangeUI", [](Driver& driver) {
     PanelManager::Instance().CreatePanelBound("ChangeUI", ChangeUI::Instance());
     PopWordUI::Instance().Open();
     driver.Frames(kFramesToSettle);
+});
+
+// A new player who owns the cat already.
+const StageEntry kPetChoice("ChongwuChoiceUI", [](Driver& driver) {
+    StageWithToasts(driver, "ChongwuChoiceUI", ChongwuChoiceUI::Instance(), [] {
+        GameData::Instance().Init();
+        GameData::Instance().ChongwuIDList.push_back(1);
+    });
+});
+
+// A player with diamonds for one offer.
+const StageEntry kShop("ShopUI", [](Driver& driver) {
+    StageWithToasts(driver, "ShopUI", ShopUI::Instance(), [] {
+        GameData::Instance().Init();
+        GameData::Instance().AddDiamond(ShopUI::kPrice - GameData::Instance().GetDiamond());
+    });
+});
+
+const StageEntry kWeaponChest("WuqixiangUI", [](Driver& driver) {
+    StageWithToasts(driver, "WuqixiangUI", WuqixiangUI::Instance(), [] { GameData::Instance().Init(); });
 });
 
 const StageEntry kDuihuan("DuihuanUI", [](Driver& driver) {
