@@ -102,7 +102,8 @@ void BattleGoldFlyManager::Addfuhuoshi(Vec2 pos, int num) {
 
 void BattleGoldFlyManager::Launch(const Ref<Node>& item, Vec2 pos, int num, int slot,
                                   void (BattleGoldFlyManager::*back)(GlodFlyMono&)) {
-    if (!item || !parent) return;
+    // The icons fly to the battle HUD's grid; without the HUD there is nowhere to fly.
+    if (!item || !parent || !Battlelogic::Instance().transform) return;
     const Ref<BattleGoldFlyManager> self(*this);
     for (int i = 0; i < num; ++i) {
         Node& icon = item->Clone(parent);

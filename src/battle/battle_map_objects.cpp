@@ -173,9 +173,9 @@ void Monster::Attacked(Vec3 attacker) {
 
 void Monster::Update() {
     spCTime += Clock::Delta();
-    if (spCTime < kFrameTime) return;
-    spCTime -= kFrameTime;
-    if (++spIndex > kLastFrame) spIndex = spStartIndex;
+    if (spCTime < spTime) return;
+    spCTime -= spTime;
+    if (++spIndex > spMaxIndex) spIndex = spStartIndex;
     if (ModelSprite) ModelSprite->SetSprite(models + std::to_string(spIndex));
 }
 

@@ -63,9 +63,6 @@ public:
 
 class Monster : public MapItemBase {
 public:
-    static constexpr float kFrameTime = 0.25f;
-    static constexpr int kLastFrame = 4;
-
     Monster(const std::vector<int>& ids, int uid);
     // Stands at its cell's centre from the start, so that auto-explore finds it before any model exists.
     void LoadAndInstance() override;

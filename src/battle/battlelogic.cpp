@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/b_unitbase.h"
+#include "battle/battle_effects.h"
 #include "engine/base/text.h"
 #include "engine/platform/clock.h"
 #include "engine/scene/node.h"
@@ -107,7 +108,11 @@ void Battlelogic::sortTag() {
 // The shake belongs to the battle view; without the view a death shakes nothing and the rules go on.
 void Battlelogic::ShakeEffect(float time, int shakexy) {
     if (!transform) return;
-    shakeRequests.push_back({time, shakexy});
+    const Ref<UIShakeMono> shake = transform->TryGet<UIShakeMono>("info");
+    if (!shake) return;
+    shake->shakex = shakexy;
+    shake->shakey = shakexy;
+    shake->Shake(time);
 }
 
 void Battlelogic::HideOption() {

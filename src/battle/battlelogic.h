@@ -34,6 +34,7 @@ struct BattleEgg {
 };
 
 class BattleUnit;
+struct SkillConfig;
 
 class Battlelogic : public Singleton<Battlelogic> {
 public:
@@ -66,6 +67,8 @@ public:
     void SetHeroRevive(const BUnitbase& /*hero*/) {}
     void SetHeroDie(const BUnitbase& /*hero*/) {}
     void ShowSkillSelect() {}
+    void ShowSkillTarget(const SkillConfig& /*sc*/) {}
+    void ShowSkillName(const SkillConfig& /*sc*/) {}
     void ZhuaPuClick() {}
     void SkillClick() {}
     void SkillTargetClick() {}
@@ -98,12 +101,6 @@ public:
     UnitPtr ActionUnit;
     int TimeScale = 1;
     Ref<Node> transform;
-    // Shakes asked of the view, for the view's shake component to play.
-    struct Shake {
-        float time;
-        int amplitude;
-    };
-    std::vector<Shake> shakeRequests;
     EBattleState battleState = EBattleState::EBattleState_null;
     int mapID = 1;
     int battleUID = 999;

@@ -28,6 +28,22 @@ TEST_F(EffectsTest, AShakeFadesToTheOriginAndSwitchesItselfOff) {
     view.Destroy();
 }
 
+TEST_F(EffectsTest, ADeathShakesTheBattleViewOnlyWhenTheHudIsThere) {
+    Battlelogic& battle = Battlelogic::Instance();
+    battle.ShakeEffect(0.5f, 7);  // no HUD: nothing to shake, nothing fails
+    Node& hud = Node::Create("BattleUI");
+    UIShakeMono& shake = Node::Create("info", hud).Add<UIShakeMono>();
+    shake.SetEnabled(false);
+    battle.transform = hud;
+    battle.ShakeEffect(0.5f, 7);
+    EXPECT_TRUE(shake.IsEnabled());
+    EXPECT_EQ(shake.shakex, 7);
+    EXPECT_EQ(shake.shakey, 7);
+    EXPECT_FLOAT_EQ(shake.maxtime, 0.5f);
+    battle.transform = nullptr;
+    hud.Destroy();
+}
+
 TEST_F(EffectsTest, ACooldownShowsWholeSecondsRoundedUpFromATenth) {
     Node& owner = Node::Create("cd");
     owner.Add<Label>();
@@ -80,8 +96,11 @@ TEST_F(EffectsTest, AFlyingIconBurstsOutRestsAndLandsOnItsGridSlot) {
     EXPECT_TRUE(flying) << "it rests a second at its first stop";
     Seconds(1.5f);
     EXPECT_FALSE(flying) << "it lands and goes";
-    hud.Destroy();
     battle.transform = nullptr;
+    const int before = parent.ChildCount();
+    manager.Addmoping({0, 0}, 2);
+    EXPECT_EQ(parent.ChildCount(), before) << "without the battle HUD nothing is launched";
+    hud.Destroy();
 }
 
 TEST_F(EffectsTest, TheCaptureChanceFallsWithHp) {

@@ -240,12 +240,12 @@ TEST_F(ExploreTest, ABoxStandsOnItsCellAndBlocksItAndOreBreaksOnTheSecondBlow) {
     for (const char* model : {"battlebox_modelpkg", "mapmine_modelpkg"})
         ResourceManager::Instance().CreateResource(model);
     CropsConfig ore;
-    ore.id = 9001;
+    ore.id = 9051;  // clear of the game's own ore row, which other tests may have loaded
     ore.resfix = "ex_ore_crystal";
     Tables().Table<CropsConfig>().Data.push_back(ore);
 
     map.AddBox(1, Pos{3, 5}, true);
-    map.AddMapMine(9001, 7, Pos{6, 2});
+    map.AddMapMine(9051, 7, Pos{6, 2});
     EXPECT_TRUE(ground.BCouldReach(3, 5)) << "a box blocks its cell once it stands";
     Frame(3);
     const auto box = map.BoxList.back();

@@ -145,11 +145,12 @@ void TeamUI::PetItemClick(Node& clicked) {
     SetMask(clicked.Name(), true);
 }
 
+// The list's mark is cleared whether or not the pet was in a slot.
 void TeamUI::OutTeam(int uid) {
-    const int slot = FirstSlotOf(uid);
-    if (slot < 0) return;
-    SetSlot(slot, 0);
-    SetTeamItem(slot);
+    if (const int slot = FirstSlotOf(uid); slot >= 0) {
+        SetSlot(slot, 0);
+        SetTeamItem(slot);
+    }
     SetMask(std::to_string(uid), false);
 }
 

@@ -160,8 +160,13 @@ TEST_F(TeamScreenTest, ATappedPetTakesTheFirstFreeSlotOrLeavesTheTeam) {
     Team({1, 2, 3, 4, 6, 8});
     team.PetItemClick(five);
     EXPECT_THAT(details, testing::ElementsAre(std::pair{5, TeamUI::kViewFromList}));
+    // A pet outside the team still loses its list mark.
+    const Ref<Node> list = At("TeamUI", "info/b/ScrollView/parent");
+    ASSERT_TRUE(list);
+    Node& mask = Node::Create("mask", Node::Create("77", list));
     team.OutTeam(77);
     EXPECT_THAT(Slots(), testing::ElementsAre(1, 2, 3, 4, 6, 8));
+    EXPECT_FALSE(mask.IsActive());
     TeamUI::openPetInfo = nullptr;
     nine.Destroy();
     five.Destroy();
