@@ -22,6 +22,7 @@ namespace foothill {
 namespace {
 
 constexpr int kGreenBelow = 40;
+constexpr float kIconScale = 6;
 constexpr int kBlueBelow = 70;
 constexpr char kSkill[] = "info/skilldesc";
 
@@ -70,7 +71,9 @@ void WuqixiangUI::ShowItem() {
     roll.RanValue[static_cast<size_t>(strong)] = BattleFuncion::GetRandom(kStrongLowest, kStrongHighest);
     const ItemConfig& item = *DataManager::Instance().GetItemConfig(ID);
     SetText("info/name", item.name);
-    ShowItemIcon(Find<Sprite>("info/icon"), ID);
+    auto& icon = Find<Sprite>("info/icon");
+    ShowItemIcon(icon, ID);
+    icon.SetSize(icon.NominalSize() * kIconScale);
     SetText("info/attm", Language::GetLanguage(Language::GetAttName(item.attid)) + ": " + std::to_string(item.value1));
     for (int i = 0; i < EquipData::kAttributeCount; ++i) {
         const std::string row = "info/ranatt/Grid/" + std::to_string(i);
