@@ -40,6 +40,7 @@
 #include "screens/town/edit_ui.h"
 #include "screens/town/farm_back_ui.h"
 #include "screens/town/get_item_pop_ui.h"
+#include "screens/town/jiaoyi_ui.h"
 #include "screens/town/lvguan_build_ui.h"
 #include "screens/town/main_ui.h"
 #include "screens/town/open_gift_ui.h"
@@ -89,6 +90,7 @@ constexpr std::array kScreens = {
     UILogicEntry{EUILogicType::NewLifeUI, &LogicOf<NewLifeUI>},
     UILogicEntry{EUILogicType::ChongwuChoiceUI, &LogicOf<ChongwuChoiceUI>},
     UILogicEntry{EUILogicType::FarmBackUI, &LogicOf<FarmBackUI>},
+    UILogicEntry{EUILogicType::JiaoyiUI, &LogicOf<JiaoyiUI>},
     UILogicEntry{EUILogicType::YulanUI, &LogicOf<YulanUI>},
     UILogicEntry{EUILogicType::TopMenuUI, &LogicOf<TopMenuUI>},
     UILogicEntry{EUILogicType::HouseMainUI, &LogicOf<HouseMainUI>},

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 #include "core/callback.h"
 #include "core/game_event_mgr.h"
@@ -144,13 +145,19 @@ bool LoadGameUI::AnySlotExists() {
     return false;
 }
 
-// A slot that cannot be read is shown as empty; its file stays, so that it can still be deleted.
+// A slot that cannot be read is shown as empty; its file stays, so that it can still be deleted, and the team and
+// map records keep what they held before the failed read.
 bool LoadGameUI::LoadSlot(int n) {
-    TeamData::Instance().TeamIndex = n;
+    TeamData& team = TeamData::Instance();
+    MapData& map = MapData::Instance();
+    const auto kept =
+        std::tuple(team.randomseed, team.gold, team.HeroDataList, map.mapID, map.mapConfigID, map.mapProgress);
+    team.TeamIndex = n;
     try {
-        TeamData::Instance().Load();
+        team.Load();
         return true;
     } catch (const std::exception& failure) {
+        std::tie(team.randomseed, team.gold, team.HeroDataList, map.mapID, map.mapConfigID, map.mapProgress) = kept;
         Log::Error("存档" + std::to_string(n) + " cannot be read: " + failure.what());
         return false;
     }

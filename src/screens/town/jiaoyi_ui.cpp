@@ -149,6 +149,8 @@ void JiaoyiUI::TagClick(Node& tab) {
     for (int n = 1; n <= kPages; ++n) {
         Find<Sprite>("info/tag/Grid/" + std::to_string(n)).SetColor(n == tag ? colors::kWhite : kOtherTab);
     }
+    // The old page's cells go, so the selection must go with them or the next sale would take unpaid goods.
+    ShowItemInfo(0, nullptr);
     InitItem();
 }
 

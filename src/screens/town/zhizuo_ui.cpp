@@ -110,6 +110,9 @@ void ZhizuoUI::ItemClick(Node& cell) {
 }
 
 void ZhizuoUI::InitLeft() {
+    // A family without recipes leaves nothing selected, not the last opening's recipe.
+    aimID = 0;
+    aimNum = 1;
     Park(*selectTrans, *transform, kParkedX);
     Node& grid = Child(kRecipeGrid);
     Node& row = Child("info/left/item");
@@ -166,29 +169,36 @@ void ZhizuoUI::UpdateRightCl() {
     NumLabel->SetText(std::to_string(aimNum));
 }
 
+bool ZhizuoUI::HasRecipe() const {
+    return DataManager::Instance().GetZhizuoConfig(aimID) != nullptr;
+}
+
 void ZhizuoUI::AddNum() {
+    if (!HasRecipe()) return;
     if (aimNum < maxnum) ++aimNum;
     UpdateRightCl();
 }
 
 void ZhizuoUI::DecNum() {
+    if (!HasRecipe()) return;
     if (aimNum > 1) --aimNum;
     UpdateRightCl();
 }
 
 void ZhizuoUI::MinClick() {
+    if (!HasRecipe()) return;
     aimNum = 1;
     UpdateRightCl();
 }
 
 void ZhizuoUI::MaxClick() {
+    const auto recipe = DataManager::Instance().GetZhizuoConfig(aimID);
+    if (!recipe) return;
     int most = maxnum;
-    if (const auto recipe = DataManager::Instance().GetZhizuoConfig(aimID)) {
-        for (std::size_t i = 0; i < recipe->need_id.size(); ++i) {
-            if (recipe->need_id[i] <= 0) continue;
-            const int need = recipe->need_num[i];
-            most = std::min(most, need > 0 ? GameData::Instance().GetItemNum(recipe->need_id[i]) / need : 0);
-        }
+    for (std::size_t i = 0; i < recipe->need_id.size(); ++i) {
+        if (recipe->need_id[i] <= 0) continue;
+        const int need = recipe->need_num[i];
+        most = std::min(most, need > 0 ? GameData::Instance().GetItemNum(recipe->need_id[i]) / need : 0);
     }
     aimNum = most < 2 ? 1 : most;
     UpdateRightCl();

@@ -37,6 +37,8 @@ private:
     void InitItem();
     void InitLeft();
     void UpdateRightCl();
+    // The amount buttons act only on a recipe.
+    bool HasRecipe() const;
 };
 
 }  // namespace foothill

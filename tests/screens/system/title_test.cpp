@@ -103,6 +103,26 @@ TEST_F(TitleTest, LoadingASlotFadesIntoTheTownAndClosesTheTitle) {
     EXPECT_FALSE(IsOpen("LoadGameUI"));
 }
 
+TEST_F(TitleTest, ACutSlotFileShowsAsEmptyStaysOnDiskAndLeadsNowhere) {
+    OpenSlots();
+    WriteSlot(2, 5);
+    const std::filesystem::path path = TeamData::Instance().SlotPath(2);
+    const auto cut = std::filesystem::file_size(path) - 4;  // the map record loses its last step
+    std::filesystem::resize_file(path, cut);
+    PanelManager::Instance().ClosePanel(EUILogicType::LoadGameUI);
+    Script("frames 20\n");
+    PanelManager::Instance().CreatePanelBound("LoadGameUI", LoadGameUI::Instance());
+    Script("frames 20\n");
+    EXPECT_EQ(Text("LoadGameUI", "info/Grid/2/Label"), "存档2:空");
+    Tap("LoadGameUI/info/Grid/2/Sprite1/Button");
+    Script("frames 40\n");
+    EXPECT_TRUE(IsOpen("LoadGameUI"));
+    EXPECT_EQ(MapData::Instance().mapID, 4) << "a failed read keeps the last slot read whole, slot 3";
+    EXPECT_EQ(std::filesystem::file_size(path), cut) << "the file is left as it was";
+    EXPECT_EQ(status, 0);
+    std::filesystem::remove(path);
+}
+
 TEST_F(TitleTest, TheLogoFollowsTheLanguageAndFadesAwayWhenTapped) {
     struct Case {
         int language, logo;

@@ -33,6 +33,12 @@ protected:
         game.RemoveItemByID(id, game.GetItemNum(id));
         game.AddItem(id, count);
     }
+    void Reopen(int uid, int family) {
+        PanelManager::Instance().ClosePanel(EUILogicType::ZhizuoUI);
+        Script("frames 20\n");
+        ZhizuoUI::Instance().Open(uid, family);
+        Script("frames 20\n");
+    }
     std::string Amount() { return At("ZhizuoUI", "info/right/Input/Label")->Get<Label>().Text(); }
     Label& Need(int slot) { return At("ZhizuoUI", "info/right/Grid/" + std::to_string(slot) + "/Label")->Get<Label>(); }
     void Press(const std::string& button, int times = 1) {
@@ -79,6 +85,24 @@ TEST_F(ZhizuoUITest, CraftingTakesTheInputsAndStartsTheBuilding) {
     Script("frames 20\n");
     EXPECT_FALSE(IsOpen("ZhizuoUI"));
     EXPECT_EQ(status, 0);
+}
+
+TEST_F(ZhizuoUITest, WithoutABuildingOrARecipeNothingIsTakenAndTheAmountStays) {
+    const int forge = ZhizuoUI::Instance().UID;
+    constexpr int kNoSuchBuilding = -1;
+    constexpr int kNoSuchFamily = 99;
+    for (const auto& [uid, family] : {std::pair{kNoSuchBuilding, 1}, std::pair{forge, kNoSuchFamily}}) {
+        Reopen(uid, family);
+        Press("add", 2);
+        Press("max");
+        Press("btn");
+        EXPECT_EQ(GameData::Instance().GetItemNum(kIron), 10) << family;
+        EXPECT_EQ(GameData::Instance().GetItemNum(kCoal), 5) << family;
+        EXPECT_TRUE(IsOpen("ZhizuoUI")) << family;
+    }
+    EXPECT_EQ(ZhizuoUI::Instance().aimID, 0) << "no recipe of the last family stays selected";
+    EXPECT_EQ(Amount(), "1");
+    Reopen(forge, 1);
 }
 
 }  // namespace
