@@ -13,6 +13,7 @@
 #include "screens/system/game_set_ui.h"
 #include "screens/system/gushi_ui.h"
 #include "screens/system/teach_ui.h"
+#include "units/animals.h"
 #include "units/game_camera.h"
 #include "units/jingling.h"
 #include "world/edit/edit_manager.h"
@@ -178,6 +179,14 @@ void TownLinkWiring::BackFromMine() {
 // From the bag's use button, where breaking the piece up is offered.
 void TownLinkWiring::OpenEquipInfo(int uid) {
     EquipInfoUI::Instance().Open(uid, EquipInfoUI::kFromBag, 0, 0);
+}
+
+void TownLinkWiring::ForceAnimalsReady() {
+    const auto& animals = FarmLogic::Instance().AnimalList;
+    for (std::size_t i = 0; i < animals.size(); ++i) {
+        const auto animal = animals[i];
+        animal->ForceChangeShouHuo();
+    }
 }
 
 }  // namespace foothill

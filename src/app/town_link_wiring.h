@@ -48,6 +48,7 @@ public:
     std::vector<BuildGuest> WaitHeroes(const BuildItem& build) override;
     void OpenHeroList() override;
     void OpenEquipInfo(int uid) override;
+    void ForceAnimalsReady() override;
     void OpenHeroMessage(const std::shared_ptr<HeroMsgData>& message) override;
     void DrawPortrait(Node& model, const std::shared_ptr<HeroData>& hero) override;
     void BackFromMine() override;

@@ -9,6 +9,8 @@
 #include "engine/base/log.h"
 #include "engine/platform/clock.h"
 #include "engine/scene/node_template.h"
+#include "engine/scene/scene.h"
+#include "ui/framework/panel_manager.h"
 #include "units/player.h"
 #include "units/unit_base.h"
 #include "units/units_port.h"
@@ -34,6 +36,15 @@ bool IsFeedBuilding(int id) {
 
 UnitsPort& Town() {
     return UnitsPort::Current();
+}
+
+// The HUD's grab button shows what the player holds, at twice its size.
+void ShowOnGrabButton(const std::string& sprite) {
+    const auto button = Scene::Find(std::string(PanelManager::kUIParentPath) + "/MainUI/Right/btn/zhua/sp");
+    const auto picture = button ? button->TryGet<Sprite>() : Ref<Sprite>();
+    if (!picture) return;
+    picture->SetSprite(sprite);
+    picture->SetSize(picture->NominalSize() * 2.0F);
 }
 
 }  // namespace
@@ -268,7 +279,7 @@ bool Animals::bYongji() {
     int near = -1;  // this animal is among them
     const Vec3 at = Position();
     for (const Vec3& other : animals) {
-        if (glm::distance(Vec2(other), Vec2(at)) < kCrowdDistance && ++near > kCrowdNeighbours) return true;
+        if (glm::distance(Vec2(other), Vec2(at)) <= kCrowdDistance && ++near > kCrowdNeighbours) return true;
     }
     return false;
 }
@@ -297,6 +308,34 @@ void Animals::Collect() {
     if (ID == kWoolAnimalId) LootID = 0;
     FarmData::Instance().AddExp(1);
     if (lootTrans) lootTrans->Hide();
+}
+
+void Animals::ChangeZhuaqi() {
+    ChangeState(EAIState_zhuaqi);
+    if (LootState == 1) {
+        const auto player = Town().GetPlayer();
+        Attacked(player ? player->Position() : Position());
+    }
+}
+
+void Animals::Fangxia() {
+    const auto player = Town().GetPlayer();
+    if (!player) return;
+    Vec2 tile = player->GetTile();
+    const float beside = player->faceType == EfaceType_right ? tile.x + 1 : tile.x - 1;
+    if (Town().BAniCouldReach(static_cast<int>(beside), static_cast<int>(tile.y))) tile.x = beside;
+    SetPosition(TileCentre(tile));
+    ChangeState(EAIState_idle);
+    SetLoop(false);
+    SetDepth(MapDepth(Position().y));
+}
+
+void Animals::SetZhuaqiSp() {
+    ShowOnGrabButton(idlestr + "0");
+}
+
+void Animals::ChangePosReset() {
+    if (HP > 0) ChangeState(EAIState_idle);
 }
 
 void Animals::OnDie() {
@@ -357,6 +396,10 @@ void Animals_shilaimu::SetFace(EfaceType face) {
     spMaxIndex = first + kBlockFrames;
     spTime = 0;
     if (animation) animation->SetSprite(anispnamestr + std::to_string(currnetSpIndex));
+}
+
+void Animals_shilaimu::SetZhuaqiSp() {
+    ShowOnGrabButton("shilaimu1_0");
 }
 
 void Animals_shilaimu::StepHop() {

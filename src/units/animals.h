@@ -32,6 +32,11 @@ public:
     void SetFace(EfaceType face) override;
     void Update() override;
     bool BDoing() override { return LootState != 0; }
+    // Picked up by the player and put down beside him.
+    void ChangeZhuaqi() override;
+    void Fangxia() override;
+    void SetZhuaqiSp() override;
+    void ChangePosReset() override;
 
     void SetLoop(bool b);
     void ForceChangeShouHuo() { SetLoop(true); }
@@ -86,6 +91,7 @@ public:
     void ChangeState(EAIState state) override;
     void SetFace(EfaceType face) override;
     void Update() override;
+    void SetZhuaqiSp() override;
 
     Ref<TweenPosition> tpani;
     Ref<Sprite> animation;

@@ -41,10 +41,11 @@ void CameraMove::Describe(Schema& schema) {
 }
 
 void CameraMove::OnUpdate() {
-    const Ref<UICamera> ui = UICamera::Current();
-    if (ui && ui->IsOverWidget()) return;
+    // The zoom after the updates goes on while two fingers rest, even on a widget.
     const std::vector<Finger> fingers = FingersDown();
     twoFingers = fingers.size() >= 2;
+    const Ref<UICamera> ui = UICamera::Current();
+    if (ui && ui->IsOverWidget()) return;
     if (twoFingers) {
         const bool moved = fingers[0].phase == FingerPhase::kMoved || fingers[1].phase == FingerPhase::kMoved;
         Pinch(fingers[0].position, fingers[1].position, moved);

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "core/resource_manager.h"
+#include "engine/base/log.h"
 #include "engine/platform/clock.h"
+#include "engine/scene/node_template.h"
 #include "ui/framework/ui_timing.h"
 
 namespace foothill {
@@ -86,6 +88,37 @@ void Unit::FaceToUnit(const Unit& other) {
     }
 }
 
+void Unit::InitAnimation(const std::string& anipkg, const std::string& name) {
+    if (!animObj) {
+        if (const auto asset = ResourceManager::Instance().GetResource<NodeTemplate>(anipkg)) {
+            Node& made = asset->Instantiate(nullptr);
+            made.Hide();
+            animObj = made;
+        } else {
+            Log::Info(" ResourceManager.Instance.GetResource  null " + name);
+        }
+    }
+    if (!animObj) {
+        Log::Info("anipkg  error  name=" + anipkg);
+        const std::weak_ptr<Unit> weak = weak_from_this();
+        ResourceManager::Instance().CreateResource(anipkg,
+                                                   AssetLoadFinish::Fresh([weak, anipkg, name](int, const std::any&) {
+                                                       // An asset that never comes is not asked for again.
+                                                       const auto self = weak.lock();
+                                                       if (!self || !ResourceManager::Instance().GetResource(anipkg))
+                                                           return;
+                                                       self->InitAnimation(anipkg, name);
+                                                   }));
+        return;
+    }
+    const Ref<AnimationPlayer> source = animObj->TryGet<AnimationPlayer>();
+    AnimationClipState* clip = source ? source->Clip(name) : nullptr;
+    if (!clip) return;
+    clip->layer = 0;
+    if (!m_Animation && modelTransform) m_Animation = modelTransform->GetOrAdd<AnimationPlayer>();
+    if (m_Animation) m_Animation->AddClip(clip->name, clip->length, 0);
+}
+
 void Unit::PlayAnimation(const std::string& name) {
     if (isReleaseResource || !m_Animation || !m_Animation->Has(name)) return;
     m_Animation->CrossFade(name, kPlayAnimationFade);
@@ -148,7 +181,7 @@ void Unit::EnableAnim(bool on) {
 }
 
 void Unit::AddHeadText(HeadTextColorType colorType, const std::string& text) {
-    if (m_HudTextComponent) m_HudTextComponent->Add(text, kHeadTextStay, colorType, false);
+    if (EnsureHeadText()) m_HudTextComponent->Add(text, kHeadTextStay, colorType, false);
 }
 
 std::string Unit::HeadTextOf(EHeroHeadTextLevel level, int value) {
@@ -238,7 +271,9 @@ void Unit::ReleaseResource(bool /*releaseBase*/) {
     if (m_Animation) m_Animation->Stop();
     isReleaseResource = true;
     if (rootTransform) rootTransform->Destroy();
-    if (m_HeadText) m_HeadText->Destroy();
+    if (m_HudTextHolder) m_HudTextHolder->Destroy();
+    if (m_HudTextObj) m_HudTextObj->Destroy();
+    if (animObj) animObj->Destroy();
     m_BindPoint.clear();
     for (const std::string& name : otherResourceList) ResourceManager::Instance().ReleaseResource(name);
     otherResourceList.clear();

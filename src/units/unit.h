@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,34 @@ public:
 class UnitOwnerTag : public Component {
 public:
     int OwnerUID = 0;
+};
+
+// A head text's life: it swells, stays a moment, shrinks and fades, and is gone.
+class UnitHeadText : public Component {
+public:
+    static void Describe(Schema& schema);
+
+    void Active(bool on);
+
+    int FontSize = 48;
+    float ScaleFromFactor = 0.3F;
+    float PositionFromFactor = 0.8F;
+    float FinalPositionFromFactor = 1.5F;
+    float Durtime = 0.3F;
+    float Alivetime = 0.2F;
+    float Alphatime = 0.5F;
+    float fadeOutTime = 0.5F;
+    float ExtendFactor = 1.2F;
+    float m_fScale = 1;
+    float m_TS1Factor = 1.8F;
+    float m_TS1Prop = 0.6F;
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+
+    Vec2 startScale{1};
+    float elapsed = 0;
 };
 
 class Unit : public Life, public std::enable_shared_from_this<Unit> {
@@ -71,6 +100,8 @@ public:
     void SetRight();
     void FaceToUnit(const Unit& other);
 
+    // Takes the clip `name` from the animation source made from `anipkg`, asking for the asset when it has not come.
+    void InitAnimation(const std::string& anipkg, const std::string& name);
     void PlayAnimation(const std::string& name);
     void PlayAnim(const std::vector<std::string>& names);
     void PlayAnim(const std::string& name, float time, bool crossfade);
@@ -94,6 +125,14 @@ public:
     void SetBloodBarColor(EBloodBarType type);
     void ShowName(bool on);
     void SetName(const std::string& text);
+    void SetNameColor(Color color, std::optional<Color> outline = std::nullopt);
+    void SetNameSize(int size);
+    void ShowTitle(bool on);
+    void SetTitle(const std::string& text);
+    void SetTitleColor(Color color, std::optional<Color> outline = std::nullopt);
+    void SetTitleSize(int size);
+    // Turns the labels toward the game camera, or leaves them upright.
+    void SetNameTitleLookCam(bool look);
     std::string GetName() const;
     void ResetTitle(const std::string* title);
     void SetHeadInfoPosition(float y);
@@ -135,6 +174,9 @@ public:
     std::vector<std::string> baseResources;
     std::vector<std::string> instanceResources;
     std::vector<std::string> otherResourceList;
+    Ref<Node> animObj;
+    Ref<Node> m_HudTextObj;
+    Ref<Node> m_HudTextHolder;
 
 private:
     struct Batch {
@@ -142,6 +184,8 @@ private:
         std::function<void(const std::any&)> callback;
         std::any param;
     };
+    // The floating texts are made on first use, over the head's bind point.
+    bool EnsureHeadText();
     void Load(const std::vector<std::string>& names, const std::shared_ptr<Batch>& batch, bool delayed);
     void Finish(const std::shared_ptr<Batch>& batch, bool delayed);
 };

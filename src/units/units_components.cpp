@@ -15,6 +15,7 @@ namespace foothill {
 void RegisterUnitComponents() {
     RegisterComponent<AnimationPlayer>("AnimationPlayer");
     RegisterComponent<UnitOwnerTag>("UnitOwnerTag");
+    RegisterComponent<UnitHeadText>("UnitHeadText");
     RegisterComponent<GameCamera>("GameCamera");
     RegisterComponent<CameraMove>("CameraMove");
     RegisterComponent<FollowTarget>("FollowTarget");

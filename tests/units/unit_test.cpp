@@ -95,5 +95,41 @@ TEST_F(UnitTest, ABatchCallsBackOnceEveryNameHasArrived) {
     EXPECT_EQ(called, 6);
 }
 
+TEST_F(UnitTest, ClipsComeFromTheAnimationSourceWhichIsAskedForWhenMissing) {
+    const auto unit = MakeUnit();
+    unit->InitAnimation("no_such_anipkg", "run");
+    EXPECT_TRUE(log.Contains("ResourceManager.Instance.GetResource  null run"));
+    EXPECT_TRUE(log.Contains("anipkg  error  name=no_such_anipkg"));
+    Frame(3);
+    EXPECT_FALSE(unit->m_Animation) << "an asset that never comes gives no clip, and is not asked for again";
+
+    Node& source = Node::Create("source");
+    source.Add<AnimationPlayer>().AddClip("run", 0.8F, 2);
+    unit->animObj = source;
+    unit->InitAnimation("no_such_anipkg", "run");
+    ASSERT_TRUE(unit->m_Animation);
+    EXPECT_FLOAT_EQ(unit->GetAnimTime("run"), 0.8F);
+    EXPECT_EQ(unit->m_Animation->Clip("run")->layer, 0);
+}
+
+TEST_F(UnitTest, AHeadTextSwellsStaysFadesAndIsGone) {
+    Node& text = Node::Create("text");
+    auto& life = text.Add<UnitHeadText>();
+    life.m_fScale = 2;
+    Frame();
+    // 0.12 s of swelling, 0.2 s at full size, 0.5 s of fading, 0.2 s more before it goes.
+    Seconds(0.2F);
+    EXPECT_EQ(text.Scale(), Vec2(2));
+    Seconds(0.4F);
+    EXPECT_LT(text.Alpha(), 1);
+    EXPECT_LT(text.Scale().x, 2);
+    Seconds(0.3F);
+    EXPECT_EQ(text.Alpha(), 0);
+    EXPECT_FLOAT_EQ(text.Scale().x, 0.3F);
+    const Ref<Node> held = text;
+    Seconds(0.2F);
+    EXPECT_FALSE(held);
+}
+
 }  // namespace
 }  // namespace foothill

@@ -11,6 +11,7 @@
 #include "screens/more/buy_seed_ui.h"
 #include "screens/more/change_ui.h"
 #include "screens/more/screen_moves.h"
+#include "screens/town/jiaoyi_ui.h"
 #include "screens/town/main_ui.h"
 #include "screens/town/town_link.h"
 #include "ui/framework/panel_manager.h"
@@ -106,7 +107,7 @@ void NpcTalkUI::FuncClick() {
     }
     if (functype == kLook) ChangeUI::Instance().Open(false);
     if (functype == kSeeds) BuySeedUI::Instance().Open();
-    if (functype == kTrade || functype == kTrade2) TownLink::Current().OpenTrade(functype);
+    if (functype == kTrade || functype == kTrade2) JiaoyiUI::Instance().Open(functype);
     FarmLogic::Instance().NpcTalkEnd();
     ShrinkAway(Child("info"));
     CloseAfter(*this, kCloseDelay);

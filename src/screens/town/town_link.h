@@ -92,8 +92,6 @@ public:
     virtual void OpenEquipInfo(int /*uid*/) {}
     virtual void OpenHatch(const std::shared_ptr<ItemData>& /*egg*/, bool /*ten*/) {}
     virtual void OpenPlanting(int /*uid*/) {}
-    // The trade screen of a travelling figure, of that kind.
-    virtual void OpenTrade(int /*type*/) {}
     virtual void OpenFishTank(int /*id*/) {}
     // The reel game's outcome, for the town's avatar.
     virtual void FishingUIOK() {}

@@ -50,6 +50,16 @@ TEST_F(NpcTalkUITest, TheLinesRunToTheEndAndTheServiceOpensTheSeedShop) {
     EXPECT_EQ(status, 0);
 }
 
+TEST_F(NpcTalkUITest, TheTradersServiceOpensHisCounter) {
+    Script("stage NpcTalkUI\nframes 60\n");
+    PanelManager::Instance().ClosePanel(EUILogicType::NpcTalkUI);
+    Script("frames 20\n");
+    Talk(9905, 2053, 2053, 3);
+    Tap("NpcTalkUI/info/func/Button");
+    EXPECT_TRUE(IsOpen("JiaoyiUI"));
+    EXPECT_EQ(status, 0);
+}
+
 TEST_F(NpcTalkUITest, LeavingByTheServiceClosesTheTalkAtOnce) {
     Script("stage NpcTalkUI\n");
     PanelManager::Instance().ClosePanel("NpcTalkUI");
