@@ -102,6 +102,7 @@ constexpr std::array kScreens = {
     UILogicEntry{EUILogicType::LogoUI, &LogicOf<LogoUI>},
     UILogicEntry{EUILogicType::BattleUnitInfoUI, &LogicOf<BattleUnitInfoUI>},
     UILogicEntry{EUILogicType::HudongUI, &LogicOf<HudongUI>},
+    UILogicEntry{EUILogicType::FarmBackUI2, &LogicOf<FarmBackUI2>},
     UILogicEntry{EUILogicType::GuajiUI, &LogicOf<GuajiUI>},
     UILogicEntry{EUILogicType::WuqixiangUI, &LogicOf<WuqixiangUI>},
     UILogicEntry{EUILogicType::WeaponBuildUI, &LogicOf<WeaponBuildUI>},

@@ -108,6 +108,13 @@ const StageEntry kWelcomeBack("FarmBackUI", [](Driver& driver) {
     driver.Frames(20);
 });
 
+// As the diamond edition would show it; this edition never does.
+const StageEntry kWelcomeBackOffers("FarmBackUI2", [](Driver& driver) {
+    OpenTown(driver);
+    FarmBackUI2::Open(1260, 0);
+    driver.Frames(20);
+});
+
 const StageEntry kStatistics("TongjiUI", [](Driver& driver) {
     OpenTown(driver);
     for (int counter = 0; counter < FarmData::kCounterCount; ++counter) {

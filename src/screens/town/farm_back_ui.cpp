@@ -11,6 +11,7 @@
 #include "screens/town/town_link.h"
 #include "ui/framework/coin_burst.h"
 #include "ui/framework/panel_manager.h"
+#include "ui/framework/pop_word_ui.h"
 #include "ui/framework/ui_timing.h"
 
 namespace foothill {
@@ -19,6 +20,8 @@ namespace {
 constexpr int kWelcome = 1131;
 constexpr int kWhileAway = 1132;
 constexpr int kOK = 1133;
+constexpr int kNoDiamonds = 1243;
+constexpr int kMultiplied = 132001;
 
 }  // namespace
 
@@ -56,9 +59,12 @@ void FarmBackUI::RecheckLater(Timer& timer) {
     ADCheck();
 }
 
-// The diamond edition's pop-up is not part of this edition, so the plain one always shows.
 void FarmBackUI::Create() {
-    PanelManager::Instance().CreatePanel(EUILogicType::FarmBackUI);
+    if (!GameData::bPjGame || gold < kCheckedAmount) {
+        PanelManager::Instance().CreatePanel(EUILogicType::FarmBackUI);
+        return;
+    }
+    FarmBackUI2::Open(gold, Index);
 }
 
 void FarmBackUI::Awake(UIBindingBase& uibase) {
@@ -96,6 +102,67 @@ void FarmBackUI::Doubled() {
     SetShown("Button2", false);
     Child("Button").SetPosition(kLoneButtonAt);
     gold *= 2;
+    ShowGold();
+}
+
+void FarmBackUI2::Open(int d, int i) {
+    FarmBackUI2& popup = Instance();
+    popup.gold = d;
+    popup.Index = i;
+    PanelManager::Instance().CreatePanel(EUILogicType::FarmBackUI2);
+}
+
+void FarmBackUI2::Awake(UIBindingBase& uibase) {
+    UILogicBase::Awake(uibase);
+    Language::ChangLanguage(&*transform);
+    ShowGold();
+    OnClick("Button", &FarmBackUI2::OkClick);
+    SetText("infoLabel", Language::GetLanguage(kWelcome));
+    SetText("info", Language::GetLanguage(kWhileAway));
+    SetText("Button/Label", Language::GetLanguage(kOK));
+    OnClick("Button2", &FarmBackUI2::ADClick);
+    SetText("Button2/Label2", Language::GetLanguage(kMultiplied) + "x2");
+    SetText("Button3/Label2", Language::GetLanguage(kMultiplied) + "x3");
+    const bool offers = gold >= FarmBackUI::kCheckedAmount;
+    SetShown("Button2", offers);
+    SetShown("Button3", offers);
+    if (!offers) Child("Button").SetPosition(FarmBackUI::kLoneButtonAt);
+    OnClick("Button3", &FarmBackUI2::DiamondClick);
+}
+
+void FarmBackUI2::ShowGold() {
+    SetText("gold", Function::GetNumShowStr(gold));
+}
+
+void FarmBackUI2::OkClick() {
+    GameData::Instance().AddGold(gold);
+    if (TopMenuUI::Instance().transform) {
+        BurstCoins(std::min(gold / 10, FarmBackUI::kMostCoins), Child("gold2"), TopMenuUI::Instance().GoldIcon());
+    }
+    CloseUI();
+}
+
+void FarmBackUI2::ADClick() {
+    if (!AdManager::instance) return;
+    AdManager::instance->ShowAd(
+        Action::Fresh([] { RunOnceAfter(FarmBackUI::kRewardDelay, [] { Instance().Multiplied(2); }); }), false);
+}
+
+void FarmBackUI2::DiamondClick() {
+    if (GameData::Instance().GetDiamond() <= kDiamondPrice - 1) {
+        PopWordUI::Instance().Pop(kNoDiamonds);
+        return;
+    }
+    GameData::Instance().UseDiamond(kDiamondPrice);
+    Multiplied(3);
+}
+
+void FarmBackUI2::Multiplied(int times) {
+    if (!transform) return;
+    SetShown("Button2", false);
+    SetShown("Button3", false);
+    Child("Button").SetPosition(FarmBackUI::kLoneButtonAt);
+    gold *= times;
     ShowGold();
 }
 

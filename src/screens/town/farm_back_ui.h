@@ -35,4 +35,27 @@ private:
     void Doubled();
 };
 
+// The diamond edition's welcome-back pop-up: from 1,000 gold it also offers doubling after an advertisement, or
+// tripling for diamonds. This edition never shows it.
+class FarmBackUI2 final : public UILogic<FarmBackUI2> {
+public:
+    static constexpr int kDiamondPrice = 5;
+
+    void Awake(UIBindingBase& uibase) override;
+
+    static void Open(int d, int i);
+    void Close() { CloseUI(); }
+
+    int gold = 0;
+    int Index = 0;
+
+private:
+    void ShowGold();
+    void OkClick();
+    void ADClick();
+    void DiamondClick();
+    // Either offer takes both away, leaving the payout alone.
+    void Multiplied(int times);
+};
+
 }  // namespace foothill
