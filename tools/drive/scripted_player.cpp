@@ -21,6 +21,14 @@ namespace {
 constexpr int kLookAgain = 30;
 constexpr int kAfterTap = 12;
 constexpr int kBuildTabs = 4;
+constexpr int kBuildingsTab = 3;
+constexpr std::string_view kGrowQuest = "小镇升到";
+constexpr int kGoldKeptBack = 1000;
+// Where nothing more fits, the town waits three minutes before it tries again.
+constexpr long kGrowAgainAfter = 3 * 60 * 30;
+constexpr std::string_view kPanelsFolder = "UIParent/";
+constexpr std::array<std::string_view, 6> kCloseButtons = {"info/tip/Button", "AB/Button", "info/Button", "bg",
+                                                           "close",           "info/close"};
 // The quest texts start with what to do; the rest is the card's name. A field may be any plot.
 constexpr std::array kQuestVerbs = {"建造", "放置", "开垦", "种下", "铺设", "雇一个"};
 constexpr std::string_view kAnyField = "再开垦一块田";
@@ -120,6 +128,7 @@ bool ScriptedPlayer::TryClick(std::string_view path) {
         driver_.Click(path);
     } catch (const DriveFailure& failure) {
         if (log_) *log_ << fmt::format("{:7} cannot: {}\n", frame_, failure.what());
+        NoteCover(failure.what());
         return false;
     }
     frame_ += 2;
@@ -155,8 +164,29 @@ TownFigures ScriptedPlayer::Figures() const {
     return figures;
 }
 
+// A window that covers what the player wants to tap is closed by the first of the usual buttons it shows.
+void ScriptedPlayer::NoteCover(std::string_view failure) {
+    const auto at = failure.find(kPanelsFolder);
+    if (at == std::string_view::npos) return;
+    const std::string_view rest = failure.substr(at + kPanelsFolder.size());
+    covering_ = std::string(rest.substr(0, rest.find('/')));
+}
+
+bool ScriptedPlayer::CloseCover() {
+    if (covering_.empty()) return false;
+    if (!IsOpen(covering_)) {
+        covering_.clear();
+        return false;
+    }
+    const std::string panel = covering_;
+    for (const std::string_view button : kCloseButtons) {
+        if (IsShown(panel + "/" + std::string(button))) return TryClick(panel + "/" + std::string(button));
+    }
+    return false;
+}
+
 bool ScriptedPlayer::Step() {
-    return CloseStory() || PlaceBuilding() || ClaimQuest() || BuildForQuest();
+    return CloseStory() || CloseCover() || PlaceBuilding() || ClaimQuest() || BuildForQuest() || GrowTown();
 }
 
 bool ScriptedPlayer::CloseStory() {
@@ -183,11 +213,38 @@ bool ScriptedPlayer::BuildForQuest() {
     return false;
 }
 
-// Looks through the shop's tabs for the card of that name, or for the first field when no name is given.
-bool ScriptedPlayer::OpenBuildCard(std::string_view name) {
+// While the quest waits for the town to grow, the gold goes into one more of the first building that the town has
+// fewer of than it may: more beds and shops bring more heroes and more sales.
+bool ScriptedPlayer::GrowTown() {
+    const auto quest = Read("MainUI/TL/task/name");
+    if (!quest || !quest->starts_with(kGrowQuest) || frame_ < grow_again_at_) return false;
+    if (Figures().gold < kGoldKeptBack) return false;
+    const bool built = OpenBuildCard("", kBuildingsTab);
+    if (!built || !IsOpen("EditUI")) {
+        grow_again_at_ = frame_ + kGrowAgainAfter;
+        return built;
+    }
+    PlaceBuilding();
+    if (!placed_) grow_again_at_ = frame_ + kGrowAgainAfter;
+    return true;
+}
+
+// Whether a card shows fewer built than its cap, as in "1/3".
+bool ScriptedPlayer::BelowCap(const std::string& card) const {
+    const auto counter = Read(card + "/num");
+    if (!counter) return false;
+    const auto slash = counter->find('/');
+    if (slash == std::string::npos) return false;
+    return NumberIn(counter->substr(0, slash)) < NumberIn(counter->substr(slash + 1));
+}
+
+// Looks through the shop's tabs for the card of that name. With no name: on the tab given, the first card below its
+// cap, and otherwise the first field.
+bool ScriptedPlayer::OpenBuildCard(std::string_view name, int only_tab) {
     if (!IsOpen("BuildUI") && !TryClick("MainUI/BR/Grid/shop")) return false;
-    for (int tab = 1; tab <= kBuildTabs; ++tab) {
-        if (name.empty() && tab > 1) break;
+    wanted_gold_ = 0;
+    for (int tab = only_tab > 0 ? only_tab : 1; tab <= kBuildTabs; ++tab) {
+        if (name.empty() && tab > (only_tab > 0 ? only_tab : 1)) break;
         TryClick("BuildUI/info/tag/Grid/" + std::to_string(tab));
         const Ref<Node> grid = FindByPanelPath("BuildUI/info/SV/Grid");
         if (!grid) break;
@@ -195,6 +252,7 @@ bool ScriptedPlayer::OpenBuildCard(std::string_view name) {
             const std::string path = "BuildUI/info/SV/Grid/" + card->Name();
             const auto card_name = Read(path + "/name");
             if (!card_name || (!name.empty() && *card_name != name) || IsShown(path + "/limit")) continue;
+            if (only_tab > 0 && !BelowCap(path)) continue;
             const auto price = Read(path + "/gold");
             const int cost = price ? NumberIn(*price) : 0;
             if (cost > Figures().gold) {
@@ -233,11 +291,13 @@ bool ScriptedPlayer::PlaceBuilding() {
     if (!IsOpen("EditUI")) return false;
     Wait(kAfterTap);
     if (!PreviewLooksFree() && DragUntilFree()) Wait(kAfterTap);
+    placed_ = false;
     if (PreviewLooksFree()) {
         const bool quest = IsShown("MainUI/TL/task/ok");
         TryClick("EditUI/R/ok");
         // Some pieces are laid in rows and leave the bar open; the quest shows that this one stands.
         if (!IsOpen("EditUI") || (!quest && IsShown("MainUI/TL/task/ok"))) {
+            placed_ = true;
             if (IsOpen("EditUI")) TryClick("EditUI/L/can");
             return true;
         }

@@ -32,11 +32,15 @@ private:
     // One decision and the frames it takes; answers whether it did anything.
     bool Step();
     bool CloseStory();
+    void NoteCover(std::string_view failure);
+    bool CloseCover();
     bool ClaimQuest();
     bool BuildForQuest();
     bool PlaceBuilding();
     bool DragUntilFree();
-    bool OpenBuildCard(std::string_view name);
+    bool GrowTown();
+    bool BelowCap(const std::string& card) const;
+    bool OpenBuildCard(std::string_view name, int only_tab = 0);
     void ScrollTo(const std::string& card);
 
     void Wait(int frames);
@@ -51,6 +55,10 @@ private:
     // A card that cannot be paid for now waits until the gold shown on it is there.
     int wanted_gold_ = 0;
     std::string waiting_for_;
+    // The panel that was last found over a button.
+    std::string covering_;
+    bool placed_ = false;
+    long grow_again_at_ = 0;
 };
 
 }  // namespace foothill
