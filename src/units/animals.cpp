@@ -14,6 +14,7 @@
 #include "units/player.h"
 #include "units/unit_base.h"
 #include "units/units_port.h"
+#include "units/wander_step.h"
 
 namespace foothill {
 namespace {
@@ -241,17 +242,10 @@ void Animals::RandomRun() {
         SetPosition(Town().GetHomePos());
         ReSetTile();
     }
-    int d = BattleFuncion::GetRandom(1, 4);
-    if (lastdes > 0 && BattleFuncion::GetRandom(1, 10) <= 2) d = lastdes;
-    int x = static_cast<int>(PosTile.x);
-    int y = static_cast<int>(PosTile.y);
-    if (d == 1) ++x;
-    if (d == 2) --x;
-    if (d == 3) --y;
-    if (d == 4) ++y;
-    if (BCouldReach(x, y)) {
-        MoveTo(x, y);
-        lastdes = d;
+    const WanderStep step = DrawWanderStep(PosTile, lastdes);
+    if (BCouldReach(step.x, step.y)) {
+        MoveTo(step.x, step.y);
+        lastdes = step.direction;
         return;
     }
     lastdes = 0;

@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/platform/clock.h"
 #include "units/hero.h"
+#include "units/wander_step.h"
 #include "world/objects/build_item.h"
 #include "world/town/farm_logic.h"
 #include "world/town/map_manager.h"
@@ -246,29 +247,11 @@ bool Hero::CheckCanOutWaitBuild() {
 }
 
 void Hero::RandomRun() {
-    int d = BattleFuncion::GetRandom(1, 4);
-    if (lastdes > 0 && BattleFuncion::GetRandom(1, 10) <= 2) d = lastdes;
-    const Vec2 tile = GetTile();
-    int x = static_cast<int>(tile.x);
-    int y = static_cast<int>(tile.y);
-    switch (d) {
-        case 1:
-            ++x;
-            break;
-        case 2:
-            --x;
-            break;
-        case 3:
-            --y;
-            break;
-        default:
-            ++y;
-            break;
-    }
-    if (BCouldReach(x, y)) {
-        aimPos = HeroTileCentre({static_cast<float>(x), static_cast<float>(y)});
+    const WanderStep step = DrawWanderStep(GetTile(), lastdes);
+    if (BCouldReach(step.x, step.y)) {
+        aimPos = HeroTileCentre({static_cast<float>(step.x), static_cast<float>(step.y)});
         ChangeState(EAIState_JinglingRandomMove);
-        lastdes = d;
+        lastdes = step.direction;
         return;
     }
     lastdes = 0;

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/platform/clock.h"
 #include "units/jingling.h"
+#include "units/wander_step.h"
 #include "world/objects/build_item.h"
 #include "world/objects/crops.h"
 #include "world/objects/loot_item.h"
@@ -227,18 +228,11 @@ void Jingling::MineThink() {
 
 void Jingling::RandomRun() {
     GoHomeWhenOutside();
-    int d = BattleFuncion::GetRandom(1, 4);
-    if (lastdes > 0 && BattleFuncion::GetRandom(1, 10) <= 2) d = lastdes;
-    int x = static_cast<int>(PosTile.x);
-    int y = static_cast<int>(PosTile.y);
-    if (d == 1) ++x;
-    if (d == 2) --x;
-    if (d == 3) --y;
-    if (d == 4) ++y;
-    if (BCouldReach(x, y)) {
-        aimPos = TileCentre({static_cast<float>(x), static_cast<float>(y)});
+    const WanderStep step = DrawWanderStep(PosTile, lastdes);
+    if (BCouldReach(step.x, step.y)) {
+        aimPos = TileCentre({static_cast<float>(step.x), static_cast<float>(step.y)});
         ChangeState(EAIState_JinglingRandomMove);
-        lastdes = d;
+        lastdes = step.direction;
         return;
     }
     lastdes = 0;

@@ -22,12 +22,6 @@ public:
     static constexpr int kDecomposeMaterial = 502;
     static constexpr int kHighestDecomposedQuality = 4;
     static constexpr int kBurstCoins = 10;
-    static constexpr float kFirstSaleSpacing = 0.2f;
-    static constexpr float kLaterSaleSpacing = 0.1f;
-    static constexpr int kSalesBeforeBatches = 3;
-    static constexpr int kBatchDivisor = 15;
-    static constexpr float kHoldPayDelay = 0.3f;
-    static constexpr float kFlyingCoinLife = 0.4f;
     static constexpr float kParkedX = -2000;
     static constexpr float kAwayX = 1000;
 
@@ -73,7 +67,6 @@ private:
     void ShowSlotCount(int count);
     void ClearSelection();
     void HideSelectedSlot();
-    void FlyCoin();
     std::vector<Ref<Node>> ShownSlots() const;
 
     void TagClick(Node& go);

@@ -6,6 +6,7 @@
 #include "data/player/game_data.h"
 #include "data/tables/item_records.h"
 #include "screens/town/bag_ui.h"
+#include "screens/town/hold_sale.h"
 #include "screens/town/top_menu_ui.h"
 #include "screens/town/town_link.h"
 #include "ui/framework/coin_burst.h"
@@ -74,11 +75,11 @@ void BagUI::SellUpdate() {
 // Each sale is paid by a timer of its own, which keeps the entry: the gold arrives even after the bag closed.
 void BagUI::sellItem() {
     ++sellindex;
-    setTime += sellindex <= 2 ? kFirstSaleSpacing : kLaterSaleSpacing;
+    setTime += HoldSale::Spacing(sellindex);
     const std::shared_ptr<ItemData> entry = GameData::Instance().GetItemData(selectUID);
     if (!entry) return;
     const int count = entry->GetNum();
-    const int amount = sellindex > kSalesBeforeBatches && count >= kBatchDivisor ? count / kBatchDivisor : 1;
+    const int amount = HoldSale::Amount(sellindex, count);
     const int price = UnitPrice(*entry);
     const auto roll = entry->IsEquipment() ? GameData::Instance().GetEquipData(entry->UID) : nullptr;
     GameData::Instance().ChangeItemNum(entry->UID, -amount);
@@ -89,26 +90,12 @@ void BagUI::sellItem() {
     } else {
         ShowSlotCount(entry->GetNum());
     }
-    FlyCoin();
+    HoldSale::FlyCoin(Child("info/flygold"), Child("info/del/info/sell/Sprite"), transform);
     PlayCoin();
-    RunOnceAfter(kHoldPayDelay, [roll, amount, price] {
+    RunOnceAfter(HoldSale::kPayDelay, [roll, amount, price] {
         GameData::Instance().AddGold(amount * price);
         if (roll) GameData::Instance().RemoveEquipData(roll);
     });
-}
-
-void BagUI::FlyCoin() {
-    Node& coin = Child("info/flygold").Clone(transform);
-    coin.Show();
-    coin.SetScale(1);
-    coin.SetWorldPosition(Child("info/del/info/sell/Sprite").WorldPosition());
-    if (const Ref<TweenPosition> flight = coin.TryGet<TweenPosition>()) {
-        flight->from = coin.Position();
-        flight->to = TopMenuUI::Instance().GetGoldPosition();
-        flight->ResetToBeginning();
-        flight->PlayForward();
-    }
-    coin.DestroyAfter(kFlyingCoinLife);
 }
 
 void BagUI::SellAllClick() {

@@ -14,6 +14,7 @@
 #include "data/tables/item_records.h"
 #include "data/tables/place_records.h"
 #include "engine/scene/node_template.h"
+#include "screens/town/hold_sale.h"
 #include "screens/town/main_ui.h"
 #include "screens/town/top_menu_ui.h"
 #include "ui/framework/coin_burst.h"
@@ -252,10 +253,10 @@ void JiaoyiUI::SellUpdate() {
 
 void JiaoyiUI::sellItem() {
     ++sellindex;
-    setTime += sellindex <= 2 ? kFirstSaleSpacing : kLaterSaleSpacing;
+    setTime += HoldSale::Spacing(sellindex);
     const std::shared_ptr<ItemData> entry = GameData::Instance().GetItemData(selectUID);
     if (!entry) return;
-    const int amount = sellindex > kSalesBeforeBatches ? std::max(1, entry->GetNum() / kBatchDivisor) : 1;
+    const int amount = HoldSale::Amount(sellindex, entry->GetNum());
     const int price = GetGold(entry->Config->sell_gold);
     GameData::Instance().ChangeItemNum(entry->UID, -amount);
     if (entry->GetNum() <= 0) {
@@ -267,23 +268,9 @@ void JiaoyiUI::sellItem() {
         if (selectObj) selectObj->Get<Label>("Label").SetText(count);
         SetText("info/item/Label", count);
     }
-    FlyCoin();
+    HoldSale::FlyCoin(Child("info/flygold"), Child("info/del/info/sell/Sprite"), transform);
     PlayCoin();
-    RunOnceAfter(kHoldPayDelay, [amount, price] { GameData::Instance().AddGold(amount * price); });
-}
-
-void JiaoyiUI::FlyCoin() {
-    Node& coin = Child("info/flygold").Clone(transform);
-    coin.Show();
-    coin.SetScale(1);
-    coin.SetWorldPosition(Child("info/del/info/sell/Sprite").WorldPosition());
-    if (const Ref<TweenPosition> flight = coin.TryGet<TweenPosition>()) {
-        flight->from = coin.Position();
-        flight->to = TopMenuUI::Instance().GetGoldPosition();
-        flight->ResetToBeginning();
-        flight->PlayForward();
-    }
-    coin.DestroyAfter(kFlyingCoinLife);
+    RunOnceAfter(HoldSale::kPayDelay, [amount, price] { GameData::Instance().AddGold(amount * price); });
 }
 
 // The stack goes whether its kind is locked or not.

@@ -18,12 +18,6 @@ public:
     static constexpr int kPerPage = 24;
     static constexpr int kPages = 4;
     static constexpr int kBurstCoins = 10;
-    static constexpr float kFirstSaleSpacing = 0.2f;
-    static constexpr float kLaterSaleSpacing = 0.1f;
-    static constexpr int kSalesBeforeBatches = 3;
-    static constexpr int kBatchDivisor = 15;
-    static constexpr float kHoldPayDelay = 0.3f;
-    static constexpr float kFlyingCoinLife = 0.4f;
 
     void Awake(UIBindingBase& uibase) override;
     void Open(int id);
@@ -51,7 +45,6 @@ private:
     void ShowMerchant();
     void MoveMarker(Node& onto);
     void ClearSelection();
-    void FlyCoin();
     void TagClick(Node& tab);
     void ItemClick(Node& cell);
     void ItemBgClick(Node& background);
