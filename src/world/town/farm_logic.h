@@ -269,6 +269,8 @@ private:
     void LoadGrowers(const FarmFile& file, int away);
     void LoadLoot(const FarmFile& file);
     void DragAvatar(Vec2 pointer);
+    void BianjiDrag(Vec2 pointer);
+    void TrackTouch(void (FarmLogic::*drag)(Vec2), void (FarmLogic::*tap)(Vec2));
     bool TapBuilding(Vec2 pixel, int column, int row);
     bool TapJingling(Vec2 pixel);
     void TapCrop(int column, int row);

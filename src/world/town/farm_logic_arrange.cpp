@@ -6,10 +6,8 @@
 #include "core/resource_manager.h"
 #include "data/data_manager.h"
 #include "engine/draw/atlas.h"
-#include "engine/platform/input.h"
 #include "engine/scene/node_template.h"
 #include "units/animals.h"
-#include "widgets/ui_camera.h"
 #include "world/edit/edit_manager.h"
 #include "world/edit/placement_rules.h"
 #include "world/objects/build_item.h"
@@ -22,18 +20,12 @@ namespace foothill {
 namespace {
 
 constexpr float kDragFactor = 1.2F;
-constexpr float kTapSlop = 400;
 constexpr float kStep = kTilePixels;
 constexpr int kHintNothing = 1;
 constexpr int kHintSelected = 2;
 constexpr Vec2 kAnimalFrameAt{-32, 64};
 constexpr Vec2 kKeepSize{0, 0};
 constexpr int kFieldSide = 3;
-
-bool OverWidget() {
-    const auto camera = UICamera::Current();
-    return camera && camera->IsOverWidget();
-}
 
 bool HasGrower(EBuildType type) {
     return type == EBuildType_fengxiang || type == EBuildType_buyuxianjing || type == EBuildType_mushroom;
@@ -98,30 +90,21 @@ Vec2 FarmLogic::CurrentTile(const BuildItem& build) const {
 }
 
 void FarmLogic::CheckBianjiTouch() {
-    if (OverWidget()) {
-        btouchdown = false;
-        return;
-    }
-    const Vec2 pointer = ScreenPos_to_KivPos(Input::Position());
-    if (Input::WentDown()) {
-        lastpos = downpos = pointer;
-        btouchdown = true;
-    } else if (Input::IsHeld()) {
-        if (!btouchdown) return;
-        const Vec2 d = (pointer - lastpos) * kDragFactor;
-        if (d.x != 0 || d.y != 0) {
-            if (BianjiItem) {
-                BianjiItemCheckPos(d.x, d.y);
-                BianjiCheckPos(-d.x, -d.y);
-            } else if (!BianjiAnimal) {
-                BianjiCheckPos(d.x, d.y);
-            }
+    TrackTouch(&FarmLogic::BianjiDrag, &FarmLogic::BianjiTapAt);
+}
+
+// A drag moves the selected building against the camera, or the camera alone.
+void FarmLogic::BianjiDrag(Vec2 pointer) {
+    const Vec2 d = (pointer - lastpos) * kDragFactor;
+    if (d.x != 0 || d.y != 0) {
+        if (BianjiItem) {
+            BianjiItemCheckPos(d.x, d.y);
+            BianjiCheckPos(-d.x, -d.y);
+        } else if (!BianjiAnimal) {
+            BianjiCheckPos(d.x, d.y);
         }
-        lastpos = pointer;
-    } else if (Input::WentUp() && btouchdown) {
-        const Vec2 moved = pointer - downpos;
-        if (moved.x * moved.x + moved.y * moved.y <= kTapSlop) BianjiTapAt(pointer);
     }
+    lastpos = pointer;
 }
 
 void FarmLogic::BianjiCheckPos(float x, float y) {

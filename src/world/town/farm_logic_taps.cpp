@@ -54,6 +54,11 @@ Vec2 FarmLogic::ScreenPos_to_KivPos(Vec2 screen) const {
 }
 
 void FarmLogic::CheckNormalTouch() {
+    TrackTouch(&FarmLogic::DragAvatar, &FarmLogic::TapAt);
+}
+
+// A touch on the map, not on a screen: held, it drags; let go near where it went down, it taps.
+void FarmLogic::TrackTouch(void (FarmLogic::*drag)(Vec2), void (FarmLogic::*tap)(Vec2)) {
     if (OverWidget()) {
         btouchdown = false;
         return;
@@ -63,10 +68,10 @@ void FarmLogic::CheckNormalTouch() {
         lastpos = downpos = pointer;
         btouchdown = true;
     } else if (Input::IsHeld()) {
-        if (btouchdown) DragAvatar(pointer);
+        if (btouchdown) (this->*drag)(pointer);
     } else if (Input::WentUp() && btouchdown) {
         const Vec2 moved = pointer - downpos;
-        if (moved.x * moved.x + moved.y * moved.y <= kTapSlop) TapAt(pointer);
+        if (moved.x * moved.x + moved.y * moved.y <= kTapSlop) (this->*tap)(pointer);
     }
 }
 
