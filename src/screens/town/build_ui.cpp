@@ -26,6 +26,7 @@ namespace {
 
 constexpr char kClickSound[] = "ui_dianji_soundpkg";
 constexpr char kCards[] = "info/SV/Grid";
+constexpr char kLampAtlas[] = "lamps";
 constexpr Color kOtherTab = Color::Bytes(138, 224, 165);
 constexpr Vec2 kScrollRest{0, -78};
 constexpr int kLevelNeeded = 1080;
@@ -266,6 +267,11 @@ void BuildUI::ShowPicture(Node& card, const BuildConfig& row) {
             return;
         case EBuildType::EBuildType_baoxiang:
             place({0, 15}, row.id == 53 ? "box2_0" : "box_0", {80, 80});
+            return;
+        case EBuildType::EBuildType_ludeng:
+            // The lamp's styles are numbered in an atlas of their own.
+            ani.Get<Sprite>().SetAtlas(kLampAtlas);
+            place({0, 20}, row.showres, {static_cast<float>(row.resw), static_cast<float>(row.resh)});
             return;
         case EBuildType::EBuildType_flower:
             place({0, 20}, row.modelsprite, {40, 80});
