@@ -1,8 +1,9 @@
-// The town screens' link to the house and the mine, the tank editor and the reel game.
+// The town screens' link to the house, the mine and the exploration map, the tank editor and the reel game.
 #include "app/screens_wiring.h"
 #include "app/town_link_wiring.h"
 #include "app/town_wiring.h"
 #include "data/player/game_data.h"
+#include "screens/battle/battle_main_ui.h"
 #include "screens/house/fish_tank_ui.h"
 #include "screens/house/house_main_ui.h"
 #include "screens/mine/mine_main_ui.h"
@@ -16,6 +17,7 @@ namespace foothill {
 void TownLinkWiring::ShowOtherHud() {
     if (GameData::LogicType == EGameLogicType::house) HouseMainUI::Instance().Show();
     if (GameData::LogicType == EGameLogicType::mine) MineMainUI::Instance().Show();
+    if (GameData::LogicType == EGameLogicType::battlemap) BattleMainUI::Instance().Show();
 }
 
 // The town HUD gives way to the house's.

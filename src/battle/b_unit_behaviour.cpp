@@ -140,17 +140,23 @@ Vec2 CentrePosition() {
 
 void BUnitbase::MoveToCenter() {
     MoveTo(CentrePosition(), [weak = weak_from_this()] {
-        if (const UnitPtr unit = weak.lock()) unit->StartPlaySkill();
+        if (const UnitPtr unit = weak.lock()) unit->PreSkillMoveBack();
     });
 }
 
 void BUnitbase::MoveToCeneterWaitSelect() {
     MoveTo(CentrePosition(), [weak = weak_from_this()] {
-        const UnitPtr unit = weak.lock();
-        if (!unit || (unit->unitType == EUnitType::Monster && unit->HP() <= 0)) return;
-        unit->AIState = EAIState::EAIState_idle;
-        Battle().MoveToCeneterWaitSelectBack();
+        if (const UnitPtr unit = weak.lock()) unit->MoveToCeneterWaitSelectBack();
     });
+}
+
+void BUnitbase::PreSkillMoveBack() {
+    StartPlaySkill();
+}
+
+void BUnitbase::MoveToCeneterWaitSelectBack() {
+    if (unitType != EUnitType::Monster || HP() > 0) AIState = EAIState::EAIState_idle;
+    Battle().MoveToCeneterWaitSelectBack();
 }
 
 void BUnitbase::StartPlaySkill() {

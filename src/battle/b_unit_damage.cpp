@@ -9,8 +9,10 @@
 #include "data/language.h"
 #include "data/tables/battle_records.h"
 #include "engine/scene/node.h"
+#include "screens/battle/battle_ui.h"
 #include "ui/framework/floating_text_widget.h"
 #include "ui/framework/ui_timing.h"
+#include "widgets/tween.h"
 
 namespace foothill {
 
@@ -21,6 +23,8 @@ constexpr float kShakeSeconds = 0.4f;
 constexpr int kShakeAmplitude = 10;
 constexpr float kBleedShare = 0.15f;
 constexpr float kCurseShare = 0.2f;
+constexpr float kSideStep = 40;
+constexpr float kSideStepSeconds = 0.2f;
 constexpr int kFirstRewardBuff = 91;
 constexpr int kLastRewardBuff = 98;
 constexpr int kHarmfulStates[] = {14, 29, 39, 89};
@@ -42,8 +46,14 @@ Battlelogic& Battle() {
     return Battlelogic::Instance();
 }
 
+// amount × pct × 0.01, in that order.
 int Percent(int amount, int pct) {
     return static_cast<int>(static_cast<float>(amount) * static_cast<float>(pct) * 0.01f);
+}
+
+// amount × 0.01 × pct: the other order rounds differently in single precision (10 × 0.01 × 50 is 4).
+int HundredthsOf(int amount, int pct) {
+    return static_cast<int>(static_cast<float>(amount) * 0.01f * static_cast<float>(pct));
 }
 
 // A derived hit: no attacker, no skill, so it sets off no reactions of its own.
@@ -112,7 +122,7 @@ void BUnitbase::DecHp(DamageResult damage, bool breturn, const std::string& hitE
             if (self != Battle().ActionUnit) ChangeDie();
         }
     } else {
-        Survive();
+        Survive(damage);
     }
     ShowHitEffect(damage, hitEffect);
     AfterHit(damage, taken, value);
@@ -155,7 +165,7 @@ int BUnitbase::HitReactions(const DamageResult& damage, int value) {
     }
     if (A->buffManager->BHaveBuffType(BuffType_hp_less_addDamage))
         value = static_cast<int>(static_cast<float>(value) * (1 + 0.5f * A->GetHPSliderValue()));
-    for (const BuffPtr& buff : Each(*this, BuffType_fanshang)) PlainHit(A, Percent(value, Value(buff)));
+    for (const BuffPtr& buff : Each(*this, BuffType_fanshang)) PlainHit(A, HundredthsOf(value, Value(buff)));
     if (const BuffPtr buff = First(*this, BuffType_attackself_addbuff))
         A->buffManager->AddBuff(Value(buff), self, buff->Level, true);
     const std::vector<BuffPtr> growing = Each(*this, BuffType_damage_addatt);
@@ -172,7 +182,8 @@ void BUnitbase::CritReactions(const DamageResult& damage) {
         A->buffManager->AddBuff(buff->buffConfig->value1, A, buff->Level, true);
     if (const BuffPtr buff = First(*A, BuffType_crit_addnuqi)) A->IncMP(Value(buff), nullptr);
     for (const BuffPtr& buff : Each(*A, BuffType_crit_addnvqi)) A->IncMP(Value(buff), nullptr);
-    for (const BuffPtr& buff : Each(*A, BuffType_crit_addhp)) A->IncHp(Percent(A->MaxHp(), Value(buff)), A, true, "");
+    for (const BuffPtr& buff : Each(*A, BuffType_crit_addhp))
+        A->IncHp(HundredthsOf(A->MaxHp(), Value(buff)), A, true, "");
 }
 
 void BUnitbase::Rebirth() {
@@ -216,8 +227,24 @@ void BUnitbase::DeathTriggers() {
     }
 }
 
-void BUnitbase::Survive() {
+void BUnitbase::Survive(const DamageResult& damage) {
+    if (damage.BMiss()) SideStep();
     if (Self() != Battle().ActionUnit) ChangeAI(EAIState::EAIState_AI_hit);
+}
+
+// A dodger steps back from its foe and returns along the HUD's dodge curve; without a figure it only dodges.
+void BUnitbase::SideStep() {
+    if (!missTween) {
+        const Ref<Node> model = ModelTrans ? ModelTrans->Find("model") : nullptr;
+        if (!model) return;
+        missTween = model->GetOrAdd<TweenPosition>();
+        missTween->from = Vec2(0);
+        missTween->to = Vec2(unitType == EUnitType::Hero ? -kSideStep : kSideStep, 0);
+        missTween->duration = kSideStepSeconds;
+    }
+    missTween->curve = BattleUI::Instance().GetTweenCurve();
+    missTween->ResetToBeginning();
+    missTween->PlayForward();
 }
 
 void BUnitbase::ShowHitEffect(const DamageResult& damage, const std::string& hitEffect) {
@@ -268,7 +295,7 @@ void BUnitbase::ChangeDie() {
         }
     }
     if (const BuffPtr buff = First(*this, BuffType_die_addfriendHp)) {
-        for (const UnitPtr& unit : Living(unitType)) unit->IncHp(Percent(MaxHp(), Value(buff)), self, true, "");
+        for (const UnitPtr& unit : Living(unitType)) unit->IncHp(HundredthsOf(MaxHp(), Value(buff)), self, true, "");
     }
     if (buffManager->BHaveBuffType(BuffType_die_nuqifenxiang) && MP() > 0) {
         const std::vector<UnitPtr> living = Living(unitType);

@@ -21,6 +21,7 @@ namespace foothill {
 class Sprite;
 class Slider;
 class FloatingTextWidget;
+class TweenPosition;
 enum class HeadTextColorType : std::int32_t;
 
 class BUnitbase : public std::enable_shared_from_this<BUnitbase> {
@@ -107,6 +108,9 @@ public:
     void MoveToStartPosition();
     void MoveToCenter();
     void MoveToCeneterWaitSelect();
+    // Arrival at the centre: the skill starts, or the unit waits there for the player's choice.
+    void PreSkillMoveBack();
+    void MoveToCeneterWaitSelectBack();
     void StartPlaySkill();
     void PlaySkillBack();
     void UpdateMove();
@@ -190,7 +194,7 @@ public:
     Ref<Node> buffGrid;
     Ref<Node> buffitem;
     Ref<Node> Point_tou_trans;
-    Ref<Node> missTweenNode;
+    Ref<TweenPosition> missTween;  // the dodge's sidestep, made on the first dodge
 
 private:
     // Steps of a hit, in order.
@@ -201,7 +205,8 @@ private:
     void Rebirth();
     void KillRewards(const UnitPtr& killer);
     void DeathTriggers();
-    void Survive();
+    void Survive(const DamageResult& damage);
+    void SideStep();
     void ShowHitEffect(const DamageResult& damage, const std::string& hitEffect);
     void AfterHit(const DamageResult& damage, int taken, int value);
     void UpdateSkillState();

@@ -117,7 +117,7 @@ void BulletManager::HideAll() {
     }
 }
 
-void BulletManager::GetBulletObj(const std::string& res, std::function<void(Node&)> back) {
+void BulletManager::GetBulletObj(const std::string& res, GetObjBack back) {
     for (const Ref<Node>& obj : ObjList) {
         if (obj && obj->Name() == res && !obj->IsActive()) {
             obj->Show();

@@ -59,7 +59,9 @@ public:
     void Init(const Ref<Node>& root);
     void Clear();
     void HideAll();
-    void GetBulletObj(const std::string& res, std::function<void(Node&)> back);
+    using GetObjBack = std::function<void(Node&)>;
+
+    void GetBulletObj(const std::string& res, GetObjBack back);
     void CreateBullet(const std::string& model, const UnitPtr& player, const UnitPtr& target, const SkillPtr& skill,
                       int pct);
 

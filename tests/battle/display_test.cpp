@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/resource_manager.h"
+#include "screens/battle/battle_ui.h"
 #include "screens/battle/qiyue_ui.h"
 #include "support/battle_test.h"
 #include "ui/framework/framework_components.h"
@@ -106,6 +107,34 @@ TEST_F(DisplayTest, BuffIconsShowRoundsLeftAndOneIconForEachBuff) {
     unit->BuffChangeEvent();
     Frame();
     EXPECT_THAT(Icons(*unit), testing::UnorderedElementsAre("40:3", "40:3"));
+}
+
+TEST_F(DisplayTest, ADodgerStepsBackAlongTheHudCurveAndReturns) {
+    const Ref<Node> hud = Build(R"(<node name="BattleUI"><node name="misstween">
+        <TweenPosition from="0 0" to="40 0" duration="0.3" curve="0:0 0.5:1 1:0" enabled="0"/></node></node>)");
+    const auto hero = Shown(kShownRow, 2);
+    const auto foe = Fighter(EUnitType::Monster, 0, 100, 10);
+    DamageResult dodged;
+    dodged.Type = EDamageType::Miss;
+    dodged.Damage = 5;
+    dodged.AttackUnit = foe;
+    const Node& figure = hero->ModelTrans->Child("model");
+
+    // Without the HUD's curve the dodge still counts, but nobody moves.
+    hero->DecHp(dodged, true, "");
+    Frame(3);
+    EXPECT_EQ(figure.Position(), Vec2(0));
+
+    BattleUI::Instance().transform = hud;
+    for (int dodge = 0; dodge < 2; ++dodge) {
+        hero->DecHp(dodged, true, "");
+        Frame(3);  // half of 0.2 s: the top of the curve
+        EXPECT_LT(figure.Position().x, -35) << dodge;
+        Frame(4);
+        EXPECT_EQ(figure.Position(), Vec2(0)) << dodge;
+    }
+    BattleUI::Instance().transform = nullptr;
+    hud->Destroy();
 }
 
 TEST_F(DisplayTest, TheContractCostsEveryLivingFighterAThirdOfItsHpButNeverItsLastPoint) {

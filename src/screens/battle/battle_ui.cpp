@@ -114,10 +114,12 @@ void BattleUI::ShowZhuapuPct(int pct) {
     }
 }
 
+// The straight default curve would leave a dodger standing aside, so without the HUD's curve nobody moves.
 Curve BattleUI::GetTweenCurve() const {
-    if (!transform) return {};
+    const Curve flat({Vec2(0, 0), Vec2(1, 0)});
+    if (!transform) return flat;
     if (const Ref<TweenPosition> tween = transform->TryGet<TweenPosition>("misstween")) return tween->curve;
-    return {};
+    return flat;
 }
 
 void BattleUI::PauseClick() {
