@@ -101,39 +101,45 @@ void Animals::SetLoop(bool b) {
     if (lootTrans && item) lootTrans->Get<Sprite>().SetSprite(item->icon);
 }
 
+// The idle and walking sheets start on their first picture but keep the frame count going, so a shorter sheet wraps
+// at its next step; the ostrich's special idles start over.
 void Animals::ChangeState(EAIState state) {
     spMaxIndex = 4;
     currentState = state;
     switch (state) {
         case EAIState_idle:
-            anispnamestr = idlestr;
+            ShowSheet(idlestr, false);
             idletime = static_cast<float>(BattleFuncion::GetRandom(1, 2));
             if (ID == kOstrichId && Clock::Time() - lastSp1Time > kOstrichRest && BInScreen &&
                 BattleFuncion::GetRandomPCT() < kOstrichPct) {
                 lastSp1Time = Clock::Time();
                 currentState = EAIState_tuoniaosp1;
-                anispnamestr = "Ostrich_idle2_";
+                ShowSheet("Ostrich_idle2_", true);
                 idletime = static_cast<float>(BattleFuncion::GetRandom(3, 4));
                 spMaxIndex = 5;
             }
             break;
         case EAIState_Move:
-            anispnamestr = movestr;
+            ShowSheet(movestr, false);
             if (ID == kOstrichId) spMaxIndex = 8;
             break;
         case EAIState_zhuaqi:
             if (modelSp) modelSp->SetSprite(idlestr + "0");
-            return;
+            break;
         case EAIState_tuoniaosp2:
-            anispnamestr = "Ostrich_idle3_";
+            ShowSheet("Ostrich_idle3_", true);
             spMaxIndex = 5;
             BInScreen = true;
             break;
         default:
-            return;
+            break;
     }
-    currnetSpIndex = 0;
-    ShowFrame();
+}
+
+void Animals::ShowSheet(const std::string& prefix, bool restart) {
+    anispnamestr = prefix;
+    if (restart) currnetSpIndex = 0;
+    if (modelSp) modelSp->SetSprite(prefix + "0");
 }
 
 void Animals::ShowFrame() {
@@ -161,9 +167,8 @@ void Animals::StepProduce() {
     if (LootState == 0) {
         currentLootCD -= Clock::Delta();
         if (currentLootCD < 0) SetLoop(true);
-    } else if (BInScreen && lootTrans) {
-        lootTrans->SetScale(Town().PulseScale());
     }
+    if (LootState != 0 && BInScreen && lootTrans) lootTrans->SetScale(Town().PulseScale());
 }
 
 void Animals::StepAnimation() {

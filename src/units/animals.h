@@ -80,6 +80,8 @@ protected:
     void WalkToAim();
     void Collect();
     void ShowFrame();
+    // Shows the sheet's first picture; `restart` also starts its frame count over.
+    void ShowSheet(const std::string& prefix, bool restart);
 };
 
 // The slime hops about in one of five colours, with a frame block for each facing.

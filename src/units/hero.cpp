@@ -81,7 +81,7 @@ void Hero::Instance() {
 }
 
 Vec3 Hero::Position() const {
-    if (!RootTrans) return HeroTileCentre(PosTile);
+    if (!RootTrans) return startPosition;
     return Vec3(RootTrans->Position(), 0);
 }
 

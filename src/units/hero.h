@@ -67,6 +67,7 @@ public:
     bool BCanOut() const;
     bool BCouldReach(int x, int y) const;
     Vec2 GetTile() const;
+    // The root's local position; without a root, `startPosition` (the origin until the model is first built).
     Vec3 Position() const;
     void SetPosition(Vec3 position);
     void SetFace(EfaceType face);

@@ -130,7 +130,12 @@ void Hero::MoveToRukou() {
     if (!entrance) return;
     MovetoBuild = entrance;
     RouteTo(entrance->PosTile, true);
-    if (!MoveList.empty()) ChangeState(EAIState_hero_movetorukou);
+    // Standing on the entrance already leaves no route node: that is arrival, not a search on every frame.
+    if (MoveList.empty()) {
+        ReleaseOut();
+        return;
+    }
+    ChangeState(EAIState_hero_movetorukou);
 }
 
 void Hero::ArriveFar() {

@@ -142,5 +142,22 @@ TEST_F(AnimalsTest, TheSlimeHopsThroughTheFrameBlockOfItsFacing) {
     EXPECT_TRUE(slime->tpani->IsEnabled()) << "it hops while it moves";
 }
 
+TEST_F(AnimalsTest, TheOstrichKeepsItsFrameCountFromRunToIdleAndWrapsAtTheShorterSheet) {
+    const auto ostrich = Make(kOstrichId);
+    ostrich->MoveTo(12, 10);
+    EXPECT_EQ(ostrich->spMaxIndex, 8);
+    ostrich->currnetSpIndex = 6;
+    ostrich->lastSp1Time = Clock::Time();
+    ostrich->ChangeState(EAIState_idle);
+    EXPECT_EQ(ostrich->currnetSpIndex, 6) << "the index is not reset";
+    EXPECT_EQ(ostrich->modelSp->SpriteName(), ostrich->idlestr + "0");
+    ostrich->idletime = 100;
+    for (int i = 0; i < 7 && ostrich->currnetSpIndex == 6; ++i) Step(*ostrich, 1);
+    EXPECT_EQ(ostrich->currnetSpIndex, 0) << "7 is past a sheet of 4";
+    ostrich->currnetSpIndex = 3;
+    ostrich->ChangeState(EAIState_tuoniaosp2);
+    EXPECT_EQ(ostrich->currnetSpIndex, 0) << "the special idles play from their start";
+}
+
 }  // namespace
 }  // namespace foothill

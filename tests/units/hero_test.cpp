@@ -253,5 +253,27 @@ TEST_F(HeroTest, AHeroBoundForAShopGivesUpWhenTheQueueFills) {
     EXPECT_EQ(walker->MovetoBuild, shop) << "the shop stays his aim";
 }
 
+TEST_F(HeroTest, AnUnfitHeroOnTheEntranceLeavesAtOnceAndOneBesideItWalksThere) {
+    const Vec2 entrance = farm.GetBuildItemByID(kEntranceBuild)->PosTile;
+    const auto onIt = Idler(static_cast<int>(entrance.x), static_cast<int>(entrance.y));
+    const auto beside = Idler(static_cast<int>(entrance.x), static_cast<int>(entrance.y) - 1);
+    for (const auto& hero : {onIt, beside}) {
+        hero->heroData->HP = 10;
+        hero->outbackTime = Clock::Time() - 31;
+        hero->Think();
+    }
+    EXPECT_FALSE(onIt->InTown()) << "a route of his own tile alone is arrival";
+    EXPECT_EQ(beside->AIState, EAIState_hero_movetorukou);
+    EXPECT_EQ(farm.HeroList.size(), 1U);
+}
+
+TEST_F(HeroTest, UntilItsModelIsBuiltAHeroAnswersFromItsStartPosition) {
+    const auto hero = farm.AddHero(1, 70, 58);
+    hero->SetPosition({5, 5, 0});
+    EXPECT_EQ(hero->Position(), Vec3(0)) << "nothing has been built to move";
+    for (int i = 0; i < 10 && !hero->RootTrans; ++i) Frame();
+    EXPECT_EQ(hero->Position(), HeroTileCentre({70, 58}));
+}
+
 }  // namespace
 }  // namespace foothill
