@@ -1,5 +1,5 @@
 // The game itself in a window of a virtual X display, handled as a player's desktop would: it opens, takes clicks of
-// the mouse, and closes when its window is closed, keeping the town for the next start.
+// the mouse, and closes when its window is closed, keeping the game for the next start.
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -89,6 +89,15 @@ std::string ReadFile(const fs::path& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+bool WaitForLine(const fs::path& log, std::string_view text, Clock::duration limit) {
+    const Clock::time_point end = Clock::now() + limit;
+    while (Clock::now() < end) {
+        if (ReadFile(log).find(text) != std::string::npos) return true;
+        std::this_thread::sleep_for(100ms);
+    }
+    return false;
+}
+
 // A display of its own, so that the test neither needs nor touches the desktop it may run on.
 class VirtualDisplay {
 public:
@@ -165,17 +174,21 @@ private:
     Display* display_ = nullptr;
 };
 
-TEST(WindowTest, TheGameOpensTakesClicksAndClosesWithItsWindowKeepingTheTown) {
+TEST(WindowTest, TheGameOpensTakesClicksAndClosesWithItsWindowKeepingTheGame) {
     ASSERT_EQ(RunQuietly("command -v Xvfb && command -v xdotool"), 0) << "Xvfb and xdotool come with the packages";
     const TemporaryFolder folder;
     VirtualDisplay display(folder.Path());
-    const std::vector<std::string> environment{"DISPLAY=" + display.Name(), "SDL_AUDIODRIVER=dummy"};
+    // The display's GL driver is loaded and unloaded by SDL and keeps blocks that a leak check cannot name.
+    const std::vector<std::string> environment{"DISPLAY=" + display.Name(), "SDL_AUDIODRIVER=dummy",
+                                               "ASAN_OPTIONS=detect_leaks=0"};
     const std::vector<std::string> game{Program("foothill").string(), "--data-dir", (folder / "data").string()};
 
     {
         Child first(game, environment, folder / "first.log");
         const Window window = display.WaitForWindow("Foothill", 20s);
         ASSERT_NE(window, 0u) << ReadFile(folder / "first.log");
+        // The window is up before the game has looked for a saved one.
+        ASSERT_TRUE(WaitForLine(folder / "first.log", "gamedata not find", 60s)) << ReadFile(folder / "first.log");
         // Through the story, a tap at a time, in the middle of the window.
         for (int tap = 0; tap < 12; ++tap) {
             ASSERT_EQ(RunQuietly(fmt::format("DISPLAY={} xdotool mousemove --window {} 265 600 click 1", display.Name(),
@@ -189,15 +202,15 @@ TEST(WindowTest, TheGameOpensTakesClicksAndClosesWithItsWindowKeepingTheTown) {
     }
     EXPECT_THAT(ReadFile(folder / "first.log"), testing::Not(testing::HasSubstr(" critical ")))
         << "an exception was caught";
-    ASSERT_TRUE(fs::exists(folder / "data/android/farm5_")) << "closing the window saves the town";
+    ASSERT_TRUE(fs::exists(folder / "data/android/gamedata5_")) << "closing the window saves the game";
 
-    // The second start finds the town that the first one kept.
+    // The second start finds the game that the first one kept.
     Child second(game, environment, folder / "second.log");
     const Window window = display.WaitForWindow("Foothill", 20s);
     ASSERT_NE(window, 0u) << ReadFile(folder / "second.log");
+    EXPECT_TRUE(WaitForLine(folder / "second.log", " error load", 60s)) << ReadFile(folder / "second.log");
     display.Close(window);
     EXPECT_EQ(second.Wait(20s), 0) << ReadFile(folder / "second.log");
-    EXPECT_THAT(ReadFile(folder / "first.log"), testing::HasSubstr("gamedata not find"));
     EXPECT_THAT(ReadFile(folder / "second.log"), testing::Not(testing::HasSubstr("gamedata not find")));
 }
 
