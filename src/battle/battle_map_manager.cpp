@@ -19,9 +19,10 @@ constexpr int kTrailingFeeds = 4;
 constexpr float kCellPerPixel = 0.015625f;
 
 std::string Trimmed(const std::string& field) {
-    const auto first = field.find_first_not_of(" \t\r\n");
+    constexpr char kSpace[] = " \t\r\n\v\f";
+    const auto first = field.find_first_not_of(kSpace);
     if (first == std::string::npos) return "";
-    return field.substr(first, field.find_last_not_of(" \t\r\n") - first + 1);
+    return field.substr(first, field.find_last_not_of(kSpace) - first + 1);
 }
 
 std::vector<std::string> Split(const std::string& text, char separator) {
@@ -42,8 +43,10 @@ int ReadCell(const std::string& raw, int i) {
         Log::Error("mapstrdata [i]= null  {} i={}", raw, i);
         return 0;
     }
+    // A written plus sign is a number's too.
+    const char* first = field.data() + (field.size() > 1 && field[0] == '+' && field[1] != '-' ? 1 : 0);
     int value = 0;
-    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    const auto [end, error] = std::from_chars(first, field.data() + field.size(), value);
     if (error != std::errc() || end != field.data() + field.size()) {
         Log::Error("mapstrdata [i]={} i={}", raw, i);
         Log::Error(error == std::errc::result_out_of_range ? "the number is out of range"

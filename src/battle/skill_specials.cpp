@@ -16,7 +16,7 @@ namespace foothill {
 
 namespace {
 
-constexpr float kEffectSeconds = 2;
+constexpr float kGhostSeconds = 2;
 const char* const kGhostFirst = "youling1_effectpkg";
 const char* const kGhostSecond = "youling2_effectpkg";
 const char* const kFireSound = "kx_huoqiu_soundpkg";
@@ -63,7 +63,7 @@ void Skill_118::RunStep(int s) {
     const UnitPtr caster = Caster();
     switch (s) {
         case 0:
-            ShowUnder(kGhostFirst, ModelOf(caster), Vec2(0), kEffectSeconds);
+            ShowUnder(kGhostFirst, ModelOf(caster), Vec2(0), kGhostSeconds);
             break;
         case 1:
             StrikeAndCurse(kFirstBuff);
@@ -72,7 +72,7 @@ void Skill_118::RunStep(int s) {
             caster->InitAni(6, 7);
             break;
         case 4:
-            ShowUnder(kGhostSecond, ModelOf(caster), Vec2(0), kEffectSeconds);
+            ShowUnder(kGhostSecond, ModelOf(caster), Vec2(0), kGhostSeconds);
             break;
         case 5:
             StrikeAndCurse(kSecondBuff);
@@ -112,14 +112,16 @@ void Skill_huoyu::Update() {
     if (step_ >= dnum + 4) bPlayEnd = true;
 }
 
-// Each fireball keeps the enemy it fell on: at high speed the next one is chosen before this one lands.
+// The cast's targets become the enemy each fireball falls on; each fireball keeps its own, since at high speed the
+// next one is chosen before this one lands.
 void Skill_huoyu::DropFireball() {
     const UnitPtr caster = Caster();
     if (!caster) return;
     std::vector<UnitPtr> fall = Battlelogic::Instance().GetSkillTarget(*caster, ETarget_enemy_random);
+    TargetList = fall;
     fallList_ = fall;
     if (fall.empty()) return;
-    ShowUnder(effect, ModelOf(fall.front()), Vec2(0, 15), kEffectSeconds / 4);
+    ShowUnder(effect, ModelOf(fall.front()), Vec2(0, 15), Skill_huoyu::kEffectSeconds);
     AudioTools::PlaySound(kFireSound, 1, 1, false);
     RunOnceAfter(kFallDelay, [weak = std::weak_ptr<SkillBase>(shared_from_this()), fall] {
         const auto skill = std::static_pointer_cast<Skill_huoyu>(weak.lock());

@@ -59,7 +59,8 @@ TEST_F(BattleMapTest, MapTextsReadAsAFlatSequenceOfFields) {
     EXPECT_EQ(ragged[2][0], 5);
     EXPECT_EQ(ragged[2][1], 6);
 
-    const MapGrid bad = Read("bad", "1,x\n ,-1\r\n");
+    const MapGrid bad = Read("bad", "+3,x\n ,-1\r\n");
+    EXPECT_EQ(bad[0][0], 3);
     EXPECT_EQ(bad[0][1], 0);
     EXPECT_EQ(bad[1][0], 0);
     EXPECT_EQ(bad[1][1], -1);

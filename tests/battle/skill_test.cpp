@@ -1,6 +1,8 @@
 #include "battle/bullet_manager.h"
 #include "battle/skill_base.h"
 #include "battle/skill_specials.h"
+#include "engine/assets/assets.h"
+#include "engine/scene/node_template.h"
 #include "support/battle_test.h"
 
 namespace foothill {
@@ -144,6 +146,39 @@ TEST_F(SkillTest, ASequencedSkillCanBeCastTwice) {
     ghost->bPlayEnd = true;
     ghost->OnPlay();
     EXPECT_FALSE(ghost->BEnd(0));
+}
+
+TEST_F(SkillTest, FireRainFallsOnTheDrawnEnemyFourTimesAndEndsAtItsEighthStep) {
+    AddSkill(72, {{ESkillType_Damage, ETarget_enemy_one, 10}}, 1);
+    const SkillPtr rain = Learn(*hero, 72);
+    const auto mark = Fighter(EUnitType::Monster, 1, 200, 10);
+    monster->ModelTrans = Node::Create("m");
+    Assets::Provide("BuildResData/ResEffect/EffectPKG/kx_huoyu_effectpkg",
+                    std::make_shared<NodeTemplate>(R"(<node name="fire"/>)"));
+    int draws = 0;
+    Battlelogic::Instance().skillTargets = [&](const BUnitbase&, ETargetType type) {
+        EXPECT_EQ(type, ETarget_enemy_random);
+        return ++draws < 4 ? std::vector<UnitPtr>{monster} : std::vector<UnitPtr>{};
+    };
+    rain->TargetList = {mark};
+    rain->OnPlay();
+    std::vector<int> fires;  // frames on which a fire burns over the monster
+    for (int frame = 0; frame < 75; ++frame) {
+        Frame();
+        rain->Update();
+        if (!monster->ModelTrans->LivingChildren().empty()) fires.push_back(frame);
+        EXPECT_EQ(rain->BEnd(0), frame >= 62) << frame;  // 8 steps of 0.26 s
+    }
+    // Three fireballs of int(100 x 0.01 x (10 x 0.01 x 90) + 0.5) fell on the drawn enemy, not on the chosen one;
+    // the fourth found nobody, so the cast ends with no target and only stops.
+    EXPECT_EQ(monster->HP(), 200 - 3 * 9);
+    EXPECT_EQ(mark->HP(), 200);
+    EXPECT_TRUE(rain->TargetList.empty());
+    // Each fire burns for half a second: from the first fall, 0.52 s in, to half a second after the third.
+    EXPECT_NEAR(static_cast<float>(fires.size()), (1.04f - 0.52f + 0.5f) * 30, 2);
+    rain->OnEnd();
+    EXPECT_FALSE(rain->bPlay);
+    monster->ModelTrans->Destroy();
 }
 
 TEST_F(SkillTest, AnArcFliesItsWorkedTimeAndAShotWithNoWayArrivesAtOnce) {
