@@ -288,6 +288,9 @@ TEST_F(ArrangeTest, AnAnimalIsSelectedByItsTileAndPaysBackHalfItsLastPrice) {
     TapTile(72, 58);
     ASSERT_EQ(farm.BianjiAnimal, chicken);
     EXPECT_TRUE(port.deleteButton);
+    TapTile(72, 58);
+    EXPECT_EQ(farm.BianjiAnimal, chicken);
+    EXPECT_TRUE(port.deleteButton) << "a second tap on the selected animal keeps it deletable";
     const int gold = GameData::Instance().GetGold();
     farm.BianjiDelItemClick();
     EXPECT_EQ(GameData::Instance().GetGold(), gold + 200 / 2);

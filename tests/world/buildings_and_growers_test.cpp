@@ -81,5 +81,20 @@ TEST_F(TownTest, AHarvestedCropWithoutAFieldGoesAndFreesItsTile) {
     EXPECT_GE(farm.LootItemList.size(), 1u);
 }
 
+TEST_F(TownTest, ANewFieldDigsOverTheGrassOnItsGround) {
+    farm.Load();
+    for (int column = 60; column <= 64; ++column) {
+        for (int row = 50; row <= 53; ++row) farm.AddGrass(column, row);
+    }
+    farm.AddBuild(kFieldBuild, 60, 50);
+    Frame(2);
+    std::vector<Vec2> left;
+    for (const auto& tuft : farm.GrassList) {
+        if (tuft->PosTile.x >= 61 && tuft->PosTile.x <= 63 && tuft->PosTile.y <= 52) left.push_back(tuft->PosTile);
+    }
+    EXPECT_TRUE(left.empty());
+    EXPECT_EQ(farm.GrassList.size(), 20u - 9u) << "columns 61 ... 63 of rows 50 ... 52 only";
+}
+
 }  // namespace
 }  // namespace foothill

@@ -1,3 +1,4 @@
+#include "units/jingling.h"
 #include "world/objects/loot_item.h"
 #include "world/town/town_port.h"
 #include "world/town_test.h"
@@ -82,6 +83,22 @@ TEST_F(TownTapsTest, APaidBlockIsOwnedOnceAndNeverChargedTwice) {
     farm.ConfirmBuyMap(1109, 900);
     EXPECT_EQ(game.GetGold(), gold - 1500);
     EXPECT_EQ(map.GetMapCount(), 10);
+}
+
+TEST_F(TownTapsTest, AnElfInsideAMineEntranceIsNotHurriedAndTheTapGoesOn) {
+    // The new town's elf stands on the field's first crop, (65, 44).
+    const auto elf = farm.JinglingList.front();
+    const auto crop = farm.CropsList.front();
+    crop->State = 1;
+    crop->currentTime = 30;
+    elf->currentState = EAIState_MoveKd_wait;
+    TapTile(65, 44);
+    EXPECT_FLOAT_EQ(elf->FastTime, 0);
+    EXPECT_FLOAT_EQ(crop->currentTime, 25);
+    elf->currentState = EAIState_idle;
+    TapTile(65, 44);
+    EXPECT_FLOAT_EQ(elf->FastTime, 6);
+    EXPECT_FLOAT_EQ(crop->currentTime, 25) << "a hurried elf ends the tap";
 }
 
 TEST_F(TownTapsTest, ABlockMaySellOnlyWhenNothingStandsOnIt) {

@@ -1,4 +1,5 @@
 #include "data/player/game_data.h"
+#include "units/hero.h"
 #include "world/objects/loot_item.h"
 #include "world/town/town_port.h"
 #include "world/town_test.h"
@@ -85,12 +86,18 @@ TEST_F(LeaveTownTest, ATileHoldsABuildingOnlyAtItsAnchorAndPetsStandBesideTheAva
 }
 
 TEST_F(LeaveTownTest, EnteringTheHouseSavesStopsTheTownAndClearsItBehindTheFade) {
+    farm.AddHero(3, 70, 60)->MovetoBuild = farm.GetBuildItemByID(kFoodShopBuild);
+    farm.heroPostList.push_back(Vec3(1, 2, 0));
+    const auto heroes = farm.HeroList.size();
     farm.HouseIn(1001);
     EXPECT_EQ(farm.FarmState, EFarmState_null);
     EXPECT_TRUE(HasTownFile());
     EXPECT_FALSE(farm.BuildList.empty()) << "the town goes only once the fade covers it";
     Seconds(0.5F);
     EXPECT_TRUE(farm.BuildList.empty());
+    EXPECT_TRUE(farm.heroPostList.empty());
+    EXPECT_EQ(farm.HeroList.size(), heroes) << "the heroes belong to the player, not to the map";
+    for (const auto& hero : farm.HeroList) EXPECT_FALSE(hero->MovetoBuild);
     EXPECT_EQ(GameData::Instance().HouseLogicID, 1001);
     EXPECT_TRUE(port.houseHud);
 }

@@ -112,6 +112,7 @@ void BuildItem::ShowTypeLook() {
     const BuildConfig& row = *buildConfig;
     switch (buildType) {
         case EBuildType_farm:
+            ClearGrass();
             break;
         case EBuildType_shu:
             SetChildSprite("m", row.modelsprite);
@@ -129,7 +130,11 @@ void BuildItem::ShowTypeLook() {
         case EBuildType_duanzaolu:
         case EBuildType_workstation:
             FarmLogic::Instance().AddExItem(ID, UID, {PosTile.x, PosTile.y + 1});
-            if (ZhizuoID != 0) ZhizuoDoing(ZhizuoID, ZhizuoNum);
+            if (ZhizuoID > 0) {
+                ZhizuoDoing(ZhizuoID, ZhizuoNum);
+            } else {
+                SetZhizuoState(0);
+            }
             break;
         case EBuildType_ludeng:
             SetChildSprite("model", std::to_string(LudengType));
@@ -143,6 +148,19 @@ void BuildItem::ShowTypeLook() {
     if (ID == kVerticalDoor) {
         SetChildSprite("pu/u", "men22");
         SetChildSprite("pd/d", "men21");
+    }
+}
+
+// A new field is dug over: the grass on its ground goes.
+void BuildItem::ClearGrass() const {
+    auto& grass = FarmLogic::Instance().GrassList;
+    for (int i = SizeOf(grass) - 1; i >= 0; --i) {
+        const auto tuft = grass[static_cast<std::size_t>(i)];
+        const int column = static_cast<int>(tuft->PosTile.x);
+        const int row = static_cast<int>(tuft->PosTile.y);
+        if (column < TileX() + 1 || column > TileX() + 3 || row < TileY() || row > TileY() + 2) continue;
+        tuft->ReleaseResource();
+        grass.erase(grass.begin() + i);
     }
 }
 

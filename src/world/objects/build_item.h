@@ -99,6 +99,7 @@ private:
     Vec2 ModelPosition() const;
     void PlaceUnderParent();
     void ShowTypeLook();
+    void ClearGrass() const;
     void AddCompanions();
     void WriteBridge(int state);
     void WritePathState(int state);

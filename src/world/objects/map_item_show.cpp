@@ -5,6 +5,12 @@
 
 namespace foothill {
 
+namespace {
+
+constexpr int kShowDepthLift = 6;
+
+}  // namespace
+
 MapItemShow::MapItemShow(int id, int uid)
     : MapItemBase(id, uid, EMapItem_show), config(DataManager::Instance().GetNpcConfig(id)) {
     if (config) modelstr = config->model;
@@ -20,10 +26,10 @@ void MapItemShow::Instance() {
     RootTrans->SetName("show_" + std::to_string(ID));
 }
 
-// Only a decoration whose row asks for it is sorted by its height on the map.
+// Only a decoration whose row asks for it is sorted by its height on the map, a little in front of what stands there.
 void MapItemShow::SetZ() {
     if (!BSetZ || !modelTrans) return;
-    if (const auto panel = modelTrans->TryGet<Panel>()) panel->SetDepth(MapDepth(Position().y));
+    if (const auto panel = modelTrans->TryGet<Panel>()) panel->SetDepth(MapDepth(Position().y) + kShowDepthLift);
 }
 
 void MapItemShow::OnDie() {

@@ -217,14 +217,15 @@ void FarmLogic::ChangeState(EFarmState state) {
     port.SetHudNormal(state == EFarmState_normal);
 }
 
-// Heroes and the buildings they queue at hold each other, so those links go first.
-void FarmLogic::EmptyLists() {
+// Heroes and the buildings they queue at hold each other, so those links go first. The heroes themselves stay
+// unless asked: they belong to the player state, not to the map.
+void FarmLogic::EmptyLists(bool withHeroes) {
     for (const auto& build : BuildList) build->WaitHeroList.clear();
     for (const auto& hero : HeroList) {
         hero->MovetoBuild = nullptr;
         hero->outWaitBuild = nullptr;
     }
-    HeroList.clear();
+    if (withHeroes) HeroList.clear();
     GrassList.clear();
     LootItemList.clear();
     otherItemList.clear();
@@ -250,8 +251,9 @@ void FarmLogic::RebuildUnitRoot() {
 }
 
 void FarmLogic::Clear() {
+    heroPostList.clear();
     MapManager::Instance().ClearMap();
-    EmptyLists();
+    EmptyLists(false);
     RebuildUnitRoot();
     UnitParent = nullptr;
     GetTownPort().CloseBuildShop();

@@ -256,7 +256,7 @@ private:
     void Pulse();
     void StepLists();
     void ReturnHomeAfterDrag();
-    void EmptyLists();
+    void EmptyLists(bool withHeroes);
     void RebuildUnitRoot();
     void ApplyFile(const FarmFile& file, int reached);
     void CopyAsideOnce(const std::string& bytes) const;

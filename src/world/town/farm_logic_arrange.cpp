@@ -129,14 +129,15 @@ void FarmLogic::BianjiTapAt(Vec2 offset) {
         return;
     }
     port.UpdateBianjiTip(kHintNothing);
+    // Only a building's buttons go: a tap on the selected animal keeps its delete button.
     if (BianjiItem) {
         BianjiItemOk();
         BianjiItem = nullptr;
         DestroySelectionFrame();
+        port.SetPLBtn(false);
+        port.SetDelBtn(false);
+        port.SetChangeBtn(false);
     }
-    port.SetPLBtn(false);
-    port.SetDelBtn(false);
-    port.SetChangeBtn(false);
     SelectAnimalAt(column, row);
 }
 

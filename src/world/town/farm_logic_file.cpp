@@ -302,7 +302,7 @@ void FarmLogic::RaiseMuid() {
 }
 
 void FarmLogic::NewTown() {
-    EmptyLists();
+    EmptyLists(true);
     LoadMap();
     MUID = kFirstMuid;
     HeroX = kLostX;

@@ -137,8 +137,10 @@ bool FarmLogic::TapBuilding(Vec2 /*pixel*/, int column, int row) {
     return false;
 }
 
+// An elf waiting inside a mine entrance cannot be hurried, so the tap goes on to what lies beneath.
 bool FarmLogic::TapJingling(Vec2 pixel) {
     for (const auto& sprite : JinglingList) {
+        if (sprite->currentState == EAIState_MoveKd_wait) continue;
         const Vec3 at = sprite->Position();
         if (at.x - 30 < pixel.x && pixel.x < at.x + 30 && at.y - 10 < pixel.y && pixel.y < at.y + 50) {
             sprite->FastTime = kHurrySeconds;
