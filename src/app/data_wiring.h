@@ -17,6 +17,7 @@ public:
     // Of the town's HUD; the mine's and the exploration map's are not part of the game so far.
     void UpdateTaskUI() override;
     void AddHeroMsg(const std::shared_ptr<HeroMsgData>& message) override;
+    void UpdateExpeditionSlot(int slot) override;
 
     void FirstInitMap() override;
     int GetMapInfo(int row, int col) override;

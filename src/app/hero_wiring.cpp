@@ -3,6 +3,7 @@
 #include "app/screens_wiring.h"
 #include "app/town_link_wiring.h"
 #include "app/town_wiring.h"
+#include "screens/hero/fuben_info_ui.h"
 #include "screens/system/screens_port.h"
 #include "screens/town/farm_back_ui.h"
 #include "screens/town/ui_broadcast_mono.h"
@@ -52,6 +53,10 @@ bool TownWiring::TapHero(Vec2 pixel) {
 
 void TownLinkWiring::CheckBackGold(int backtime) {
     FarmLogic::Instance().CheckBackGold(backtime);
+}
+
+void DataWiring::UpdateExpeditionSlot(int slot) {
+    FubenInfoUI::Instance().UpdateHero(slot);
 }
 
 HeroWhereabouts DataWiring::LocateHero(int uid) {
