@@ -3,14 +3,21 @@
 #include "battle/battle_map_logic.h"
 #include "battle/battle_map_manager.h"
 #include "battle/battle_map_objects.h"
+#include "battle/support/fight_driver.h"
+#include "core/core_components.h"
 #include "core/global_variable.h"
 #include "core/resource_manager.h"
 #include "data/language.h"
 #include "data/player/game_data.h"
 #include "data/tables/town_records.h"
+#include "engine/assets/assets.h"
+#include "engine/base/binary.h"
+#include "engine/scene/node_template.h"
 #include "screens/battle/battle_main_ui.h"
+#include "screens/battle/battle_pause_ui.h"
 #include "support/battle_test.h"
 #include "ui/framework/framework_components.h"
+#include "ui/framework/panel_manager.h"
 #include "units/a_star_utils.h"
 #include "units/player.h"
 #include "widgets/label.h"
@@ -296,6 +303,129 @@ TEST_F(ExploreTest, AMonsterShowsItsFirstRealIdAndStandsOnItsCell) {
         if (monster->spIndex != before) frames.push_back(monster->spIndex);
     }
     EXPECT_THAT(frames, testing::ElementsAre(1, 2, 3, 4, 0));
+}
+
+// One whole outing as the mode would run it: the ground from its text, auto-explore to a box, to the loot of a broken
+// ore node and to a monster, the fight and its end, the way to the next map, the save block and the way home.
+TEST_F(ExploreTest, AnOutingOpensABoxBreaksOreFightsAMonsterAndGoesHome) {
+    RegisterWidgetComponents();
+    RegisterFrameworkComponents();
+    RegisterCoreComponents();
+    // The game's tables (the box rolls a piece of equipment) and the UI root that its reveal opens under.
+    bool loaded = false;
+    DataManager::Instance().LoadAllData([&loaded] { loaded = true; });
+    for (int frame = 0; frame < 30 && !loaded; ++frame) Frame();
+    ASSERT_TRUE(loaded);
+    HeroConfig fighter;
+    fighter.id = kHeroRow;
+    fighter.model = "testfighter";
+    fighter.modelbase = "testfighter_modelpkg";
+    Tables().Table<HeroConfig>().Data.push_back(fighter);
+    Node& app = Node::Create("AppMain");
+    Node& ui = Assets::Load<NodeTemplate>("scenes/Boot")->Root().Child("UIRoot_uipkg").Clone(nullptr);
+    Node& mapRoot = Node::Create("MapRoot");
+    Node::Create("unit", Node::Create("map", mapRoot));
+    map.UnitParent = nullptr;
+    Assets::Provide("Map/outing", std::make_shared<TextAsset>("0,0,0,0,0,0,0,0,0,0\n"
+                                                              "0,1,1,1,1,1,1,1,1,0\n"
+                                                              "0,1,1,1,1,-1,1,1,1,0\n"
+                                                              "0,1,1,1,1,1,1,1,1,0\n"
+                                                              "0,0,0,0,0,0,0,0,0,0\n"));
+    ground.mapStr = "outing";
+    ground.map_data = ground.LoadMapData();
+    ground.height = static_cast<int>(ground.map_data.size());
+    ground.width = static_cast<int>(ground.map_data[0].size());
+    ground.InitAstar();
+    GameData::LogicType = EGameLogicType::battlemap;
+    for (const char* model : {"battlebox_modelpkg", "mapmine_modelpkg"})
+        ResourceManager::Instance().CreateResource(model);
+    CropsConfig ore;
+    ore.id = 9052;
+    ore.resfix = "ex_ore_crystal";
+    ore.loot_id = {50};
+    Tables().Table<CropsConfig>().Data.push_back(ore);
+    AddSkill(1, {{ESkillType_Damage}});
+
+    map.AddBox(1, Pos{3, 1}, false);
+    map.AddMapMine(ore.id, 7, Pos{2, 3});
+    map.AddMonster({kHeroRow, kHeroRow}, Pos{6, 3});
+    PutSpot(BattleMapLogic::kNextMapSpot, Pos{8, 1});
+    Frame(3);
+    ASSERT_TRUE(Blocked(Pos{3, 1})) << "the box stands on its cell";
+    EXPECT_TRUE(Blocked(Pos{5, 2})) << "a negative cell is no ground";
+
+    std::vector<std::string> visits;
+    map.SetGuajiTag(11);
+    while (visits.size() < 6) {
+        map.GuajiThink();
+        if (map.MoveList.empty()) break;
+        for (const Vec2 cell : map.MoveList) player->PosTile = cell;
+        const Vec2 at = player->GetTile();
+        const auto box = std::ranges::find_if(map.BoxList, [&](const auto& b) { return !b->BOpen; });
+        const auto monster = std::ranges::find_if(map.MonsterList, [&](const auto& m) { return m->GetTile() == at; });
+        const auto loot = std::ranges::find_if(map.LootItemList, [&](const auto& l) { return l->GetTile() == at; });
+        if (box != map.BoxList.end() && Vec2((*box)->TilePos.x, (*box)->TilePos.y) == at) {
+            visits.push_back("box");
+            (*box)->SetOpen(true);
+            (*box)->LootItem();
+            // The ore beside the way breaks on its second blow and drops its loot, which settles.
+            const auto mine = map.mapMineList.front();
+            mine->Attacked(Vec3(0));
+            mine->Attacked(Vec3(0));
+            ASSERT_EQ(map.LootItemList.size(), 1u);
+            map.LootItemList.front()->State = 1;
+        } else if (loot != map.LootItemList.end()) {
+            visits.push_back("loot");
+            const int before = GameData::Instance().GetItemNum(50);
+            map.GetLootItem(**loot);
+            EXPECT_EQ(GameData::Instance().GetItemNum(50), before + 1);
+        } else if (monster != map.MonsterList.end()) {
+            visits.push_back("monster");
+            map.BattleMonster = *monster;
+            map.ChangeState(EBattleMapState::EBattleMapState_gotoBattle);
+            EXPECT_TRUE(map.MoveList.empty());
+            {
+                FightDriver fight([this] { Frame(); });
+                fight.Add({.side = EUnitType::Hero, .hp = 900, .attack = 120, .skills = {1}});
+                for (int id : (*monster)->MIDList) fight.Add({.side = EUnitType::Monster, .row = id, .skills = {1}});
+                const FightResult result = fight.Play();
+                EXPECT_FALSE(result.stuck);
+                EXPECT_EQ(result.winner, Battlelogic::kHeroesWon);
+                PanelManager::Instance().CreatePanelBound("BattlePauseUI", BattlePauseUI::Instance());
+                Frame(3);
+                BattlePauseUI::Instance().End();
+                Seconds(1);
+            }
+            EXPECT_EQ(map.battleState, EBattleMapState::EBattleMapState_normal);
+            std::erase(map.MonsterList, map.BattleMonster);
+            map.BattleMonster = nullptr;
+            map.SetGuajiTag(11);  // leaving the battle switched auto-explore off
+        } else {
+            visits.push_back(at == Vec2(8, 1) ? "next map" : "nowhere");
+            break;
+        }
+    }
+    EXPECT_THAT(visits, testing::ElementsAre("box", "loot", "monster", "next map"));
+
+    // The save block gives back where the player stands.
+    BinaryWriter writer;
+    ground.Save(writer, player->GetTile());
+    ground.HeroPos = Vec2(0);
+    BinaryReader reader(writer.Bytes());
+    ground.Load(reader);
+    EXPECT_EQ(ground.GetBornPos(0), Vec2(8, 1));
+
+    map.BackFarm();
+    Seconds(0.3f);
+    EXPECT_EQ(GameData::LogicType, EGameLogicType::battlemap) << "home comes after the fade has begun";
+    Seconds(0.5f);
+    EXPECT_EQ(GameData::LogicType, EGameLogicType::farm);
+    EXPECT_TRUE(map.MonsterList.empty());
+    EXPECT_TRUE(map.BoxList.empty());
+    Tables().Table<CropsConfig>().Data.clear();
+    mapRoot.Destroy();
+    ui.Destroy();
+    app.Destroy();
 }
 
 }  // namespace
