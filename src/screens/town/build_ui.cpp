@@ -64,6 +64,10 @@ constexpr std::array kBattleOnly = {101, 110, 310};
 constexpr int kNotWithBattle = 100;
 constexpr std::array kDiamondOnly = {99, 108, 109};
 constexpr std::array kTwiceLevelCaps = {56, 300, 320};
+constexpr std::array kBoosters = {102, 103};
+constexpr int kBoosterLevel = 2;
+constexpr char kDiamondSprite[] = "zuanshi";
+constexpr Vec2 kDiamondIconSize{40, 34};
 
 bool Among(const auto& ids, int id) {
     return std::ranges::find(ids, id) != ids.end();
@@ -149,13 +153,14 @@ void BuildUI::ResetScroll(Timer& timer) {
     scroll->Owner().SetPosition(kScrollRest);
 }
 
-bool BuildUI::Listed(const BuildConfig& row) {
+bool BuildUI::Listed(BuildConfig& row) {
     if (Among(kNeverListed, row.id)) return false;
     if (!GameData::bBattle && Among(kBattleOnly, row.id)) return false;
     if (GameData::bBattle && row.id == kNotWithBattle) return false;
     if (!GameData::bPjGame && (Among(kDiamondOnly, row.id) || row.type == EBuildType::EBuildType_wuqixiang)) {
         return false;
     }
+    if (GameData::bPjGame && Among(kBoosters, row.id)) row.needlevel = kBoosterLevel;
     if (row.blimitshow == 1) return Among(GameData::Instance().NewLifeIDList, row.id);
     return true;
 }
@@ -166,7 +171,7 @@ void BuildUI::InitTag(int tab) {
     ClearGrid(grid);
     Node& item = Child("info/item");
     item.Show();
-    for (const BuildConfig& row : DataManager::Instance().GetBuildList()) {
+    for (BuildConfig& row : DataManager::Instance().GetBuildList()) {
         if (Listed(row) && row.tag == code) MakeCard(row, code);
     }
     item.Hide();
@@ -327,6 +332,15 @@ void BuildUI::InitFarm(Node& card, int cropId) {
     m2.SetSize(m2.NominalSize() * 3.0f);
 }
 
+std::optional<int> BuildUI::DiamondPrice(const BuildConfig& row) {
+    if (!GameData::bPjGame) return std::nullopt;
+    if (row.type == EBuildType::EBuildType_huafei_jiasuqi) return FarmData::Instance().Level;
+    if (row.type == EBuildType::EBuildType_jinglingdan || row.type == EBuildType::EBuildType_wuqixiang) {
+        return row.diamond;
+    }
+    return std::nullopt;
+}
+
 int BuildUI::SpiritNum(int id) {
     return TownLink::Current().JinglingNum(id == 500 ? 50 : id == 501 ? 51 : id);
 }
@@ -380,6 +394,15 @@ void BuildUI::ShowPrice(Node& card, const BuildConfig& row, int code) {
     if (locked) {
         SetLabelText(card.Child("limit"), WithLevel(kLevelNeeded, row.needlevel));
         card.Child("gold").Hide();
+        card.Child("ad").Hide();
+        return;
+    }
+    if (const std::optional<int> diamonds = DiamondPrice(row)) {
+        SetLabelText(card.Child("gold"), std::to_string(*diamonds));
+        Sprite& icon = card.Get<Sprite>("gold/Sprite");
+        icon.SetSprite(kDiamondSprite);
+        icon.SetSize(kDiamondIconSize);
+        card.Child("gold").Show();
         card.Child("ad").Hide();
         return;
     }

@@ -2,6 +2,9 @@
 // picture, owned count and price; a tap on a card runs the buying rules.
 #pragma once
 
+#include <optional>
+
+#include "data/tables/row.h"
 #include "data/tables/town_records.h"
 #include "engine/scene/component.h"
 #include "ui/framework/ui_logic_base.h"
@@ -28,14 +31,20 @@ public:
     void OnShow() override;
     void Close();
     void ABBack();
+    // The diamond edition's rewards: five pet eggs, the weapon chest, and the pet choice.
+    void JintlingDanADBack();
+    void WuqixiangOpen();
+    void ChongwuADBack();
 
-    // The rules that every card shares.
-    static bool Listed(const BuildConfig& row);
+    // The rules that every card shares. The diamond edition lowers the boosters' level in the shared row.
+    static bool Listed(BuildConfig& row);
     static int OwnedCount(const BuildConfig& row, int code);
     // 0 for none.
     static int Cap(const BuildConfig& row);
     static int Price(const BuildConfig& row, int owned) { return row.gold + row.addgold * owned; }
     static int SpiritNum(int id);
+    // The diamond edition's price of the cards that cost diamonds; none for the others.
+    static std::optional<int> DiamondPrice(const BuildConfig& row);
 
     int currenttag = 1;
     bool bfarm = true;
@@ -59,6 +68,9 @@ private:
     void CloseClick();
     void ItemClick(Node& go);
     bool PassesCaps(const BuildConfig& row, int& owned);
+    // The cards that the diamond edition sells for diamonds; whether the tap was theirs.
+    bool DiamondClick(const Row<BuildConfig>& row);
+    void DiamondBought(const Row<BuildConfig>& row, int price);
     void Refuse(int lid, int needlevel = 0);
     void BoostersDone();
     void ShowConfetti();

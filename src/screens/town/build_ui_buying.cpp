@@ -1,6 +1,8 @@
 // The buying rules of the build shop: what a tap on a card refuses, and what it starts.
 #include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "core/ad_manager.h"
 #include "core/audio_tools.h"
@@ -9,10 +11,15 @@
 #include "data/language.h"
 #include "data/player/farm_data.h"
 #include "data/player/game_data.h"
+#include "data/player/reward_data.h"
 #include "engine/scene/node_template.h"
+#include "screens/more/chongwu_choice_ui.h"
+#include "screens/more/wuqixiang_ui.h"
 #include "screens/town/build_ui.h"
+#include "screens/town/get_item_pop_ui.h"
 #include "screens/town/main_ui.h"
 #include "screens/town/town_link.h"
+#include "ui/framework/message_box_ui.h"
 #include "ui/framework/pop_word_ui.h"
 
 namespace foothill {
@@ -28,6 +35,8 @@ constexpr int kAnimalBooster = 103;
 constexpr char kFanfare[] = "gethero_soundpkg";
 constexpr char kConfetti[] = "ConfettiBlastRainbow_effectpkg";
 constexpr Vec2 kConfettiAt{0, 300};
+constexpr int kPetEgg = 2001;
+constexpr int kEggsBought = 5;
 
 // Texts.
 constexpr int kLevelNeeded = 1081;
@@ -36,6 +45,8 @@ constexpr int kLevelCap = 1124;
 constexpr int kLimit = 1125;
 constexpr int kSameFloor = 1126;
 constexpr int kTooLittleGold = 1225;
+constexpr int kBuyQuestion = 1241;
+constexpr int kTooFewDiamonds = 1243;
 constexpr int kCropsRipe = 252054;
 constexpr int kProduceReady = 252055;
 
@@ -89,6 +100,7 @@ void BuildUI::ItemClick(Node& go) {
         return;
     }
     if (Level() < row->needlevel) return Refuse(kLevelNeeded, row->needlevel);
+    if (DiamondClick(row)) return;
     int owned = 0;
     if (!PassesCaps(*row, owned)) return;
     seID = row->id;
@@ -104,6 +116,48 @@ void BuildUI::ItemClick(Node& go) {
     }
     TownLink::Current().AddEditStart(row->id);
     gameObject->Hide();
+}
+
+bool BuildUI::DiamondClick(const Row<BuildConfig>& row) {
+    const std::optional<int> price = DiamondPrice(*row);
+    if (!price) return false;
+    if (GameData::Instance().GetDiamond() < *price) {
+        PopWordUI::Instance().Pop(kTooFewDiamonds);
+        return true;
+    }
+    std::string question = Language::GetLanguage(kBuyQuestion);
+    if (const auto at = question.find("s%"); at != std::string::npos) question.replace(at, 2, row->name);
+    MessageBoxUI::Instance().OpenMassageConfim(question, [this, row, price = *price](bool yes) {
+        if (yes) DiamondBought(row, price);
+    });
+    return true;
+}
+
+void BuildUI::DiamondBought(const Row<BuildConfig>& row, int price) {
+    seID = row->id;
+    if (row->type == EBuildType::EBuildType_huafei_jiasuqi) {
+        ABBack();
+    } else if (row->type == EBuildType::EBuildType_jinglingdan) {
+        JintlingDanADBack();
+    } else {
+        WuqixiangOpen();
+    }
+    GameData::Instance().UseDiamond(price);
+}
+
+void BuildUI::JintlingDanADBack() {
+    const std::vector<RewardData> eggs = {{RewardData::kItem, kPetEgg, kEggsBought}};
+    GameData::Instance().AddItem(kPetEgg, kEggsBought);
+    GetItemPopUI::Instance().Open(eggs, false);
+    GameData::Instance().EggBuyTimes += 1;
+}
+
+void BuildUI::WuqixiangOpen() {
+    WuqixiangUI::Instance().Open();
+}
+
+void BuildUI::ChongwuADBack() {
+    ChongwuChoiceUI::Instance().Open();
 }
 
 void BuildUI::ABBack() {

@@ -1,5 +1,7 @@
 #include "screens/town/main_ui.h"
 
+#include <algorithm>
+
 #include "core/ad_manager.h"
 #include "core/audio_tools.h"
 #include "core/timer.h"
@@ -10,6 +12,8 @@
 #include "data/player/hero_msg.h"
 #include "data/player/task_manager.h"
 #include "data/tables/town_records.h"
+#include "screens/hero/pet_ui.h"
+#include "screens/more/map_ui.h"
 #include "screens/town/bag_ui.h"
 #include "screens/town/build_ui.h"
 #include "screens/town/top_menu_ui.h"
@@ -228,8 +232,9 @@ void MainUI::MsgItemClick(Node& go) {
     for (int i = 0; i < list.Count(); ++i) {
         const std::shared_ptr<HeroMsgData> msg = list[i];
         if (!msg->heroData || msg->heroData->UID != uid) continue;
-        list.erase(list.begin() + i);
         TownLink::Current().OpenHeroMessage(msg);
+        // The screen may have changed the list: the message goes wherever it now stands.
+        if (const auto at = std::ranges::find(list, msg); at != list.end()) list.erase(at);
         break;
     }
     go.Hide();
@@ -336,6 +341,14 @@ void MainUI::BuyMap(int id) {
 
 void MainUI::SetMapState(bool b) {
     SetShown("TR/map", b);
+}
+
+void MainUI::OpenMap() {
+    MapUI::Instance().Open();
+}
+
+void MainUI::PetBtnClick() {
+    PetUI::Instance().Open();
 }
 
 }  // namespace foothill

@@ -55,6 +55,9 @@ public:
     void InitMap() {}
     void BuyMap(int id);
     void SetMapState(bool b);
+    // Bound to no button in this edition.
+    void OpenMap();
+    void PetBtnClick();
 
     int outFpsNum = 0;
     int freamCount = 0;

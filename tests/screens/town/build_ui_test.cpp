@@ -6,6 +6,7 @@
 
 #include "core/ad_manager.h"
 #include "screens/town/edit_ui.h"
+#include "screens/town/get_item_pop_ui.h"
 #include "town_screen_test.h"
 #include "ui/framework/pop_word_ui.h"
 
@@ -24,6 +25,7 @@ public:
     bool EditCanAdd() override { return spotFree; }
     void EditOK() override { calls.push_back("EditOK"); }
     void EditCan() override { calls.push_back("EditCan"); }
+    void ForceCropsReady() override { calls.push_back("ForceCropsReady"); }
 
     std::map<int, int> built;
     int plots = 0;
@@ -39,6 +41,8 @@ protected:
         UILogicEntry{EUILogicType::EditUI, &TownLogic<EditUI>},
         UILogicEntry{EUILogicType::BuildUI, &TownLogic<BuildUI>},
         UILogicEntry{EUILogicType::TopMenuUI, &TownLogic<TopMenuUI>},
+        UILogicEntry{EUILogicType::MessageBoxUI, &TownLogic<MessageBoxUI>},
+        UILogicEntry{EUILogicType::GetItemPopUI, &TownLogic<GetItemPopUI>},
     };
 
     BuildUITest() {
@@ -162,6 +166,79 @@ TEST_F(BuildUITest, TheShopReopensOnTheLastTab) {
     Frame(3);
     EXPECT_EQ(BuildUI::Instance().lasttag, 4);
     EXPECT_EQ(Panel("BuildUI")->Get<Sprite>("info/tag/Grid/4").GetColor(), colors::kWhite);
+}
+
+// Rows that only the diamond edition sells, first on the fourth tab, taken away again with the edition.
+class DiamondEditionTest : public BuildUITest {
+protected:
+    static constexpr int kEggs = 9158;
+    static constexpr int kCropBooster = 102;
+
+    DiamondEditionTest() {
+        GameData::bPjGame = true;
+        AddRow(kCropBooster, EBuildType::EBuildType_huafei_jiasuqi, 0, 9);
+        AddRow(kEggs, EBuildType::EBuildType_jinglingdan, 3, 1);
+    }
+    ~DiamondEditionTest() override {
+        GameData::bPjGame = false;
+        rows.pop_front();
+        rows.pop_front();
+    }
+    void AddRow(int id, EBuildType type, int diamond, int needlevel) {
+        BuildConfig row;
+        row.id = id;
+        row.name = "货" + std::to_string(id);
+        row.type = type;
+        row.tag = 4;
+        row.diamond = diamond;
+        row.needlevel = needlevel;
+        rows.push_front(row);
+    }
+    void Confirm() {
+        Frame(3);
+        ASSERT_TRUE(Panel("MessageBoxUI"));
+        Tap("MessageBoxUI/ButtonConfim/Button");
+        Frame(3);
+    }
+
+    RowList<BuildConfig>& rows = DataManager::Instance().GetBuildList();
+};
+
+TEST_F(DiamondEditionTest, ItsCardsCostDiamondsAskFirstAndGiveTheirReward) {
+    OpenShop();
+    Tap("BuildUI/info/tag/Grid/4");
+    Frame();
+    EXPECT_EQ(Text("BuildUI", "info/SV/Grid/9158/gold"), "3");
+    EXPECT_EQ(SpriteOf("BuildUI", "info/SV/Grid/9158/gold/Sprite"), "zuanshi");
+    EXPECT_FALSE(Shown("BuildUI", "info/SV/Grid/9158/ad"));
+    EXPECT_EQ(Text("BuildUI", "info/SV/Grid/102/gold"), "3") << "a booster costs the town level, from level 2";
+
+    TapCard(kEggs);
+    EXPECT_EQ(Toast(), Language::GetLanguage(1243));
+    Frame(3);
+    EXPECT_FALSE(Panel("MessageBoxUI"));
+
+    GameData::Instance().AddDiamond(5);
+    TapCard(kEggs);
+    Frame(3);
+    EXPECT_EQ(Text("MessageBoxUI", "infoLabel"), "确定购买货9158吗？");
+    Confirm();
+    EXPECT_EQ(GameData::Instance().GetDiamond(), 2);
+    EXPECT_EQ(GameData::Instance().GetItemNum(2001), 5);
+    EXPECT_EQ(GameData::Instance().EggBuyTimes, 1);
+    EXPECT_TRUE(shop.started.empty());
+    ASSERT_TRUE(Panel("GetItemPopUI"));
+    EXPECT_EQ(Panel("GetItemPopUI")->Child("info/Grid").LivingChildren().size(), 1u);
+    Tap(Panel("GetItemPopUI")->Child("bg"), Vec2(0, -500));
+    Seconds(0.6f);
+
+    GameData::Instance().AddDiamond(1);
+    TapCard(kCropBooster);
+    Confirm();
+    EXPECT_EQ(GameData::Instance().GetDiamond(), 0);
+    EXPECT_NE(std::ranges::find(shop.calls, "ForceCropsReady"), shop.calls.end());
+    Seconds(0.5f);
+    EXPECT_FALSE(Panel("BuildUI")) << "a booster closes the shop";
 }
 
 }  // namespace

@@ -249,7 +249,17 @@ TEST_F(MainUITest, ABubbleOpensItsHerosOldestMessageAndIsThenHidden) {
     Seconds(0.4f);
     Tap(grid.ChildAt(2));
     EXPECT_EQ(town.opened, (std::vector<std::shared_ptr<HeroMsgData>>{first, second}));
+    EXPECT_EQ(town.waiting_when_opened, (std::vector<int>{2, 1})) << "a message leaves the list once it is open";
     EXPECT_TRUE(list.empty());
+}
+
+TEST_F(MainUITest, TheButtonlessOperationsOpenTheLandMapAndThePets) {
+    OpenTown();
+    hud.OpenMap();
+    hud.PetBtnClick();
+    Frame(3);
+    EXPECT_TRUE(Panel("MapUI"));
+    EXPECT_TRUE(Panel("PetUI"));
 }
 
 // The town settles an expedition whether or not the HUD is open; the markers wait for the next build.

@@ -49,13 +49,17 @@ public:
     void OpenExpeditionBoard() override { calls.push_back("OpenExpeditionBoard"); }
     void OpenExpeditionNotice(int id) override { calls.push_back("OpenExpeditionNotice " + std::to_string(id)); }
     void BackFromMine() override { calls.push_back("BackFromMine"); }
-    void OpenHeroMessage(const std::shared_ptr<HeroMsgData>& message) override { opened.push_back(message); }
+    void OpenHeroMessage(const std::shared_ptr<HeroMsgData>& message) override {
+        opened.push_back(message);
+        waiting_when_opened.push_back(HeroMsgMnanger::Instance().HeroMsgList.Count());
+    }
 
     int state = kNormal;
     int ticks = 0;
     bool pulse = false;
     std::vector<std::string> calls;
     std::vector<std::shared_ptr<HeroMsgData>> opened;
+    std::vector<int> waiting_when_opened;
 };
 
 // The town level, as the application answers it.
