@@ -1,9 +1,17 @@
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include "data/player/game_data.h"
+#include "engine/platform/clock.h"
+#include "screens/town/farm_back_ui.h"
 #include "support/play_test.h"
 #include "world/objects/build_item.h"
 #include "world/town/farm_logic.h"
@@ -11,11 +19,37 @@
 namespace foothill {
 namespace {
 
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
 
 constexpr int kInn = 610;
 constexpr int kInnTab = 3;
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status;
+    std::string output;
+};
+
+// The game started again on the same data folder, as a second run of the driver built beside the tests.
+Outcome Restart(const fs::path& data, std::int64_t clock, const std::string& script) {
+    const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "foothill-drive";
+    const fs::path file = data / "restart.txt";
+    std::ofstream(file) << script;
+    const std::string command = fmt::format("{} --data-dir {} --clock {} {} 2>/dev/null", program.string(),
+                                            data.string(), clock, file.string());
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) throw std::runtime_error("cannot run " + command);
+    std::string output;
+    std::array<char, 4096> block{};
+    while (const std::size_t count = std::fread(block.data(), 1, block.size(), pipe))
+        output.append(block.data(), count);
+    const int status = ::pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
 
 // A new game past its story and tutorial, played by taps alone.
 class TownPlayTest : public PlayTest {
@@ -33,7 +67,7 @@ protected:
     GameData& game = GameData::Instance();
 };
 
-TEST_F(TownPlayTest, AnInnIsBuiltItsSecondBedBoughtAndTheHeroesListedAndItIsAllThereAfterARestart) {
+TEST_F(TownPlayTest, AnInnIsBuiltItsBedBoughtTheHeroesListedAnHourAwayPaidAndItIsAllThereAfterARestart) {
     Script("click MainUI/BR/Grid/shop\nframes 30\nclick BuildUI/info/tag/Grid/" + std::to_string(kInnTab) +
            "\nframes 10\nclick BuildUI/info/SV/Grid/" + std::to_string(kInn) + "\nframes 20\n");
     // One tile and a half to the right of the avatar the ground is free.
@@ -64,12 +98,31 @@ TEST_F(TownPlayTest, AnInnIsBuiltItsSecondBedBoughtAndTheHeroesListedAndItIsAllT
     EXPECT_THAT(Panels(), Not(HasSubstr("HeroListUI")));
     Script("click MainUI/BR/Grid/shop\nframes 30\n");
     EXPECT_THAT(Panels(), HasSubstr("BuildUI")) << "the HUD is back";
+    Script("click BuildUI/AB/Button\nframes 30\n");
+
+    // An hour away: the town offers what it earned meanwhile, and one tap takes it.
+    Script("away 3600\nframes 30\n");
+    ASSERT_THAT(Panels(), HasSubstr("FarmBackUI"));
+    const int offered = FarmBackUI::Instance().gold;
+    EXPECT_GT(offered, 100);
+    const int home = game.GetGold();
+    Script("click FarmBackUI/Button\nframes 30\n");
+    EXPECT_THAT(Panels(), Not(HasSubstr("FarmBackUI")));
+    EXPECT_GE(game.GetGold(), home + offered);
+    Script("frames 150\n");
+    const std::string shown = Script("print TopMenuUI/TR/Panel/Button/Label\nprint MainUI/TL/task/name\n");
     EXPECT_EQ(status, 0);
 
     Script("quit\n");
-    FarmLogic::Instance().Load();
-    ASSERT_TRUE(Inn());
-    EXPECT_EQ(Inn()->WaitHeroNum, 2);
+    const Outcome again =
+        Restart(data.Path(), Clock::UnixSeconds(),
+                "frames 90\nprint TopMenuUI/TR/Panel/Button/Label\nprint MainUI/TL/task/name\npanels\n"
+                "tap 635 690\nframes 30\nprint LvguanBuildUI/info/hero/Grid/add/gold\nquit\n");
+    EXPECT_EQ(again.status, 0) << again.output;
+    EXPECT_THAT(again.output, StartsWith(shown)) << "the gold and the quest are kept";
+    EXPECT_THAT(again.output, HasSubstr(" MainUI ")) << "the town is back";
+    EXPECT_THAT(again.output, Not(HasSubstr("FarmBackUI"))) << "and offers nothing for no time away";
+    EXPECT_THAT(again.output, EndsWith("\n2000\n")) << "the inn has its two beds";
 }
 
 }  // namespace
