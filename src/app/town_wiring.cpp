@@ -69,6 +69,10 @@ EfaceType TownWiring::PlayerFacing() {
     return Held() ? Held()->faceType : EfaceType_null;
 }
 
+void TownWiring::PlayerDoAction(MapItemBase& item) {
+    if (Held()) Held()->DoAction(item);
+}
+
 void TownWiring::PlayerStartFishing(EfaceType facing) {
     if (!Held()) return;
     Held()->ChangeFace(facing);

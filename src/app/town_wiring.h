@@ -23,6 +23,7 @@ public:
     void StepPlayer() override;
     bool PlayerIsIdle() override;
     EfaceType PlayerFacing() override;
+    void PlayerDoAction(MapItemBase& item) override;
     void PlayerStartFishing(EfaceType facing) override;
     void StepDroneIcon() override;
 

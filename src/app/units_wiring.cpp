@@ -1,34 +1,47 @@
 #include "app/units_wiring.h"
 
 #include "app/town_wiring.h"
+#include "battle/battle_map_logic.h"
 #include "data/player/game_data.h"
 #include "units/animals.h"
 #include "units/player.h"
+#include "world/house/house_logic.h"
 #include "world/mine/mine_logic.h"
 #include "world/objects/build_item.h"
 #include "world/town/farm_logic.h"
 #include "world/town/map_manager.h"
 
 namespace foothill {
-namespace {
-
-constexpr Vec3 kPetBesideAvatar{-30, 30, 0};
-
-}  // namespace
 
 Ref<Node> UnitsWiring::GetUnitParent() {
     return FarmLogic::Instance().GetUnitParent();
 }
 
-// In the mine the pets follow the mine's avatar along its footprint trail.
+// Pets follow the avatar of the map that is shown, along that map's footprint trail.
 std::shared_ptr<Player> UnitsWiring::GetPlayer() {
-    if (GameData::LogicType == EGameLogicType::mine) return MineLogic::Instance().myPlayer;
-    return TownWiring::Avatar();
+    switch (GameData::LogicType) {
+        case EGameLogicType::mine:
+            return MineLogic::Instance().myPlayer;
+        case EGameLogicType::house:
+            return HouseLogic::Instance().myPlayer;
+        case EGameLogicType::battlemap:
+            return BattleMapLogic::Instance().myPlayer;
+        default:
+            return TownWiring::Avatar();
+    }
 }
 
 Vec3 UnitsWiring::GetPetPos(int index) {
-    if (GameData::LogicType == EGameLogicType::mine) return MineLogic::Instance().GetPetPos(index);
-    return FarmLogic::Instance().PlayerPosition() + kPetBesideAvatar;
+    switch (GameData::LogicType) {
+        case EGameLogicType::mine:
+            return MineLogic::Instance().GetPetPos(index);
+        case EGameLogicType::house:
+            return HouseLogic::Instance().GetPetPos(index);
+        case EGameLogicType::battlemap:
+            return BattleMapLogic::Instance().GetPetPos(index);
+        default:
+            return FarmLogic::Instance().GetPetPos(index);
+    }
 }
 
 bool UnitsWiring::BInScreen(Vec3 pixel) {

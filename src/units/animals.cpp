@@ -7,6 +7,7 @@
 #include "data/data_manager.h"
 #include "data/player/farm_data.h"
 #include "engine/base/log.h"
+#include "engine/draw/atlas.h"
 #include "engine/platform/clock.h"
 #include "engine/scene/node_template.h"
 #include "engine/scene/scene.h"
@@ -15,6 +16,7 @@
 #include "units/unit_base.h"
 #include "units/units_port.h"
 #include "units/wander_step.h"
+#include "world/town/town_port.h"
 
 namespace foothill {
 namespace {
@@ -30,6 +32,10 @@ constexpr float kCrowdDistance = 80;
 constexpr float kOstrichRest = 6;
 constexpr int kOstrichPct = 30;
 constexpr int kAimScatter = 15;
+constexpr Vec2 kKeepSize{0, 0};
+constexpr Vec2 kDelPictureAt{38, 28};
+constexpr Vec2 kSlimeDelPictureAt{38, 42};
+constexpr char kSlimePicture[] = "shilaimu1_0";
 
 bool IsFeedBuilding(int id) {
     return id == 4 || id == 5;
@@ -88,6 +94,14 @@ void Animals::Instance() {
         SetLoop(true);
         bLoop = false;
     }
+}
+
+void Animals::SetDelSp() {
+    TownPort& port = GetTownPort();
+    port.SetDelSprite2(false, "", kKeepSize);
+    const std::string sprite = idlestr + "0";
+    const AtlasSprite* found = Atlas::FindSprite(sprite);
+    port.SetDelSprite(sprite, found ? found->size * 2.0F : kKeepSize, kDelPictureAt);
 }
 
 void Animals::SetLoop(bool b) {
@@ -397,8 +411,14 @@ void Animals_shilaimu::SetFace(EfaceType face) {
     if (animation) animation->SetSprite(anispnamestr + std::to_string(currnetSpIndex));
 }
 
+void Animals_shilaimu::SetDelSp() {
+    TownPort& port = GetTownPort();
+    port.SetDelSprite2(false, "", kKeepSize);
+    port.SetDelSprite(kSlimePicture, kKeepSize, kSlimeDelPictureAt);
+}
+
 void Animals_shilaimu::SetZhuaqiSp() {
-    ShowOnGrabButton("shilaimu1_0");
+    ShowOnGrabButton(kSlimePicture);
 }
 
 void Animals_shilaimu::StepHop() {

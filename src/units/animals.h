@@ -25,6 +25,8 @@ public:
 
     void LoadAndInstance() override;
     virtual void Instance();
+    // Shows the animal on the delete button while the arrange mode has it selected.
+    virtual void SetDelSp();
     virtual void ChangeState(EAIState state);
     void Attacked(Vec3 pos) override;
     void OnDie() override;
@@ -90,6 +92,7 @@ public:
     Animals_shilaimu(int id, int uid);
 
     void Instance() override;
+    void SetDelSp() override;
     void ChangeState(EAIState state) override;
     void SetFace(EfaceType face) override;
     void Update() override;

@@ -122,4 +122,12 @@ void LookAtCamera::OnLateUpdate() {
     if (const Ref<GameCamera> camera = GameCamera::Instance) Owner().SetRotation(camera->Owner().Rotation());
 }
 
+void LookAtCameraY::OnLateUpdate() {
+    const Ref<GameCamera> camera = GameCamera::Instance;
+    if (!camera) return;
+    const bool turned = camera->Owner().Scale().x < 0;
+    const Vec2 scale = Owner().Scale();
+    Owner().SetScale(Vec2(turned ? -std::fabs(scale.x) : std::fabs(scale.x), scale.y));
+}
+
 }  // namespace foothill

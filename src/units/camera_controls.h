@@ -60,4 +60,11 @@ class LookAtCamera : public Component {
     void OnLateUpdate() override;
 };
 
+// Turns its node only about the upright axis, as the game camera is turned about it, and keeps the node's own angle in
+// the picture's plane. A flat scene shows a half turn about that axis as a mirror, so the camera's turn is the sign of
+// its horizontal scale, and the node takes that sign on its own horizontal scale.
+class LookAtCameraY : public Component {
+    void OnLateUpdate() override;
+};
+
 }  // namespace foothill

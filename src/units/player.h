@@ -10,6 +10,8 @@
 
 namespace foothill {
 
+class MapItemBase;
+
 class Player : public UnitBase, public std::enable_shared_from_this<Player> {
 public:
     explicit Player(int id);
@@ -24,6 +26,7 @@ public:
     void ChangeState(EAIState /*state*/) override {}
     void ChangeFace(EfaceType /*type*/) override {}
     void Update() {}
+    void DoAction(MapItemBase& /*item*/) {}
     void FishingUIOK() {}
     void FishFail() {}
     void InitHeroShow() {}

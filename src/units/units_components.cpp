@@ -20,6 +20,7 @@ void RegisterUnitComponents() {
     RegisterComponent<CameraMove>("CameraMove");
     RegisterComponent<FollowTarget>("FollowTarget");
     RegisterComponent<LookAtCamera>("LookAtCamera");
+    RegisterComponent<LookAtCameraY>("LookAtCameraY");
     RegisterComponent<HeroAniMono>("HeroAniMono");
     RegisterComponent<HeroSpriteAnimation>("HeroSpriteAnimation");
     RegisterComponent<NormallSpriteAni>("NormallSpriteAni");

@@ -4,10 +4,28 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/draw/atlas.h"
 #include "units_test.h"
+#include "world/town/town_port.h"
 
 namespace foothill {
 namespace {
+
+// What the arrange mode's delete button is told to show.
+class DeleteButtonPort : public TownPort {
+public:
+    void SetDelSprite(const std::string& name, Vec2 shownSize, std::optional<Vec2> shownAt) override {
+        sprite = name;
+        size = shownSize;
+        at = shownAt;
+    }
+    void SetDelSprite2(bool shown, const std::string& /*name*/, Vec2 /*size*/) override { second = shown; }
+
+    std::string sprite;
+    Vec2 size{-1};
+    std::optional<Vec2> at;
+    bool second = true;
+};
 
 class AnimalsTest : public UnitsTest {
 protected:
@@ -157,6 +175,25 @@ TEST_F(AnimalsTest, TheOstrichKeepsItsFrameCountFromRunToIdleAndWrapsAtTheShorte
     ostrich->currnetSpIndex = 3;
     ostrich->ChangeState(EAIState_tuoniaosp2);
     EXPECT_EQ(ostrich->currnetSpIndex, 0) << "the special idles play from their start";
+}
+
+TEST_F(AnimalsTest, TheDeleteButtonShowsTheAnimalTwiceAsLargeAndTheSlimeItsOwnPicture) {
+    DeleteButtonPort button;
+    SetTownPort(&button);
+    const auto cow = Make(102);
+    cow->SetDelSp();
+    EXPECT_EQ(button.sprite, cow->Resfix + "_idle_0");
+    const AtlasSprite* art = Atlas::FindSprite(button.sprite);
+    ASSERT_NE(art, nullptr);
+    EXPECT_EQ(button.size, art->size * 2.0F);
+    EXPECT_EQ(button.at, Vec2(38, 28));
+    EXPECT_FALSE(button.second);
+
+    const std::shared_ptr<Animals> slime = std::make_shared<Animals_shilaimu>(kSlimeId, 103);
+    slime->SetDelSp();
+    EXPECT_EQ(button.sprite, "shilaimu1_0");
+    EXPECT_EQ(button.at, Vec2(38, 42));
+    SetTownPort(nullptr);
 }
 
 }  // namespace

@@ -123,11 +123,21 @@ TEST_F(GameCameraTest, FollowersKeepToTheirTargetAndBillboardsToTheCamera) {
     follower.Add<FollowTarget>().Target = target;
     Node& billboard = Node::Create("billboard");
     billboard.Add<LookAtCamera>();
+    Node& upright = Node::Create("upright");
+    upright.Add<LookAtCameraY>();
+    upright.SetRotation(5);
+    upright.SetScale(Vec2(2, 1));
     target.SetPosition({40, -30});
     camera_node.SetRotation(15);
+    camera_node.SetScale(Vec2(-1, 1));
     Frame();
     EXPECT_EQ(follower.WorldPosition(), Vec2(40, -30));
     EXPECT_EQ(billboard.Rotation(), 15);
+    EXPECT_EQ(upright.Rotation(), 5) << "the turn in the picture's plane is not taken";
+    EXPECT_EQ(upright.Scale(), Vec2(-2, 1)) << "the half turn about the upright axis is";
+    camera_node.SetScale(Vec2(1, 1));
+    Frame();
+    EXPECT_EQ(upright.Scale(), Vec2(2, 1));
 }
 
 }  // namespace

@@ -208,14 +208,7 @@ void FarmLogic::SelectAnimalAt(int column, int row) {
     BianjiAnimal = hit;
     port.SetDelBtn(true);
     DestroySelectionFrame();
-    port.SetDelSprite2(false, "", kKeepSize);
-    if (hit->ID == kSlimeId) {
-        port.SetDelSprite("shilaimu1_0", kKeepSize, Vec2(38, 42));
-    } else {
-        const std::string sprite = hit->Resfix + "_idle_0";
-        const AtlasSprite* found = Atlas::FindSprite(sprite);
-        port.SetDelSprite(sprite, found ? found->size * 2.0F : kKeepSize, Vec2(38, 28));
-    }
+    hit->SetDelSp();
     if (BianjiCameraTrans) BianjiCameraTrans->SetPosition(Vec2(hit->Position()));
     RequestFrame(EditManager::FrameAsset(1, 1), hit, kAnimalFrameAt, false);
 }

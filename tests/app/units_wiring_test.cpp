@@ -1,0 +1,45 @@
+#include "app/units_wiring.h"
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "data/player/game_data.h"
+#include "support/engine_test.h"
+#include "units/player.h"
+#include "world/house/house_logic.h"
+#include "world/town/farm_logic.h"
+
+namespace foothill {
+namespace {
+
+class UnitsWiringTest : public EngineTest {
+protected:
+    ~UnitsWiringTest() override {
+        GameData::LogicType = EGameLogicType::farm;
+        FarmLogic::Instance().heroPostList.clear();
+        HouseLogic::Instance().heroPostList.clear();
+        HouseLogic::Instance().myPlayer = nullptr;
+    }
+
+    UnitsWiring wiring;
+};
+
+TEST_F(UnitsWiringTest, PetsFollowTheTrailAndTheAvatarOfTheMapThatIsShown) {
+    std::vector<Vec3>& town = FarmLogic::Instance().heroPostList;
+    town.assign(20, Vec3(0));
+    town[14] = {7, -7, 0};
+    GameData::LogicType = EGameLogicType::farm;
+    EXPECT_EQ(wiring.GetPetPos(2), Vec3(7, -7, 0)) << "slot 2 stands 14 trail points back";
+
+    HouseLogic& house = HouseLogic::Instance();
+    house.heroPostList.assign(20, Vec3(0));
+    house.heroPostList[7] = {3, -3, 0};
+    house.myPlayer = std::make_shared<Player>(1);
+    GameData::LogicType = EGameLogicType::house;
+    EXPECT_EQ(wiring.GetPetPos(1), Vec3(3, -3, 0));
+    EXPECT_EQ(wiring.GetPlayer(), house.myPlayer);
+}
+
+}  // namespace
+}  // namespace foothill
