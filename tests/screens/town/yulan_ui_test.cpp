@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/draw/camera.h"
 #include "town_screen_test.h"
+#include "units/game_camera.h"
 
 namespace foothill {
 namespace {
@@ -33,6 +35,34 @@ TEST_F(YulanUITest, TheTownStandsStillWhileFreeLookHidesTheHudAndGoesOnAfterward
     EXPECT_TRUE(Panel("MainUI")->IsActive());
     Frame(2);
     EXPECT_GT(town.ticks, ticks);
+}
+
+TEST_F(YulanUITest, ADragOffTheWidgetsPansAtOneAndAHalfTimesAndOneThatBeganOnTheButtonDoesNot) {
+    Node& camera_node = Node::Create("Camera");
+    camera_node.Add<Camera>();
+    const Ref<GameCamera> camera = camera_node.Add<GameCamera>();
+    OpenTown();
+    YulanUI::Open();
+    Frame(3);
+    using Kind = PlatformEvent::Kind;
+    const auto finger = [&](Kind kind, Vec2 canvas) {
+        platform.Post({kind, Display::CanvasToScreen(canvas)});
+        Frame();
+    };
+
+    finger(Kind::kDown, {300, 600});
+    finger(Kind::kMove, {310, 600});
+    EXPECT_EQ(camera->OffX, -15);
+    EXPECT_EQ(camera->OffY, 0);
+    finger(Kind::kUp, {310, 600});
+
+    const Node& button = Panel("YulanUI")->Child("B/info/Button");
+    finger(Kind::kDown, UIRoot::Current()->CanvasOf(button, button.Get<Touch>().Area()->Centre()));
+    finger(Kind::kMove, {300, 600});
+    finger(Kind::kMove, {320, 600});
+    finger(Kind::kUp, {320, 600});
+    EXPECT_EQ(camera->OffX, -15) << "a press that began on the button never pans";
+    EXPECT_TRUE(Panel("YulanUI"));
 }
 
 }  // namespace
