@@ -23,6 +23,7 @@ Battlelogic& Battle() {
 void BUnitbase::ChangeAI(EAIState state) {
     if (unitType == EUnitType::Monster && HP() <= 0 && state != EAIState::EAIState_die) return;
     AIState = state;
+    if (state == EAIState::EAIState_die) dieTime = 1;
 }
 
 Vec2 BUnitbase::Position() const {

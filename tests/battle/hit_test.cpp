@@ -90,6 +90,7 @@ TEST_F(HitTest, LostHPTurnsIntoRageEvenOnAKillingBlow) {
     // int(20 / 200 x 150)
     EXPECT_EQ(hero->MP(), 15);
     EXPECT_EQ(hero->AIState, EAIState::EAIState_die);
+    EXPECT_EQ(hero->dieTime, 1);
     EXPECT_EQ(hero->AttackDieUnit.lock(), monster);
 }
 
