@@ -42,6 +42,15 @@ void Unit::Position(Vec2 value) {
     if (rootTransform) rootTransform->SetPosition(value);
 }
 
+float Unit::Rotation() const {
+    return rootTransform ? rootTransform->Rotation() : tempRotation;
+}
+
+void Unit::Rotation(float degrees) {
+    tempRotation = degrees;
+    if (rootTransform) rootTransform->SetRotation(degrees);
+}
+
 void Unit::StartMove(std::vector<Vec2> path, std::function<void()> onEnd) {
     if (path.empty()) return;
     if (m_eUnitState == ELifeState::Move) StopMove();

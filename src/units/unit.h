@@ -88,6 +88,9 @@ public:
     virtual void UpdateMoveState(float time);
     virtual Vec2 Position() const;
     virtual void Position(Vec2 value);
+    // Degrees; kept until the root exists, like the position.
+    virtual float Rotation() const;
+    virtual void Rotation(float degrees);
     virtual void ReleaseResource(bool releaseBase);
     virtual void LoadBaseResources(std::function<void(const std::any&)> callback, std::any param);
     virtual void LoadInstanceResrouces(std::function<void(const std::any&)> callback, std::any param);
@@ -148,6 +151,7 @@ public:
     float m_modelHeight = 0;
     float m_modelRadius = 0.5F;
     Vec2 tempPosition{0};
+    float tempRotation = 0;
     bool isInstanceOk = false;
     std::vector<Vec2> m_vMovePath;
     std::function<void()> m_movebackAction;

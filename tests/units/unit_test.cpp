@@ -131,5 +131,17 @@ TEST_F(UnitTest, AHeadTextSwellsStaysFadesAndIsGone) {
     EXPECT_FALSE(held);
 }
 
+TEST_F(UnitTest, BeforeItsRootAUnitKeepsItsPositionAndTurnForTheRootToTake) {
+    Unit unit(3, EUnitType::Hero);
+    unit.Position({4, 5});
+    unit.Rotation(30);
+    EXPECT_EQ(unit.Position(), Vec2(4, 5));
+    EXPECT_EQ(unit.Rotation(), 30);
+    unit.rootTransform = Node::Create("unit_root");
+    unit.Rotation(45);
+    EXPECT_EQ(unit.rootTransform->Rotation(), 45);
+    EXPECT_EQ(unit.Rotation(), 45);
+}
+
 }  // namespace
 }  // namespace foothill
