@@ -209,8 +209,9 @@ void BagUI::ShowItemInfo(int uid, const Ref<Node>& slot) {
     ShowSlotCount(entry->GetNum());
     UITools::SetItemName(Child("info/del/info/name"), *entry->Config);
     SetText("info/del/info/sv/des", entry->Config->desc);
-    Child("info/del/info/sv").SetPosition(kDescriptionRest);
+    // The view first takes its clip back with it, then rests where the pane expects it.
     if (const Ref<ScrollView> scroll = transform->TryGet<ScrollView>("info/del/info/sv")) scroll->ResetPosition();
+    Child("info/del/info/sv").SetPosition(kDescriptionRest);
     ShowDetailActions(*entry);
 }
 

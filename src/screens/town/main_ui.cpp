@@ -108,6 +108,7 @@ void MainUI::Hide() {
     SetShown("BR", false);
     SetShown("Right", false);
     SetShown("TR/map", false);
+    if (AdManager::instance && AdManager::instance->BFixBanner()) AdManager::instance->HideBanner();
 }
 
 void MainUI::Show() {

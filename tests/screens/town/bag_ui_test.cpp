@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "data/player/item_data.h"
+#include "engine/draw/drawable.h"
 #include "town_screen_test.h"
+#include "widgets/scroll_view.h"
 
 namespace foothill {
 namespace {
@@ -129,6 +131,18 @@ TEST_F(BagUITest, ChoosingAnEntryShowsItAndALockCoversEveryEntryOfItsItem) {
     EXPECT_FALSE(BagShown("info/del/info"));
     Tap("BagUI/info/del/info/lock");
     EXPECT_TRUE(BagUI::IsLocked(*more));
+}
+
+TEST_F(BagUITest, ADescriptionScrolledDownStartsAtTheTopForTheNextEntry) {
+    const auto wheat = Add(kWheat, 3);
+    const auto carrot = Add(kCarrot, 2);
+    OpenBag();
+    Choose(*wheat);
+    Node& description = Panel("BagUI")->Child("info/del/info/sv");
+    description.Get<ScrollView>().MoveBy({0, 40});
+    Choose(*carrot);
+    EXPECT_NEAR(description.Position().y, 28, 0.01);
+    EXPECT_NEAR(description.Get<DrawGroup>().ClipOffset().y, 0, 0.01) << "the text shows from its first line";
 }
 
 TEST_F(BagUITest, ASeedCanBePlantedOnlyInTown) {
