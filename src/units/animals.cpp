@@ -222,7 +222,7 @@ bool Animals::StepToAim() {
     const Vec2 next = MoveTowards(Vec2(Position()), Vec2(aimPos), Clock::Delta() * static_cast<float>(moveSpeed));
     SetPosition({next.x, next.y, 0});
     SetDepth(static_cast<int>(std::fabs(next.y * 0.25F)));
-    return glm::distance(next, Vec2(aimPos)) < kArrival;
+    return glm::distance(next, Vec2(aimPos)) <= kArrival;
 }
 
 void Animals::WalkToAim() {

@@ -280,7 +280,7 @@ bool Jingling::StepToAim(float speed) {
     if (next.x > from.x) SetFace(EfaceType_right);
     if (next.x < from.x) SetFace(EfaceType_left);
     SetDepth(MapDepth(next.y));
-    return glm::distance(next, Vec2(aimPos)) < kArrival;
+    return FarmLogic::BDistance({next.x, next.y, 0}, aimPos, kArrival);
 }
 
 void Jingling::WalkToAim() {

@@ -8,6 +8,7 @@
 #include "units/hero_sprite_animation.h"
 #include "units/joystick.h"
 #include "units/normall_sprite_ani.h"
+#include "units/test_a_star.h"
 #include "units/unit.h"
 
 namespace foothill {
@@ -26,6 +27,8 @@ void RegisterUnitComponents() {
     RegisterComponent<NormallSpriteAni>("NormallSpriteAni");
     RegisterComponent<Joystick>("Joystick");
     RegisterComponent<JoystickBall>("JoystickBall");
+    RegisterComponent<SceneGrid>("SceneGrid");
+    RegisterComponent<TestAStar>("TestAStar");
 }
 
 }  // namespace foothill

@@ -217,7 +217,7 @@ void Wurenji::Fly() {
     SetPosition({next.x, next.y, 0});
     SetDepth(MapDepth(next.y));
     if (currentState == EAIState_Move) {
-        if (glm::distance(next, Vec2(*target)) >= kArrival) return;
+        if (!FarmLogic::BDistance({next.x, next.y, 0}, *target, kArrival)) return;
         ChangeState(TargetNeedsIt() ? EAIState_wurenjieff : EAIState_idle);
         return;
     }
