@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 
 #include "data/player/game_data.h"
+#include "data/player/item_data.h"
+#include "data/tables/item_records.h"
 #include "engine/platform/clock.h"
 #include "screens/town/farm_back_ui.h"
 #include "support/play_test.h"
@@ -26,6 +28,7 @@ using testing::StartsWith;
 
 constexpr int kInn = 610;
 constexpr int kInnTab = 3;
+constexpr int kPumpkin = 50;
 
 namespace fs = std::filesystem;
 
@@ -63,11 +66,17 @@ protected:
     }
     std::string Panels() { return Script("panels\n"); }
     static std::shared_ptr<BuildItem> Inn() { return FarmLogic::Instance().GetBuildItemByID(kInn); }
+    std::shared_ptr<ItemData> Entry(int id) const {
+        for (const auto& entry : game.ItemList) {
+            if (entry->ID == id) return entry;
+        }
+        return nullptr;
+    }
 
     GameData& game = GameData::Instance();
 };
 
-TEST_F(TownPlayTest, AnInnIsBuiltItsBedBoughtTheHeroesListedAnHourAwayPaidAndItIsAllThereAfterARestart) {
+TEST_F(TownPlayTest, AnInnIsBuiltItsBedBoughtTheHarvestSoldAnHourAwayPaidAndItIsAllThereAfterARestart) {
     Script("click MainUI/BR/Grid/shop\nframes 30\nclick BuildUI/info/tag/Grid/" + std::to_string(kInnTab) +
            "\nframes 10\nclick BuildUI/info/SV/Grid/" + std::to_string(kInn) + "\nframes 20\n");
     // One tile and a half to the right of the avatar the ground is free.
@@ -99,6 +108,19 @@ TEST_F(TownPlayTest, AnInnIsBuiltItsBedBoughtTheHeroesListedAnHourAwayPaidAndItI
     Script("click MainUI/BR/Grid/shop\nframes 30\n");
     EXPECT_THAT(Panels(), HasSubstr("BuildUI")) << "the HUD is back";
     Script("click BuildUI/AB/Button\nframes 30\n");
+
+    // The pumpkins that the elves brought in are sold from the bag, the whole stack at once.
+    Script("click MainUI/BR/Grid/bag\nframes 30\n");
+    const std::shared_ptr<ItemData> pumpkins = Entry(kPumpkin);
+    ASSERT_TRUE(pumpkins);
+    const int stack = pumpkins->GetNum();
+    const int unsold = game.GetGold();
+    Script("click BagUI/info/grid/parent/" + std::to_string(pumpkins->UID) +
+           "\nframes 2\nclick BagUI/info/del/info/sellall\nframes 10\n");
+    EXPECT_EQ(pumpkins->GetNum(), 0);
+    EXPECT_GE(game.GetGold(), unsold + stack * pumpkins->Config->sell_gold);
+    Script("click BagUI/AB/Button\nframes 30\n");
+    EXPECT_THAT(Panels(), Not(HasSubstr("BagUI")));
 
     // An hour away: the town offers what it earned meanwhile, and one tap takes it.
     Script("away 3600\nframes 30\n");
