@@ -1,3 +1,6 @@
+#include "engine/assets/assets.h"
+#include "engine/scene/node_template.h"
+#include "engine/scene/scene.h"
 #include "support/battle_test.h"
 
 namespace foothill {
@@ -156,6 +159,37 @@ TEST_F(BuffTest, RemovalsEndWhatTheyName) {
     // Dropping everything at once leaves the attribute changes behind.
     monster->buffManager->EnmeyRemoveAllBuff();
     EXPECT_EQ(monster->Defence(), 3);
+}
+
+// The effect arrives a frame after the buff starts; by then the buff or the carrier's figure may be gone.
+TEST_F(BuffTest, ABuffsEffectShowsWhileItLastsAndNeverAfter) {
+    Assets::Provide("BuildResData/ResEffect/EffectPKG/testglow_effectpkg",
+                    std::make_shared<NodeTemplate>(R"(<node name="glow"/>)"));
+    AddBuff(40, BuffType_Null, 0, 3).effect_res = "testglow_effectpkg";
+    const auto shown = [](const BUnitbase& unit) {
+        return unit.ModelTrans ? static_cast<int>(unit.ModelTrans->LivingChildren().size()) : -1;
+    };
+    hero->ModelTrans = Node::Create("hero");
+
+    const BuffPtr lasting = hero->buffManager->AddBuff(40, nullptr, 1, true);
+    Frame(2);
+    EXPECT_EQ(shown(*hero), 1);
+    lasting->RemoveBuffLogic();
+    Frame();
+    EXPECT_EQ(shown(*hero), 0) << "the effect goes with the buff";
+
+    const BuffPtr brief = hero->buffManager->AddBuff(40, nullptr, 1, true);
+    brief->RemoveBuffLogic();
+    Frame(2);
+    EXPECT_EQ(shown(*hero), 0) << "an effect that arrives after its buff ended shows nothing";
+
+    const Ref<Node> figure = hero->ModelTrans;
+    hero->buffManager->AddBuff(40, nullptr, 1, true);
+    hero->ReleaseUnit(false);
+    Frame(2);
+    EXPECT_FALSE(figure);
+    EXPECT_FALSE(Scene::Find("glow")) << "nor does one that arrives after the carrier's figure went";
+    EXPECT_TRUE(hero->buffManager->BHaveBuffByID(40));
 }
 
 }  // namespace
