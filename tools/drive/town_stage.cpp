@@ -1,5 +1,5 @@
 // The town in full: level 20 on 60 land blocks, with every shop, fields, hives and beds, animals, elves, roads and
-// decorations, seen from the middle of the town.
+// decorations, seen from the middle of the town; and the same land holding a quarter of all that.
 #include <memory>
 
 #include "app/ports.h"
@@ -24,16 +24,38 @@ namespace {
 
 constexpr int kTownLevel = 20;
 constexpr int kFirstBlockRow = 4;
-constexpr int kLastBlockRow = 13;
 constexpr int kFirstBlockColumn = 6;
-constexpr int kLastBlockColumn = 11;
-constexpr int kPlacedObjects = 1500;
-constexpr int kFields = 20;
-constexpr int kHives = 10;
-constexpr int kBeds = 10;
-constexpr int kAnimals = 40;
-constexpr int kElves = 20;
-constexpr int kHeroes = 35;
+// What a town holds: its land from the first block row and column on, and what stands on it.
+struct TownLoad {
+    int lastBlockRow;
+    int lastBlockColumn;
+    int placedObjects;
+    int fields;
+    int hives;
+    int beds;
+    int animals;
+    int elves;
+    int heroes;
+};
+constexpr TownLoad kFullTown{.lastBlockRow = 13,
+                             .lastBlockColumn = 11,
+                             .placedObjects = 1500,
+                             .fields = 20,
+                             .hives = 10,
+                             .beds = 10,
+                             .animals = 40,
+                             .elves = 20,
+                             .heroes = 35};
+// A quarter of the full town, its land among it, to show how the cost of a frame grows with what a town holds.
+constexpr TownLoad kQuarterTown{.lastBlockRow = 8,
+                                .lastBlockColumn = 8,
+                                .placedObjects = 375,
+                                .fields = 5,
+                                .hives = 3,
+                                .beds = 3,
+                                .animals = 10,
+                                .elves = 5,
+                                .heroes = 9};
 constexpr int kHeroTemplates = 34;
 constexpr int kPotionShop = 608;
 // The map camera shows 10 % more than one map pixel per canvas pixel.
@@ -48,7 +70,10 @@ constexpr int kDecorations[] = {120, 121, 122, 123, 124, 125, 126, 140, 141, 142
 // Places buildings where their footprints fit, on owned ground that no earlier one took.
 class Planner {
 public:
-    Planner() : taken_(kTownRows, kTownColumns) {
+    explicit Planner(const TownLoad& load)
+        : bottom_((load.lastBlockRow + 1) * kBlockRows - 1),
+          right_((load.lastBlockColumn + 1) * kBlockColumns - 1),
+          taken_(kTownRows, kTownColumns) {
         for (const auto& build : FarmLogic::Instance().BuildList)
             Take(build->TileX(), build->TileY(), build->W, build->H);
     }
@@ -87,18 +112,18 @@ public:
     }
 
     int top_ = kFirstBlockRow * kBlockRows + 1;
-    int bottom_ = (kLastBlockRow + 1) * kBlockRows - 1;
+    int bottom_;
     int left_ = kFirstBlockColumn * kBlockColumns + 1;
-    int right_ = (kLastBlockColumn + 1) * kBlockColumns - 1;
+    int right_;
 
 private:
     Array2D<int> taken_;
 };
 
-void BuyTheLand() {
+void BuyTheLand(const TownLoad& load) {
     MapManager& map = MapManager::Instance();
-    for (int r = kFirstBlockRow; r <= kLastBlockRow; ++r) {
-        for (int c = kFirstBlockColumn; c <= kLastBlockColumn; ++c) {
+    for (int r = kFirstBlockRow; r <= load.lastBlockRow; ++r) {
+        for (int c = kFirstBlockColumn; c <= load.lastBlockColumn; ++c) {
             if (!map.BHaveTile(BlockId(r, c))) map.BuyMapTile(BlockId(r, c));
         }
     }
@@ -125,35 +150,37 @@ void LayRoads(Planner& plan) {
     }
 }
 
-void FillTheTown() {
+void FillTheTown(const TownLoad& load) {
     FarmLogic& farm = FarmLogic::Instance();
-    Planner plan;
+    Planner plan(load);
     LayRoads(plan);
     for (int id : kShops) plan.Place(id);
     static constexpr int kFieldIds[] = {21, 20, 27, 28, 29, 19, 16, 18, 24, 23, 22, 17, 26, 25};
-    for (int i = 0; i < kFields - 1; ++i) plan.Place(kFieldIds[i % std::size(kFieldIds)]);
-    for (int i = 0; i < kHives; ++i) plan.Place(56);
-    for (int i = 0; i < kBeds; ++i) plan.Place(320);
-    for (int i = 0; i < kAnimals; ++i) {
+    for (int i = 0; i < load.fields - 1; ++i) plan.Place(kFieldIds[i % std::size(kFieldIds)]);
+    for (int i = 0; i < load.hives; ++i) plan.Place(56);
+    for (int i = 0; i < load.beds; ++i) plan.Place(320);
+    for (int i = 0; i < load.animals; ++i) {
         const int x = 60 + (i * 7) % 24;
         const int y = 30 + (i * 5) % 40;
         farm.AddBuild(kAnimalBuilds[i % std::size(kAnimalBuilds)], x, y);
     }
-    for (int i = static_cast<int>(farm.JinglingList.size()); i < kElves; ++i) farm.AddBuild(50, 62 + i % 12, 40 + i);
+    for (int i = static_cast<int>(farm.JinglingList.size()); i < load.elves; ++i) {
+        farm.AddBuild(50, 62 + i % 12, 40 + i);
+    }
     farm.AddBuild(51, 66, 50);
-    for (int i = 0; static_cast<int>(farm.BuildList.size()) < kPlacedObjects; ++i) {
+    for (int i = 0; static_cast<int>(farm.BuildList.size()) < load.placedObjects; ++i) {
         if (!plan.Place(kDecorations[i % std::size(kDecorations)])) break;
     }
 }
 
 // Heroes spread over the roads around the avatar (tile states between ground and bridge), every other tile taken.
-void AddHeroes() {
+void AddHeroes(int heroes) {
     FarmLogic& farm = FarmLogic::Instance();
     const MapManager& map = MapManager::Instance();
     int seen = 0;
     for (int row = farm.HeroY - 12; row <= farm.HeroY + 12; ++row) {
         for (int column = farm.HeroX - 7; column <= farm.HeroX + 7; ++column) {
-            if (SizeOf(farm.HeroList) >= kHeroes) return;
+            if (SizeOf(farm.HeroList) >= heroes) return;
             const int state = map.GetMapInfo(row, column);
             const bool road = state > kTileGround && state < kTileBridge;
             if (!road || !map.BAniCouldReach(column, row) || seen++ % 2 != 0) continue;
@@ -185,24 +212,28 @@ void LookAt(Vec3 pixel) {
     camera.Get<Camera>().half_height = kCameraHalfHeight;
 }
 
-const StageEntry kBigTown("big-town", [](Driver& driver) {
+void StageTown(Driver& driver, std::string_view name, const TownLoad& load) {
     SetUpTown(driver);
     FarmData::Instance().Level = kTownLevel;
     FarmLogic& farm = FarmLogic::Instance();
     farm.Init();
-    BuyTheLand();
-    FillTheTown();
-    AddHeroes();
+    BuyTheLand(load);
+    FillTheTown(load);
+    AddHeroes(load.heroes);
     // From here on the town is ticked as in the game, its heroes reached through the ports; the HUD stays closed.
     InstallPorts();
     Node::Create("TownTick").Add<TownTick>();
-    Log::Info(fmt::format("big-town: {} land blocks, {} placed objects, {} growers, {} animals, {} elves, {} heroes",
+    Log::Info(fmt::format("{}: {} land blocks, {} placed objects, {} growers, {} animals, {} elves, {} heroes", name,
                           MapManager::Instance().GetMapCount(), farm.BuildList.size(), farm.CropsList.size(),
                           farm.AnimalList.size(), farm.JinglingList.size(), farm.HeroList.size()));
     driver.Frames(3);
     LookAt(farm.PlayerPosition());
     driver.Frames(1);
-});
+}
+
+const StageEntry kBigTownStage("big-town", [](Driver& driver) { StageTown(driver, "big-town", kFullTown); });
+const StageEntry kQuarterTownStage("quarter-town",
+                                   [](Driver& driver) { StageTown(driver, "quarter-town", kQuarterTown); });
 
 // A new town as the player first sees it.
 const StageEntry kNewTown("new-town", [](Driver& driver) {

@@ -50,6 +50,8 @@ public:
     // Throws only when the file cannot be opened. A damaged one is read as far as it goes, and kept as a copy.
     void Load();
     std::string SavePath() const;
+    // The bytes that `Save` writes.
+    void Write(BinaryWriter& writer) const;
 
     // Spending more than is held empties the amount, so check first where that must be refused.
     int GetGold() const;
@@ -190,7 +192,6 @@ private:
     void ResetLook();
     void Spend(int& stored, int num) const;
 
-    void Write(BinaryWriter& writer) const;
     void Read(BinaryReader& reader, LoadProgress& progress);
     void ReadCurrencies(BinaryReader& reader);
     void Recover(LoadProgress progress);

@@ -6,8 +6,10 @@
 namespace foothill::inline engine {
 namespace {
 
-// The glow is worked out at a quarter of the picture's size, which blurs it and keeps it cheap.
-constexpr int kBloomReduction = 4;
+// The glow is worked out at an eighth of the picture's size, which blurs it and keeps it cheap enough for a
+// renderer without a GPU; `BlurSize` is given in pixels of a quarter-size picture.
+constexpr int kBloomReduction = 8;
+constexpr float kBlurSizeScale = 4.0f / kBloomReduction;
 constexpr int kMostMultiplications = 4;
 constexpr int kBloomBlurPasses = 2;
 constexpr int kRadialSamples = 9;
@@ -30,7 +32,7 @@ void Bloom::Apply(Passes& passes, SDL_Texture* picture) const {
     passes.Copy(reduced, bright, Blend::kNone);
     const int multiplications = 1 + static_cast<int>(std::lround(Clamp01(threshold) * (kMostMultiplications - 1)));
     for (int i = 0; i < multiplications; ++i) passes.Copy(reduced, bright, Blend::kMultiply);
-    passes.BoxBlur(bright, std::max(1, static_cast<int>(std::lround(BlurSize))), kBloomBlurPasses);
+    passes.BoxBlur(bright, std::max(1, static_cast<int>(std::lround(BlurSize * kBlurSizeScale))), kBloomBlurPasses);
     for (float left = intensity; left > 0; left -= 1) {
         passes.Copy(bright, picture, Blend::kAdd, colorMix.WithAlpha(std::min(left, 1.0f)));
     }

@@ -27,7 +27,7 @@ public:
     Color colorMix = colors::kWhite;
     float threshold = 0.25f;
     float intensity = 0.75f;
-    float BlurSize = 2;  // in pixels of the quarter-size picture that glows
+    float BlurSize = 2;  // in pixels of a quarter-size picture
 };
 
 // The picture streaks outwards from its centre: it is averaged with copies of itself zoomed in and out by up to

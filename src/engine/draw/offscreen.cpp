@@ -12,7 +12,8 @@ struct Offscreen::Surface {
     SDL_Renderer* renderer = nullptr;
 
     explicit Surface(Vec2i size) {
-        pixels = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32);
+        // The format of the image effects' pictures, so that laying them over the shot is a plain copy.
+        pixels = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
         if (pixels) renderer = SDL_CreateSoftwareRenderer(pixels);
         if (!renderer) {
             if (pixels) SDL_FreeSurface(pixels);

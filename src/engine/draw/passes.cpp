@@ -29,7 +29,8 @@ SDL_Texture* Passes::Borrow(Vec2i size) {
         break;
     }
     if (!texture) {
-        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+        // The software renderer's fast copies and blends are those between pictures of this format.
+        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
         if (!texture) throw std::runtime_error(fmt::format("cannot make a render target: {}", SDL_GetError()));
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
         pool_.push_back({texture, size, true});

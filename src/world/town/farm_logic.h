@@ -60,6 +60,8 @@ public:
     // The town file. `Save` answers whether the file was written; a failure leaves the old one and is logged.
     bool Save();
     void Load();
+    // What `Save` writes, taken from the town as it stands.
+    FarmFile Gather();
     void NewTown();
     std::string FilePath() const;
 
@@ -262,7 +264,6 @@ private:
     void CopyAsideOnce(const std::string& bytes) const;
     void RaiseMuid();
     void FillNewLifeIds(int shrines) const;
-    FarmFile Gather();
     void LoadSprites(const FarmFile& file);
     void LoadBuildings(const FarmFile& file);
     void LoadAnimals(const FarmFile& file, int away);
