@@ -16,7 +16,10 @@
 #include "screens/town/farm_back_ui.h"
 #include "support/play_test.h"
 #include "world/objects/build_item.h"
+#include "world/objects/crops.h"
 #include "world/town/farm_logic.h"
+#include "world/town/map_manager.h"
+#include "world/town/town_port.h"
 
 namespace foothill {
 namespace {
@@ -66,6 +69,26 @@ protected:
     }
     std::string Panels() { return Script("panels\n"); }
     static std::shared_ptr<BuildItem> Inn() { return FarmLogic::Instance().GetBuildItemByID(kInn); }
+    // The middle of that tile, in canvas units from the middle of the screen, up.
+    Vec2 OnCanvas(Vec2 tile) const {
+        constexpr float kTile = kTilePixels;
+        const Vec3 avatar = farm.PlayerPosition();
+        const Vec2 pixel{tile.x * kTile + kTile / 2, -(tile.y * kTile + kTile / 2)};
+        return (pixel - Vec2(avatar.x, avatar.y)) / GetTownPort().CameraSize();
+    }
+    // Where to tap that tile, in canvas pixels from the top left.
+    std::string TapPoint(Vec2 tile) const {
+        const Vec2 canvas = OnCanvas(tile);
+        return fmt::format("{} {}", static_cast<int>(375 + canvas.x), static_cast<int>(667 - canvas.y));
+    }
+    // A ripe crop between the HUD's buttons.
+    std::shared_ptr<Crops> RipeCropInView() const {
+        for (const auto& crop : farm.CropsList) {
+            const Vec2 canvas = OnCanvas(crop->PosTile);
+            if (crop->BDoing() && std::abs(canvas.x) < 250 && std::abs(canvas.y) < 300) return crop;
+        }
+        return nullptr;
+    }
     std::shared_ptr<ItemData> Entry(int id) const {
         for (const auto& entry : game.ItemList) {
             if (entry->ID == id) return entry;
@@ -74,6 +97,7 @@ protected:
     }
 
     GameData& game = GameData::Instance();
+    FarmLogic& farm = FarmLogic::Instance();
 };
 
 TEST_F(TownPlayTest, AnInnIsBuiltItsBedBoughtTheHarvestSoldAnHourAwayPaidAndItIsAllThereAfterARestart) {
@@ -109,7 +133,18 @@ TEST_F(TownPlayTest, AnInnIsBuiltItsBedBoughtTheHarvestSoldAnHourAwayPaidAndItIs
     EXPECT_THAT(Panels(), HasSubstr("BuildUI")) << "the HUD is back";
     Script("click BuildUI/AB/Button\nframes 30\n");
 
-    // The pumpkins that the elves brought in are sold from the bag, the whole stack at once.
+    // A ripe crop in view is tapped and harvested; a second tap picks up what lies there.
+    Script("drag 375 500 375 900\nframes 60\n");
+    const std::shared_ptr<Crops> crop = RipeCropInView();
+    ASSERT_TRUE(crop);
+    const std::string at = TapPoint(crop->PosTile);
+    const int before_harvest = game.GetItemNum(kPumpkin);
+    Script("tap " + at + "\nframes 3\n");
+    EXPECT_NE(crop->State, kCropRipe) << "the crop is harvested";
+    Script("tap " + at + "\nframes 30\n");
+    EXPECT_GT(game.GetItemNum(kPumpkin), before_harvest);
+
+    // The pumpkins are sold from the bag, the whole stack at once.
     Script("click MainUI/BR/Grid/bag\nframes 30\n");
     const std::shared_ptr<ItemData> pumpkins = Entry(kPumpkin);
     ASSERT_TRUE(pumpkins);
@@ -136,15 +171,18 @@ TEST_F(TownPlayTest, AnInnIsBuiltItsBedBoughtTheHarvestSoldAnHourAwayPaidAndItIs
     EXPECT_EQ(status, 0);
 
     Script("quit\n");
-    const Outcome again =
-        Restart(data.Path(), Clock::UnixSeconds(),
-                "frames 90\nprint TopMenuUI/TR/Panel/Button/Label\nprint MainUI/TL/task/name\npanels\n"
-                "tap 635 690\nframes 30\nprint LvguanBuildUI/info/hero/Grid/add/gold\nquit\n");
+    const Outcome again = Restart(data.Path(), Clock::UnixSeconds(),
+                                  "frames 90\nprint TopMenuUI/TR/Panel/Button/Label\nprint MainUI/TL/task/name\n"
+                                  "panels\nclick MainUI/BR/Grid/shop\nframes 30\nclick BuildUI/info/tag/Grid/3\n"
+                                  "frames 10\nprint BuildUI/info/SV/Grid/610/num\nquit\n");
     EXPECT_EQ(again.status, 0) << again.output;
     EXPECT_THAT(again.output, StartsWith(shown)) << "the gold and the quest are kept";
     EXPECT_THAT(again.output, HasSubstr(" MainUI ")) << "the town is back";
     EXPECT_THAT(again.output, Not(HasSubstr("FarmBackUI"))) << "and offers nothing for no time away";
-    EXPECT_THAT(again.output, EndsWith("\n2000\n")) << "the inn has its two beds";
+    EXPECT_THAT(again.output, EndsWith("\n1/4\n")) << "the inn stands";
+    farm.Load();
+    ASSERT_TRUE(Inn());
+    EXPECT_EQ(Inn()->WaitHeroNum, 2);
 }
 
 }  // namespace
