@@ -14,12 +14,12 @@ void AStarPath::Init(const std::vector<bool>& nodes, int width, int height) {
 }
 
 // Occupants come from the start of the shared pool, so grids built one after another share them;
-// walkability is settled when an occupant is added, so that sharing changes no route.
+// walkability is settled when an occupant is added, so that sharing changes no route. The pool holds what the
+// largest grid needs: each return to the town builds a new path finder, which must not take more memory.
 void AStarPath::Build(const std::vector<bool>& nodes, int width, int height) {
     m_AstarUtils = std::make_unique<AStarUtils>(width, height, true);
-    for (int i = width * height - m_Width * m_Height; i > 0; --i) {
-        m_ReadyUtilList.push_back(std::make_unique<AStarUnit>());
-    }
+    const auto needed = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    while (m_ReadyUtilList.size() < needed) m_ReadyUtilList.push_back(std::make_unique<AStarUnit>());
     m_NodePassList.clear();
     for (int row = 0; row < height; ++row) {
         for (int col = 0; col < width; ++col) {

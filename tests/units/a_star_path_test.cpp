@@ -146,11 +146,23 @@ TEST_F(AStarPathTest, ASmallerInitKeepsTheSizeAndBlocksTheRest) {
 
 TEST_F(AStarPathTest, ThePassListIsThatOfTheGridBuiltLast) {
     AStarPath first = Build(Open(3, 3));
-    const std::size_t units = AStarPath::ReadyUnitCount();
     AStarPath second = Build(Parse({"#.", ".."}));
-    EXPECT_EQ(AStarPath::ReadyUnitCount(), units + 4) << "the pool only grows";
     EXPECT_FALSE(first.bPass(0, 0)) << "the first reads the second's flags with its own width";
     EXPECT_TRUE(first.FindPath(0, 0, 2, 2)) << "its own cells are unchanged";
+}
+
+// A map that is entered again builds a new path finder each time; the shared pool only grows to the largest grid.
+TEST_F(AStarPathTest, PathFindersBuiltAgainAndAgainShareOnePool) {
+    AStarPath first = Build(Open(6, 5));
+    const std::size_t units = AStarPath::ReadyUnitCount();
+    EXPECT_GE(units, 30U);
+    for (int again = 0; again < 20; ++again) {
+        AStarPath path = Build(again % 2 ? Open(6, 5) : Parse({"#.", ".."}));
+        EXPECT_TRUE(path.FindPath(0, 1, 1, 0));
+    }
+    EXPECT_EQ(AStarPath::ReadyUnitCount(), units);
+    AStarPath larger = Build(Open(7, 5));
+    EXPECT_EQ(AStarPath::ReadyUnitCount(), std::max<std::size_t>(units, 35));
 }
 
 // Restarting the open list from empty must not grow it, and a small grid's list may outgrow its first size.
