@@ -103,7 +103,7 @@ TEST_F(GameSetUITest, OpeningKeepsTheStoredSliderValuesAndADragSetsTheSpeed) {
     EXPECT_FLOAT_EQ(Prefs::GetFloat("csize"), 0.8f);
     EXPECT_FLOAT_EQ(Prefs::GetFloat("pspeed"), 0.25f);
 
-    Script("drag 300 663 700 663\nframes 5\n");
+    Script("drag 340 722 700 722\nframes 5\n");
     EXPECT_FLOAT_EQ(Prefs::GetFloat("pspeed"), 1);
     EXPECT_EQ(GlobalVariable::PlayerMoveSpeed, 330);
 }
