@@ -16,12 +16,16 @@
 #include "engine/platform/prefs.h"
 #include "engine/scene/node.h"
 #include "support/play_test.h"
+#include "world/objects/build_item.h"
+#include "world/town/farm_logic.h"
 
 namespace foothill {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+
+constexpr int kFoodShop = 611;
 
 class GameSetUITest : public PlayTest {
 protected:
@@ -133,6 +137,20 @@ TEST_F(GameSetUITest, TheEntriesOpenTheirScreensAndAnEmptyWebAddressOpensNothing
     Script("stage GameSetUI\n");
     Tap("setting/Grid/9");
     EXPECT_EQ(Script("panels\n"), "Grass\n") << "back home in the town asks nothing and closes";
+}
+
+// The title menu closes the town HUD, and what was bought in the town since its last save must be in the town file.
+TEST_F(GameSetUITest, BackToTheTitleSavesTheTownBeforeItsHudCloses) {
+    Script("frames 60\n");
+    const auto shop = FarmLogic::Instance().GetBuildItemByID(kFoodShop);
+    ASSERT_TRUE(shop);
+    shop->WaitHeroNum = 3;
+    GameSetUI::Instance().BackMain();
+    Script("frames 30\n");
+    EXPECT_THAT(Script("panels\n"), HasSubstr("LoginUI"));
+    FarmLogic::Instance().Load();
+    ASSERT_TRUE(FarmLogic::Instance().GetBuildItemByID(kFoodShop));
+    EXPECT_EQ(FarmLogic::Instance().GetBuildItemByID(kFoodShop)->WaitHeroNum, 3);
 }
 
 // The programs are built beside the tests.
