@@ -154,6 +154,18 @@ TEST_F(BuildUITest, CancellingThePlacementClosesTheBarAndTheShopAndShowsTheHud) 
     EXPECT_EQ(shop.calls.back(), "EditCan");
 }
 
+TEST_F(BuildUITest, TheDescriptionLiesOverTheCardsAndATapOnItClosesIt) {
+    GameData::Instance().AddGold(1000);
+    OpenShop();
+    Tap(Card(kPumpkinPlot).Child("tip"));
+    ASSERT_TRUE(Shown("BuildUI", "info/tippanel"));
+    EXPECT_EQ(Text("BuildUI", "info/tippanel/name"), "南瓜田");
+    EXPECT_EQ(Text("BuildUI", "info/tippanel/timelabel"), Language::GetLanguage(1082) + ":120s");
+    TapCard(kPumpkinPlot);
+    EXPECT_TRUE(shop.started.empty()) << "the card lies under the description";
+    EXPECT_FALSE(Shown("BuildUI", "info/tippanel"));
+}
+
 TEST_F(BuildUITest, TheShopReopensOnTheLastTab) {
     OpenShop();
     Tap("BuildUI/info/tag/Grid/4");
