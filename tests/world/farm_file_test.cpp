@@ -119,6 +119,9 @@ TEST(FarmFile, NegativeCountsReadNoneAndImpossibleIdsStopTheRead) {
     EXPECT_EQ(failsAt({1, -5}), FarmRecord::kBlocks);
     EXPECT_EQ(failsAt({0, 20, 69, 53, 0, 1, 52}), FarmRecord::kSprites) << "no such sprite";
     EXPECT_EQ(failsAt({0, 20, 69, 53, 0, 0, 1, 901, 21, 1, 1, 2, 1}), FarmRecord::kBuildings) << "no build row";
+    // Its pixel position, 64 times the tile, would not fit an int.
+    EXPECT_EQ(failsAt({0, 20, 69, 53, 0, 0, 1, 21, 30, 987'787'584, 50, 1, 1}), FarmRecord::kBuildings);
+    EXPECT_EQ(failsAt({0, 20, 69, 53, 0, 1, 50, 21, 65, -40'000'000, 0}), FarmRecord::kSprites);
 }
 
 }  // namespace

@@ -10,6 +10,15 @@ namespace {
 
 constexpr int kBedKinds[] = {1, 2};
 
+// Far beyond any map. A damaged file's tile beyond it would overflow the pixel arithmetic of what stands there.
+constexpr int kFarTile = 1 << 20;
+
+int ReadTile(BinaryReader& reader, std::string_view what) {
+    const int tile = reader.ReadInt();
+    if (tile < -kFarTile || tile > kFarTile) throw std::out_of_range(fmt::format("{} at tile {}", what, tile));
+    return tile;
+}
+
 // A negative count is damage, read as an empty list; no memory is reserved from a stored count.
 int ReadCount(BinaryReader& reader, std::string_view what) {
     const int count = reader.ReadInt();
@@ -26,8 +35,8 @@ void ReadSprites(BinaryReader& reader, const FarmFileRows& rows, FarmFile& file)
         if (sprite.id != kElfId && sprite.id != kDroneId)
             throw std::runtime_error(fmt::format("sprite id {}", sprite.id));
         sprite.uid = reader.ReadInt();
-        sprite.x = reader.ReadInt();
-        sprite.y = reader.ReadInt();
+        sprite.x = ReadTile(reader, "sprite");
+        sprite.y = ReadTile(reader, "sprite");
         const int carried = ReadCount(reader, "carried items");
         for (int k = 0; k < carried; ++k) {
             const int item = reader.ReadInt();
@@ -47,8 +56,8 @@ void ReadBuildings(BinaryReader& reader, const FarmFileRows& rows, FarmFile& fil
         FarmFileBuilding building;
         building.id = reader.ReadInt();
         building.uid = reader.ReadInt();
-        building.x = reader.ReadInt();
-        building.y = reader.ReadInt();
+        building.x = ReadTile(reader, "building");
+        building.y = ReadTile(reader, "building");
         building.Level = reader.ReadInt();
         building.WaitHeroNum = reader.ReadInt();
         const auto type = rows.buildType(building.id);
@@ -72,8 +81,8 @@ void ReadAnimals(BinaryReader& reader, const FarmFileRows& rows, FarmFile& file)
         FarmFileAnimal animal;
         animal.id = reader.ReadInt();
         animal.uid = reader.ReadInt();
-        animal.x = reader.ReadInt();
-        animal.y = reader.ReadInt();
+        animal.x = ReadTile(reader, "animal");
+        animal.y = ReadTile(reader, "animal");
         animal.ready = reader.ReadInt() == 1;
         animal.currentLootCD = reader.ReadInt();
         animal.LootID = reader.ReadInt();
@@ -100,8 +109,8 @@ void ReadGrowers(BinaryReader& reader, const FarmFileRows& rows, FarmFile& file)
             }
         }
         grower.State = reader.ReadInt();
-        grower.x = reader.ReadInt();
-        grower.y = reader.ReadInt();
+        grower.x = ReadTile(reader, "grower");
+        grower.y = ReadTile(reader, "grower");
         grower.currentTime = reader.ReadInt();
         if (!rows.hasCrop(grower.id)) throw std::runtime_error(fmt::format("grower id {} has no row", grower.id));
         file.growers.push_back(grower);
