@@ -348,29 +348,38 @@ void BM_WriteTownFilesToMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteTownFilesToMemory)->Unit(benchmark::kMillisecond);
 
-// Every registered screen opened over the town and closed again; the figure is the slowest.
-void BM_OpenEveryScreen(benchmark::State& state) {
-    StagedTown& town = BigTown();
-    double slowest = 0;
-    std::string slowest_name;
-    for (auto _ : state) {
-        for (int type = 0; type < static_cast<int>(EUILogicType::Max); ++type) {
-            const auto screen = static_cast<EUILogicType>(type);
-            if (!UILogicManager::IsRegistered(screen)) continue;
-            const Clock::time_point start = Clock::now();
-            PanelManager::Instance().CreatePanel(screen);
-            town.Drive().Frames(1);
-            const double ms = Milliseconds(Clock::now() - start);
-            if (ms > slowest) {
-                slowest = ms;
-                slowest_name = UILogicManager::GetUIName(screen);
-            }
-            PanelManager::Instance().CloseAllPanel();
-            town.Drive().Frames(20);
-        }
+struct Slowest {
+    double ms = 0;
+    std::string name;
+};
+
+// Opens every registered screen over the town in turn, as far as its first frame, and closes it again.
+Slowest OpenEachScreen(Driver& driver) {
+    Slowest slowest;
+    for (int type = 0; type < static_cast<int>(EUILogicType::Max); ++type) {
+        const auto screen = static_cast<EUILogicType>(type);
+        if (!UILogicManager::IsRegistered(screen)) continue;
+        const Clock::time_point start = Clock::now();
+        PanelManager::Instance().CreatePanel(screen);
+        driver.Frames(1);
+        const double ms = Milliseconds(Clock::now() - start);
+        if (ms > slowest.ms) slowest = {ms, UILogicManager::GetUIName(screen)};
+        PanelManager::Instance().CloseAllPanel();
+        driver.Frames(20);
     }
-    state.counters["slowest_ms"] = slowest;
-    state.SetLabel("slowest: " + slowest_name);
+    return slowest;
+}
+
+// The first opening of a screen also reads its layout and pictures; later ones find them loaded.
+void BM_OpenEveryScreen(benchmark::State& state) {
+    Slowest first, again;
+    for (auto _ : state) {
+        first = OpenEachScreen(BigTown().Drive());
+        again = OpenEachScreen(BigTown().Drive());
+    }
+    state.counters["first_ms"] = first.ms;
+    state.counters["again_ms"] = again.ms;
+    state.SetLabel(fmt::format("slowest: {} first, {} again", first.name, again.name));
 }
 BENCHMARK(BM_OpenEveryScreen)->Unit(benchmark::kMillisecond)->Iterations(1);
 
