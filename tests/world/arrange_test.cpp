@@ -23,11 +23,17 @@ public:
     void SetDelBtn(bool shown) override { deleteButton = shown; }
     void UpdateBianjiTip(int type) override { hint = type; }
     void ShowAddGoldEff(int count) override { coins = count; }
+    void SetDelSprite(const std::string& sprite, Vec2 /*size*/, std::optional<Vec2> at) override {
+        delSprite = sprite;
+        delAt = at.value_or(Vec2(-1));
+    }
 
     bool rowButton = false;
     bool deleteButton = false;
     int hint = 0;
     int coins = 0;
+    std::string delSprite;
+    Vec2 delAt{0};
 };
 
 class ArrangeTest : public TownTest {
@@ -288,6 +294,8 @@ TEST_F(ArrangeTest, AnAnimalIsSelectedByItsTileAndPaysBackHalfItsLastPrice) {
     TapTile(72, 58);
     ASSERT_EQ(farm.BianjiAnimal, chicken);
     EXPECT_TRUE(port.deleteButton);
+    EXPECT_EQ(port.delSprite, chicken->Resfix + "_idle_0");
+    EXPECT_EQ(port.delAt, Vec2(38, 28));
     TapTile(72, 58);
     EXPECT_EQ(farm.BianjiAnimal, chicken);
     EXPECT_TRUE(port.deleteButton) << "a second tap on the selected animal keeps it deletable";

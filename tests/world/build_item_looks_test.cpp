@@ -1,3 +1,4 @@
+#include "widgets/frame_animation_widget.h"
 #include "widgets/sprite.h"
 #include "world/town_test.h"
 
@@ -63,6 +64,56 @@ TEST_F(TownTest, AStonePathPicksItsStoneByIdAndBordersWhereNothingJoins) {
             EXPECT_FALSE(build->RootTrans->Child("d").IsActive());
         }
     }
+}
+
+TEST_F(TownTest, AShopShowsTheGoldOfASaleAndASprinklerSpraysThroughItsFrames) {
+    farm.Load();
+    farm.AddBuild(601, 60, 50);
+    const auto shop = farm.BuildList.front();
+    farm.AddBuild(57, 64, 53);
+    const auto sprinkler = farm.BuildList.front();
+    Frame(2);
+    ASSERT_TRUE(shop->func_house_gold && shop->func_house_gold_label);
+    EXPECT_FLOAT_EQ(shop->func_house_gold->Alpha(), 0) << "hidden until a sale";
+    shop->GoldShow(150);
+    EXPECT_FLOAT_EQ(shop->func_house_gold->Alpha(), 1);
+    EXPECT_EQ(shop->func_house_gold_label->Text(), "150");
+
+    std::vector<std::string> frames;
+    for (int i = 0; i < 30; ++i) {
+        sprinkler->Update();
+        const std::string name = sprinkler->RootTrans->Get<Sprite>("model").SpriteName();
+        if (frames.empty() || frames.back() != name) frames.push_back(name);
+        Frame();
+    }
+    EXPECT_EQ(frames, (std::vector<std::string>{"sprinklers_0", "sprinklers_1", "sprinklers_2", "sprinklers_3"}));
+    EXPECT_EQ(sprinkler->RootTrans->Get<Sprite>("water").SpriteName(), "water_3");
+}
+
+TEST_F(TownTest, AForgeStandsColdUntilARecipeRunsAndDropsOnePiecePerRound) {
+    farm.Load();
+    farm.AddBuild(200, 60, 50);
+    const auto forge = farm.BuildList.front();
+    Frame(2);
+    ASSERT_TRUE(forge->RootTrans && forge->zhizuobar);
+    const Sprite& fire = forge->RootTrans->Get<Sprite>("sp");
+    const auto& frames = forge->RootTrans->Get<FrameAnimationWidget>("sp");
+    EXPECT_EQ(fire.SpriteName(), "luzi_normal");
+    EXPECT_FALSE(frames.IsPlaying());
+    EXPECT_FALSE(forge->RootTrans->Child("bar").IsActive());
+
+    forge->ZhizuoDoing(3, 2);  // 30 s a piece
+    EXPECT_TRUE(frames.IsPlaying());
+    EXPECT_TRUE(forge->RootTrans->Child("bar").IsActive());
+    farm.LootItemList.clear();
+    for (int i = 0; i < 61 * 30; ++i) {
+        forge->Update();
+        Frame();
+    }
+    EXPECT_EQ(farm.LootItemList.size(), 2u);
+    EXPECT_EQ(forge->ZhizuoID, 0);
+    EXPECT_EQ(fire.SpriteName(), "luzi_normal");
+    EXPECT_FALSE(forge->RootTrans->Child("bar").IsActive());
 }
 
 }  // namespace

@@ -63,6 +63,8 @@ BuildItem::BuildItem(int id, int uid) : MapItemBase(id, uid, EMapItem_Build) {
     if (buildType == EBuildType_fengxiang || buildType == EBuildType_buyuxianjing || buildType == EBuildType_mushroom) {
         modelstr = kNullModel;
     }
+    if (buildType == EBuildType_funHouse) createConfig = DataManager::Instance().GetCreateConfig(id);
+    if (id == kInnBuild) WaitHeroList.resize(kInnBeds);
 }
 
 bool BuildItem::Covers(int column, int row) const {
@@ -130,6 +132,7 @@ void BuildItem::ShowTypeLook() {
         case EBuildType_duanzaolu:
         case EBuildType_workstation:
             FarmLogic::Instance().AddExItem(ID, UID, {PosTile.x, PosTile.y + 1});
+            zhizuobar = RootTrans->TryGet<ProgressBar>("bar");
             if (ZhizuoID > 0) {
                 ZhizuoDoing(ZhizuoID, ZhizuoNum);
             } else {
@@ -140,7 +143,13 @@ void BuildItem::ShowTypeLook() {
             SetChildSprite("model", std::to_string(LudengType));
             break;
         case EBuildType_funHouse:
-            if (const auto gold = RootTrans->Find("tag/gold")) gold->SetAlpha(0);
+            func_house_gold = RootTrans->Find("tag/gold");
+            func_house_gold_label = RootTrans->TryGet<Label>("tag/gold/Label");
+            if (func_house_gold) func_house_gold->SetAlpha(0);
+            break;
+        case EBuildType_sashuiqi:
+            sashuiqiSp = RootTrans->TryGet<Sprite>("model");
+            sashuiqiwaterSp = RootTrans->TryGet<Sprite>("water");
             break;
         default:
             break;
@@ -332,20 +341,19 @@ void BuildItem::UpdateSprinkler() {
         statetime = kSprayEvery;
         aniCindex = onScreen ? 0 : kSprayIdle;
         aniCTime = 0;
-        if (onScreen) {
-            SetChildSprite("model", "sprinklers_0");
-            SetChildSprite("water", "water_0");
-        }
+        if (onScreen) ShowSprayFrame(0);
     }
     if (aniCindex > 3 || !onScreen) return;
     aniCTime += dt;
     if (aniCTime < kSprayFrameSeconds) return;
     aniCTime -= kSprayFrameSeconds;
     ++aniCindex;
-    if (aniCindex <= 3) {
-        SetChildSprite("model", "sprinklers_" + std::to_string(aniCindex));
-        SetChildSprite("water", "water_" + std::to_string(aniCindex));
-    }
+    if (aniCindex <= 3) ShowSprayFrame(aniCindex);
+}
+
+void BuildItem::ShowSprayFrame(int frame) const {
+    if (sashuiqiSp) sashuiqiSp->SetSprite("sprinklers_" + std::to_string(frame));
+    if (sashuiqiwaterSp) sashuiqiwaterSp->SetSprite("water_" + std::to_string(frame));
 }
 
 }  // namespace foothill

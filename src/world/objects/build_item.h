@@ -8,6 +8,9 @@
 #include "data/build_type.h"
 #include "data/tables/row.h"
 #include "data/tables/town_records.h"
+#include "widgets/label.h"
+#include "widgets/progress_bar.h"
+#include "widgets/sprite.h"
 #include "world/objects/map_item_base.h"
 
 namespace foothill {
@@ -64,6 +67,8 @@ public:
     void SetZhizuoState(int state);
 
     Row<BuildConfig> buildConfig;
+    // A function house's product lines; none for other kinds.
+    Row<CreateConfig> createConfig;
     std::vector<std::shared_ptr<Hero>> WaitHeroList;
     float ZhizuoTime = 0;
     int zhizuoState = 0;
@@ -81,12 +86,18 @@ public:
     int ZhizuoNum = 0;
     int zhizuoAimID = 0;
     Ref<Node> TagTrans;
+    // A function house's gold pop-up and its text.
+    Ref<Node> func_house_gold;
+    Ref<Label> func_house_gold_label;
     int LudengType = 1;
     float statetime = 0;
     int menstate = 0;
     int updateIndex = 0;
     int aniCindex = 10;
     float aniCTime = 0;
+    Ref<Sprite> sashuiqiSp;
+    Ref<Sprite> sashuiqiwaterSp;
+    Ref<ProgressBar> zhizuobar;
 
 private:
     void Instance();
@@ -109,6 +120,7 @@ private:
     void UpdateBridge();
     void UpdateMen();
     void UpdateSprinkler();
+    void ShowSprayFrame(int frame) const;
     void SetChildSprite(std::string_view child, std::string name) const;
     void ShowChild(std::string_view child, bool shown) const;
 };

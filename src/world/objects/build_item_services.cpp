@@ -114,7 +114,7 @@ void Serve(Hero& hero, const WeaponConfig& item) {
 }  // namespace
 
 bool OffersItem(const BuildItem& build, int itemId) {
-    const auto lines = DataManager::Instance().GetCreateConfig(build.ID);
+    const auto& lines = build.createConfig;
     if (!lines) return false;
     for (int k = 0; k < build.Level; ++k) {
         const bool first = k < SizeOf(lines->line1_id) && lines->line1_id[static_cast<std::size_t>(k)] == itemId;
@@ -208,7 +208,8 @@ void BuildItem::FinishPiece() {
     hero->CreateNum -= 1;
     FarmData::Instance().AddExp(1);
     const auto wish = std::ranges::find(data.buyIDList, CreateID);
-    if (wish != data.buyIDList.end()) data.buyNumList[static_cast<std::size_t>(wish - data.buyIDList.begin())] -= 1;
+    const auto wishIndex = static_cast<std::size_t>(wish - data.buyIDList.begin());
+    if (wish != data.buyIDList.end() && wishIndex < data.buyNumList.size()) data.buyNumList[wishIndex] -= 1;
     if (CreateNum > 0) {
         GetTownPort().CreateOk(Self(), item.id, 0, false);
         CreateItem();
@@ -284,12 +285,10 @@ void BuildItem::LvguanUpdate() {
 }
 
 void BuildItem::GoldShow(int amount) {
-    if (!RootTrans) return;
-    const Ref<Node> gold = RootTrans->Find("tag/gold");
+    const Ref<Node> gold = func_house_gold;
     if (!gold) return;
     gold->SetAlpha(1);
-    if (const auto label = gold->TryGet<Label>("Label")) label->SetText(std::to_string(amount));
-    if (const auto label = gold->TryGet<Label>()) label->SetText(std::to_string(amount));
+    if (func_house_gold_label) func_house_gold_label->SetText(std::to_string(amount));
     if (const auto fade = gold->TryGet<TweenAlpha>()) {
         fade->delay = kGoldShowDelay;
         fade->ResetToBeginning();
@@ -327,10 +326,8 @@ void BuildItem::SetZhizuoState(int state) {
         return;
     }
     currentZhizuoTime = 0;
-    if (bar) {
-        if (const auto progress = bar->TryGet<ProgressBar>()) progress->SetValue(0);
-        bar->Show();
-    }
+    if (zhizuobar) zhizuobar->SetValue(0);
+    if (bar) bar->Show();
     if (sp) {
         if (const auto frames = sp->TryGet<FrameAnimationWidget>()) frames->Play();
     }
@@ -339,10 +336,7 @@ void BuildItem::SetZhizuoState(int state) {
 void BuildItem::UpdateZhizuo() {
     if (zhizuoState != 1 || ZhizuoTime <= 0) return;
     currentZhizuoTime += Clock::Delta();
-    if (RootTrans) {
-        if (const auto progress = RootTrans->TryGet<ProgressBar>("bar"))
-            progress->SetValue(currentZhizuoTime / ZhizuoTime);
-    }
+    if (zhizuobar) zhizuobar->SetValue(currentZhizuoTime / ZhizuoTime);
     if (currentZhizuoTime < ZhizuoTime) return;
     currentZhizuoTime = 0;
     ZhizuoNum -= 1;

@@ -5,6 +5,7 @@
 
 #include "data/tables/row.h"
 #include "data/tables/town_records.h"
+#include "widgets/sprite.h"
 #include "world/objects/map_item_base.h"
 
 namespace foothill {
@@ -72,6 +73,7 @@ public:
 
     Ref<Node> LootTrans;
     int statetime = 0;
+    Ref<Sprite> beesSp;
     int cindex = 0;
     float ctime = 0;
 
@@ -91,6 +93,7 @@ public:
     void UpdatePos() override;
     void SetStateSprte() override;
 
+    Ref<Sprite> mushroomSp;
     int statetime = 0;
 
 private:

@@ -65,6 +65,7 @@ void BeeBox::Instance() {
     if (!root) return;
     SetZ();
     LootTrans = root->Find("loot");
+    beesSp = root->TryGet<Sprite>("bees");
     ShowChild("loot", State != 0);
     statetime = ProductionTime();
 }
@@ -99,7 +100,7 @@ void BeeBox::Update() {
         ctime -= kBeeFrameSeconds;
         cindex = (cindex + 1) % kBeeFrames;
     }
-    if (const auto bees = RootTrans->TryGet<Sprite>("bees")) bees->SetSprite("bees_" + std::to_string(cindex));
+    if (beesSp) beesSp->SetSprite("bees_" + std::to_string(cindex));
 }
 
 bool BeeBox::BDoing() {
@@ -140,15 +141,16 @@ void Mushroom::Instance() {
     if (!root) return;
     SetZ();
     waterTrans = root->Find("water");
+    mushroomSp = root->TryGet<Sprite>("mush");
     ShowChild("mush", true);
     ShowChild("water", State == kCropThirsty);
     SetStateSprte();
 }
 
 void Mushroom::SetStateSprte() {
-    if (!RootTrans) return;
+    if (!mushroomSp) return;
     const int k = State == kCropThirsty ? 2 : State;
-    if (const auto mush = RootTrans->TryGet<Sprite>("mush")) mush->SetSprite(fmt::format("m{}_{}", mType, k));
+    mushroomSp->SetSprite(fmt::format("m{}_{}", mType, k));
 }
 
 void Mushroom::Update() {
