@@ -3,6 +3,7 @@
 #include "engine/platform/clock.h"
 #include "engine/scene/scene.h"
 #include "units/joystick.h"
+#include "world/edit/edit_manager.h"
 #include "world/house/fish_in_tank.h"
 #include "world/house_test.h"
 
@@ -14,6 +15,7 @@ constexpr int kChair = 2002;
 constexpr int kRug = 2102;
 constexpr int kBox = 2008;
 constexpr int kSmallTank = 2201;
+constexpr int kStoneFloor = 2104;
 
 class HouseWalkTest : public HouseTest {
 protected:
@@ -284,6 +286,36 @@ TEST_F(HouseTest, TheClockShowsTheLocalTime) {
         clock->Update();
     }
     EXPECT_NE(clock->ShiZhongTemp->IsActive(), shown) << "the colon blinks once a second";
+}
+
+TEST_F(HouseTest, PlacementShowsAFloorAtOnceAndPutsFurnitureInTheRoom) {
+    Enter(77);
+    EditManager& edit = EditManager::Instance();
+    const int floor = house.DibanID;
+    edit.AddEditStart(kStoneFloor);
+    EXPECT_EQ(house.HouseState, EHouseLogicState_normal_EditBuildItem);
+    EXPECT_EQ(house.DibanID, kStoneFloor);
+    EXPECT_FALSE(edit.EidtTrans) << "a floor has nothing to drag";
+    edit.EditCan();
+    EXPECT_EQ(house.DibanID, floor);
+    EXPECT_EQ(house.HouseState, EHouseLogicState_normal);
+    edit.AddEditStart(kStoneFloor);
+    edit.EditOK();
+    EXPECT_EQ(house.DibanID, kStoneFloor);
+    EXPECT_EQ(house.HouseState, EHouseLogicState_normal);
+
+    edit.AddEditStart(kChair);
+    Frame(3);
+    ASSERT_TRUE(edit.ModelObj);
+    EXPECT_TRUE(edit.BCanAdd()) << "beside the avatar";
+    edit.CheckPos(-64 * 7, 0);
+    EXPECT_FALSE(edit.BCanAdd()) << "beyond the left wall";
+    edit.CheckPos(64 * 7, 0);
+    const auto pieces = house.BuildList.size();
+    edit.EditOK();
+    EXPECT_EQ(house.BuildList.size(), pieces + 1);
+    EXPECT_EQ(house.BuildList.front()->ID, kChair);
+    EXPECT_EQ(house.HouseState, EHouseLogicState_normal);
 }
 
 }  // namespace

@@ -6,13 +6,17 @@
 #include "core/resource_manager.h"
 #include "data/data_manager.h"
 #include "data/player/farm_data.h"
+#include "data/player/game_data.h"
 #include "engine/platform/device.h"
 #include "engine/platform/input.h"
 #include "engine/scene/node_template.h"
+#include "units/player.h"
 #include "widgets/panel.h"
 #include "widgets/sprite.h"
 #include "widgets/ui_camera.h"
 #include "world/edit/placement_rules.h"
+#include "world/house/house_logic.h"
+#include "world/house/house_map_manager.h"
 #include "world/objects/build_item.h"
 #include "world/town/farm_file.h"
 #include "world/town/farm_logic.h"
@@ -34,6 +38,16 @@ constexpr int kSpritedAnimalsBelow = 40;
 constexpr int kOstrich = 34;
 constexpr Vec2 kOstrichSize{80, 86};
 constexpr float kAnimalPreviewScale = 3;
+
+// House furniture is told by its row's tag; town pieces have tags 1 to 4.
+constexpr int kFirstHouseTag = 5;
+constexpr int kLastHouseTag = 7;
+// A house piece may stand half a tile beyond the room's left and top edges, as its model does.
+constexpr float kHouseEdgeSlack = 32;
+
+bool InHouse() {
+    return GameData::LogicType != EGameLogicType::farm;
+}
 
 bool OverWidget() {
     const auto camera = UICamera::Current();
@@ -102,7 +116,17 @@ void EditManager::AddEditStart(int addID) {
     w = config->w;
     h = config->h;
     bCanAdd = false;
-    FarmLogic::Instance().ChangeAddEdit();
+    if (InHouse()) {
+        HouseLogic::Instance().ChangeAddEdit();
+    } else {
+        FarmLogic::Instance().ChangeAddEdit();
+    }
+    // A floor is shown at once on the room itself; there is nothing to drag.
+    if (config->type == EBuildType_diban) {
+        lastDibanID = HouseLogic::Instance().DibanID;
+        HouseLogic::Instance().ChangeHouseDiban(EID);
+        return;
+    }
     Node& root = Node::Create("EidtTrans");
     EidtTrans = root;
     btouchdown = false;
@@ -126,10 +150,9 @@ void EditManager::ModelArrived(const Ref<Node>& root) {
     model.SetScale(1);
     model.SetPosition({static_cast<float>(config->offx), static_cast<float>(config->offy)});
     ModelObj = model;
-    FarmLogic& farm = FarmLogic::Instance();
-    root->SetParent(farm.GetUnitParent());
+    root->SetParent(MapUnitRoot());
     root->SetScale(1);
-    const Vec3 at = farm.PlayerPosition();
+    const Vec3 at = PlayerPosition();
     root->SetPosition({at.x, at.y});
     startx = at.x;
     starty = at.y;
@@ -142,6 +165,17 @@ void EditManager::ModelArrived(const Ref<Node>& root) {
     lastx = static_cast<int>(startx) / kTilePixels;
     lasty = static_cast<int>(starty) / kTilePixels;
     ShowTypeLook(model);
+}
+
+Node& EditManager::MapUnitRoot() const {
+    if (InHouse()) return HouseLogic::Instance().GetUnitParent();
+    return FarmLogic::Instance().GetUnitParent();
+}
+
+Vec3 EditManager::PlayerPosition() const {
+    if (!InHouse()) return FarmLogic::Instance().PlayerPosition();
+    const auto& player = HouseLogic::Instance().myPlayer;
+    return player ? player->Position() : Vec3(0);
 }
 
 void EditManager::ShowTypeLook(Node& model) const {
@@ -225,10 +259,16 @@ void EditManager::CheckTouch() {
     }
 }
 
-// Above the top edge a row would be mirrored, and the piece would land far from its preview: no spot there is free.
+// Above the town's top edge a row would be mirrored, and the piece would land far from its preview: no spot there is
+// free.
 void EditManager::CheckEdit() {
     const int column = PreviewColumn();
     const int row = PreviewRow();
+    if (config->tag >= kFirstHouseTag && config->tag <= kLastHouseTag) {
+        bCanAdd = HouseSpotIsFree(column, row);
+        if (SeTrans) SetTransColor(*SeTrans, bCanAdd);
+        return;
+    }
     bCanAdd = PreviewPoint().y <= 0 && SpotIsFree(column, row);
     if (!bCanAdd && PreviewPoint().y <= 0) bCanAdd = SecondChance(config->type, column, row, nullptr);
     if (SeTrans) SetTransColor(*SeTrans, bCanAdd);
@@ -253,6 +293,14 @@ bool EditManager::SpotIsFree(int column, int row) const {
     }
 }
 
+bool EditManager::HouseSpotIsFree(int column, int row) const {
+    const Vec2 p = PreviewPoint();
+    if (p.x < -kHouseEdgeSlack || p.y > kHouseEdgeSlack) return false;
+    const HouseMapManager& room = HouseMapManager::Instance();
+    if (config->type == EBuildType_ditan) return room.BCanAdd_ditan(column, row, w, h);
+    return room.BCanAdd(column, row, w, h);
+}
+
 // A bridge over water shows the piece that meets the land beside it.
 void EditManager::ShowBridgeShore(int column, int row) const {
     const MapManager& map = MapManager::Instance();
@@ -274,11 +322,24 @@ void EditManager::SetTransColor(Node& t, bool b) {
 }
 
 void EditManager::EditOK() {
+    if (!config) return;
+    if (InHouse() && config->type == EBuildType_diban) {
+        HouseLogic::Instance().ChangeHouseDiban(config->id);
+        Leave();
+        GetTownPort().CloseFishTank();
+        return;
+    }
     if (!EidtTrans) return;
     const int id = BuildIdOf(EID);
     const Vec2 p = PreviewPoint();
+    const int column = static_cast<int>(p.x) / kTilePixels;
+    const int signedRow = static_cast<int>(p.y) / kTilePixels;
     FarmLogic& farm = FarmLogic::Instance();
-    farm.AddBuild(id, static_cast<int>(p.x) / kTilePixels, static_cast<int>(p.y) / kTilePixels);
+    if (InHouse()) {
+        HouseLogic::Instance().AddBuild(id, column, signedRow);
+    } else {
+        farm.AddBuild(id, column, signedRow);
+    }
     if (StaysOpen()) {
         StepOn();
         GetTownPort().UpdateEditGold();
@@ -328,7 +389,7 @@ void EditManager::StepOn() {
 
 void EditManager::Leave() {
     DropPreview();
-    FarmLogic::Instance().ChangeState(EFarmState_normal);
+    BackToNormal();
     TownPort& port = GetTownPort();
     port.CloseBuildShop();
     port.CloseEditBar();
@@ -337,7 +398,16 @@ void EditManager::Leave() {
 
 void EditManager::EditCan() {
     DropPreview();
-    FarmLogic::Instance().ChangeState(EFarmState_normal);
+    if (InHouse() && config && config->type == EBuildType_diban) HouseLogic::Instance().ChangeHouseDiban(lastDibanID);
+    BackToNormal();
+}
+
+void EditManager::BackToNormal() {
+    if (InHouse()) {
+        HouseLogic::Instance().ChangeState(EHouseLogicState_normal);
+    } else {
+        FarmLogic::Instance().ChangeState(EFarmState_normal);
+    }
 }
 
 // The camera goes back to the avatar and the preview goes; nothing can be confirmed until the next placement.

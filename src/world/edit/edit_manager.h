@@ -44,6 +44,8 @@ public:
     int w = 0;
     int h = 0;
     Row<BuildConfig> config;
+    // The house floor shown before a floor's preview, put back when it is cancelled.
+    int lastDibanID = 0;
     bool bCanAdd = false;
     float startx = 0;
     float starty = 0;
@@ -64,6 +66,10 @@ private:
     void FrameArrived(const Ref<Node>& root);
     void ShowTypeLook(Node& model) const;
     bool SpotIsFree(int column, int row) const;
+    bool HouseSpotIsFree(int column, int row) const;
+    Node& MapUnitRoot() const;
+    Vec3 PlayerPosition() const;
+    void BackToNormal();
     void ShowBridgeShore(int column, int row) const;
     bool StaysOpen() const;
     void StepOn();

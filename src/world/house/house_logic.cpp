@@ -23,6 +23,7 @@
 #include "units/pet.h"
 #include "units/player.h"
 #include "widgets/sprite.h"
+#include "world/edit/edit_manager.h"
 #include "world/house/fish_in_tank.h"
 #include "world/house/house_build_item.h"
 #include "world/house/house_map_manager.h"
@@ -219,6 +220,9 @@ void HouseLogic::Update() {
                 piece->Update();
             }
             CheckHudongTouch();
+            break;
+        case EHouseLogicState_normal_EditBuildItem:
+            EditManager::Instance().CheckTouch();
             break;
         case EHouseLogicState_normal_Bianji:
             CheckBianjiTouch();
