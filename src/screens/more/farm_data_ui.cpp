@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/audio_tools.h"
+#include "core/timer.h"
 #include "data/build_type.h"
 #include "data/data_manager.h"
 #include "data/language.h"
@@ -14,7 +15,6 @@
 #include "ui/framework/grid_fill.h"
 #include "ui/framework/label_text.h"
 #include "ui/framework/panel_manager.h"
-#include "ui/framework/ui_timing.h"
 #include "units/animals.h"
 #include "widgets/grid.h"
 #include "widgets/label.h"
@@ -97,12 +97,15 @@ void FarmDataUI::TagClick(Node& go) {
     for (int other = 1; other <= kTabs; ++other)
         TabButton(*this, other).Get<Sprite>().SetColor(other == tag ? colors::kWhite : kTabOff);
     InitTag(tag);
-    if (tag != kFishTab) {
-        RunOnceAfter(kTabResetDelay, [panel = gameObject, this] {
-            if (panel) Find<ScrollView>("info/SV").ResetPosition();
-        });
-    }
+    // One key for every tab change, so a quick second change puts the pending reset off rather than adding one.
+    if (tag != kFishTab)
+        TimerManager::Instance().Schedule(kTabResetDelay, TimerTickCallback::Of(*this, &FarmDataUI::ResetList), true);
     AudioTools::PlaySound(kClickSound, 1, 1, false);
+}
+
+void FarmDataUI::ResetList(Timer& timer) {
+    TimerManager::Instance().Dispose(timer.onTimerTick);
+    if (gameObject) Find<ScrollView>("info/SV").ResetPosition();
 }
 
 void FarmDataUI::InitTag(int tag) {

@@ -10,6 +10,8 @@
 
 namespace foothill {
 
+class Timer;
+
 class FarmDataUI final : public UILogic<FarmDataUI> {
 public:
     static constexpr int kTabs = 4;
@@ -37,6 +39,7 @@ public:
 
 private:
     void TagClick(Node& go);
+    void ResetList(Timer& timer);
     void AddBuildRow(int tag, int id);
     void ShowAnimal(Node& row, int farmid);
     void ShowHiveOrBed(Node& row, const char* sprite, Vec2 size);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/timer.h"
 #include "data/data_manager.h"
 #include "data/player/fishing_data.h"
 #include "data/tables/item_records.h"
@@ -111,6 +112,17 @@ TEST_F(FarmDataUITest, TheFishTabListsEachKindOnceWithTheCatchesSoFar) {
     EXPECT_EQ(Print("FarmDataUI/info/fishtip/sv/Label"), "河里常见的鱼。\n");
     Script("tap 375 80\nframes 10\n");
     EXPECT_FALSE(Shown("info/fishtip"));
+    EXPECT_EQ(status, 0);
+}
+
+TEST_F(FarmDataUITest, AQuickSecondTabChangePutsOffTheListResetInsteadOfAddingOne) {
+    Script("stage FarmDataUI-book\nframes 10\n");
+    Script("click FarmDataUI/info/tag/Grid/2\nframes 1\n");
+    const int pending = TimerManager::Instance().Count();
+    Script("click FarmDataUI/info/tag/Grid/3\nframes 1\n");
+    EXPECT_EQ(TimerManager::Instance().Count(), pending);
+    Script("frames 10\n");
+    EXPECT_EQ(TimerManager::Instance().Count(), pending - 1) << "the reset runs once and is gone";
     EXPECT_EQ(status, 0);
 }
 
