@@ -1,5 +1,6 @@
 #include "screens/more/npc_talk_ui.h"
 
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -8,9 +9,18 @@
 #include "data/tables/place_records.h"
 #include "screens/more/more_screen_test.h"
 #include "ui/framework/panel_manager.h"
+#include "world/objects/map_item_base.h"
+#include "world/town/farm_logic.h"
 
 namespace foothill {
 namespace {
+
+// A figure of the town that notes when its talk is over.
+struct TalkingFigure : MapItemBase {
+    TalkingFigure() : MapItemBase(0, 0, EMapItem_Npc) {}
+    void DoingEnd() override { ended = true; }
+    bool ended = false;
+};
 
 class NpcTalkUITest : public MoreScreenTest {
 protected:
@@ -64,11 +74,14 @@ TEST_F(NpcTalkUITest, LeavingByTheServiceClosesTheTalkAtOnce) {
     Script("stage NpcTalkUI\n");
     PanelManager::Instance().ClosePanel("NpcTalkUI");
     Script("frames 10\n");
+    const auto figure = std::make_shared<TalkingFigure>();
+    FarmLogic::Instance().otherItemList.push_back(figure);
     Talk(299, 2043, 2043, 5);
     ASSERT_TRUE(IsOpen("NpcTalkUI"));
     EXPECT_EQ(Print("NpcTalkUI/info/func/Button/Label"), "离开\n") << "a one-line talk offers its service at once";
     Script("click NpcTalkUI/info/func/Button\nframes 1\n");
     EXPECT_FALSE(IsOpen("NpcTalkUI"));
+    EXPECT_TRUE(figure->ended) << "the figures, the camera and the avatar come back from the talk";
     EXPECT_EQ(status, 0);
 }
 
