@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "units/joystick.h"
 #include "world/edit/edit_manager.h"
+#include "widgets/sprite.h"
 #include "world/house/fish_in_tank.h"
 #include "world/house_test.h"
 
@@ -16,6 +17,7 @@ constexpr int kRug = 2102;
 constexpr int kBox = 2008;
 constexpr int kSmallTank = 2201;
 constexpr int kStoneFloor = 2104;
+constexpr int kMinePicture = 201;
 
 class HouseWalkTest : public HouseTest {
 protected:
@@ -64,6 +66,13 @@ TEST_F(HouseTest, EntersTheFallbackHouseWithItsBuiltInPiecesAndCountsOnFromFifty
     house.uid = 498;
     EXPECT_EQ(house.GetUID(), 499);
     EXPECT_EQ(house.GetUID(), 502) << "500 and 501 belong to the exit";
+    house.uid = 500;
+    EXPECT_EQ(house.GetUID(), 501) << "only a counter at 499 jumps";
+
+    house.AddMapItem(kMinePicture, {2, 5});
+    ASSERT_EQ(house.mapItemList.size(), 1U);
+    EXPECT_EQ(house.mapItemList[0]->PosTile, Vec2(5, 2)) << "the point is row first";
+    EXPECT_EQ(house.mapItemList[0]->UID, 502);
 }
 
 TEST_F(HouseTest, TheGroundRefusesFootprintsOverTheEdgeOrOnFurnitureButCarpetsShareTiles) {
@@ -316,6 +325,29 @@ TEST_F(HouseTest, PlacementShowsAFloorAtOnceAndPutsFurnitureInTheRoom) {
     EXPECT_EQ(house.BuildList.size(), pieces + 1);
     EXPECT_EQ(house.BuildList.front()->ID, kChair);
     EXPECT_EQ(house.HouseState, EHouseLogicState_normal);
+}
+
+}  // namespace
+}  // namespace foothill
+
+namespace foothill {
+namespace {
+
+// Every tank size has its selection frame, the largest included.
+TEST_F(HouseTest, ArrangeModeFramesEachTankSize) {
+    Enter(kFallback);
+    for (const int id : {2201, 2202, 2203}) {
+        hud.editing = Tank(id, {351}, 0);
+        house.AddBuild(id, 1, 2);
+        Frame(3);
+        house.ChangeState(EHouseLogicState_normal_Bianji);
+        house.BianjiTap({64 + 5, -(2 * 64) - 5});
+        Frame(3);
+        ASSERT_EQ(house.BianjiItem, Piece(id));
+        ASSERT_TRUE(house.BianjiSeTrans) << id;
+        EXPECT_FLOAT_EQ(house.BianjiSeTrans->Get<Sprite>("frame").Width(), static_cast<float>(Piece(id)->W * 64));
+        house.BianjiDelItem();
+    }
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include "data/player/item_data.h"
 #include "data/tables/item_records.h"
 #include "engine/platform/clock.h"
+#include "screens/hero/equip_info_ui.h"
 #include "screens/house/house_main_ui.h"
-#include "screens/town/town_link.h"
 #include "ui/framework/grid_fill.h"
 #include "ui/framework/panel_manager.h"
 #include "ui/framework/pop_word_ui.h"
@@ -37,6 +37,8 @@ constexpr int kOneByOne = 3;
 constexpr int kShareOfCount = 15;
 constexpr int kEquipPricePerQuality = 25;
 constexpr int kChestItemTurned = 7;
+// How the equipment detail is opened from here.
+constexpr int kEquipFromStorage = 5;
 
 int NameNumber(const Node& node) {
     return std::atoi(node.Name().c_str());
@@ -300,7 +302,8 @@ void CangkuUI::SellAllClick() {
     if (!entry) return;
     GameData& game = GameData::Instance();
     if (entry->IsEquipment()) {
-        TownLink::Current().OpenEquipInfo(entry->UID);
+        // The detail finds a stored piece by its item id and tag; a piece in the bag by its unique id alone.
+        EquipInfoUI::Instance().Open(entry->UID, kEquipFromStorage, bBagItem ? 0 : entry->ID, bBagItem ? 0 : CTag);
         return;
     }
     const int count = entry->GetNum();

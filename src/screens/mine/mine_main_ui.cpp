@@ -1,5 +1,6 @@
 #include "screens/mine/mine_main_ui.h"
 
+#include "core/ad_manager.h"
 #include "core/audio_tools.h"
 #include "core/timer.h"
 #include "data/data_manager.h"
@@ -82,6 +83,7 @@ void MineMainUI::Show() {
 
 void MineMainUI::Hide() {
     ShowParts(false);
+    if (AdManager::instance && AdManager::instance->BFixBanner()) AdManager::instance->HideBanner();
 }
 
 void MineMainUI::SetJoyShow(bool shown) {

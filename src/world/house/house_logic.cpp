@@ -28,6 +28,7 @@
 #include "world/house/house_build_item.h"
 #include "world/house/house_map_manager.h"
 #include "world/house/house_port.h"
+#include "world/objects/map_item_show.h"
 #include "world/objects/npc.h"
 #include "world/town/farm_logic.h"
 
@@ -64,9 +65,10 @@ void RemoveFrom(List& list, const Item& item) {
 
 }  // namespace
 
+// Ids 500 and 501 are never handed out: 500 is the exit spot's.
 int HouseLogic::GetUID() {
+    if (uid == kSkippedUidLow - 1) uid = kSkippedUidHigh;
     uid += 1;
-    if (uid == kSkippedUidLow || uid == kSkippedUidHigh) uid = kSkippedUidHigh + 1;
     return uid;
 }
 
@@ -313,7 +315,10 @@ void HouseLogic::CheckDoing(bool act) {
     const Vec2 tile = myPlayer->GetTile();
     for (std::size_t i = 0; i < ExItemList.size(); ++i) {
         const auto spot = ExItemList[i];
-        if (spot->PosTile == tile && spot->BDoing()) return;
+        if (spot->PosTile == tile && spot->BDoing()) {
+            myPlayer->DoAction(*spot);
+            return;
+        }
     }
 }
 
@@ -392,6 +397,13 @@ void HouseLogic::RemveExItem(const std::shared_ptr<MapItemBase>& spot) {
     if (!spot) return;
     spot->ReleaseResource();
     RemoveFrom(ExItemList, *spot);
+}
+
+void HouseLogic::AddMapItem(int id, Vec2 p) {
+    auto item = std::make_shared<MapItemShow>(id, GetUID());
+    item->PosTile = {p.y, p.x};
+    item->LoadAndInstance();
+    mapItemList.push_back(std::move(item));
 }
 
 void HouseLogic::SetFollowersShown(bool shown) {

@@ -63,6 +63,8 @@ public:
     std::shared_ptr<MapItemBase> GetExItem(int id) const;
     std::shared_ptr<MapItemBase> GetExItemUID(int uid) const;
     void RemveExItem(const std::shared_ptr<MapItemBase>& spot);
+    // A display object; its point is given row first, as (row, column).
+    void AddMapItem(int id, Vec2 p);
     int GetUID();
     Node& GetUnitParent();
 

@@ -123,7 +123,10 @@ void MineLogic::CheckDoing(bool act) {
     if (act) {
         const Vec2 tile = GetTile(PlayerPosition());
         for (const auto& spot : ExItemList) {
-            if (spot->PosTile == tile && spot->BDoing()) return;
+            if (spot->PosTile == tile && spot->BDoing()) {
+                myPlayer->DoAction(*spot);
+                return;
+            }
         }
     }
     const auto facing = static_cast<EfaceType>(lastJoyFaceType);

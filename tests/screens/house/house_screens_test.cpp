@@ -8,6 +8,7 @@
 #include "data/player/item_data.h"
 #include "data/tables/item_records.h"
 #include "data/tables/place_records.h"
+#include "screens/hero/equip_info_ui.h"
 #include "screens/house/cangku_ui.h"
 #include "screens/house/fish_tank_ui.h"
 #include "screens/house/fishing_ui.h"
@@ -278,6 +279,14 @@ TEST_F(StorageTest, EquipmentTakenOutOfTheChestArrivesWholeWithItsIdAndTag) {
     CangkuUI::Open(Chest());
     Script("frames 20\n");
     Tap("CangkuUI/info/cangku/grid/parent/9950_777");
+    storage.SellAllClick();
+    EquipInfoUI& detail = EquipInfoUI::Instance();
+    EXPECT_EQ(detail.OpenType, 5) << "opened from the storage";
+    EXPECT_EQ(detail.UID, 777);
+    EXPECT_EQ(detail.sID, 9950);
+    EXPECT_EQ(detail.cangkutag, Chest());
+    detail.CloseUI();
+    Script("frames 20\n");
     storage.SellClick(*At("CangkuUI", "info/del/info/btn"), true);
     storage.SellClick(*At("CangkuUI", "info/del/info/btn"), false);
     const auto piece = GameData::Instance().GetItemData(777);
