@@ -3,8 +3,8 @@
 #include "engine/platform/clock.h"
 #include "engine/scene/scene.h"
 #include "units/joystick.h"
-#include "world/edit/edit_manager.h"
 #include "widgets/sprite.h"
+#include "world/edit/edit_manager.h"
 #include "world/house/fish_in_tank.h"
 #include "world/house_test.h"
 
