@@ -231,8 +231,9 @@ void Mubei::OnDie() {
     ReleaseResource();
 }
 
-Zhuangshi::Zhuangshi(int id, int uid) : MapItemBase(id, uid, EMapItem_zhuangshi) {
-    if (const auto row = DataManager::Instance().GetNpcConfig(id)) modelstr = row->model;
+Zhuangshi::Zhuangshi(int id, int uid)
+    : MapItemBase(id, uid, EMapItem_zhuangshi), npcConfig(DataManager::Instance().GetNpcConfig(id)) {
+    if (npcConfig) modelstr = npcConfig->model;
 }
 
 void Zhuangshi::LoadAndInstance() {
@@ -247,8 +248,7 @@ void Zhuangshi::Instance() {
 void Zhuangshi::SetZ() {
     if (!modelTrans) return;
     const auto panel = modelTrans->TryGet<Panel>();
-    const auto row = DataManager::Instance().GetNpcConfig(ID);
-    const int type = row ? row->type : 0;
+    const int type = npcConfig ? npcConfig->type : 0;
     if (type == 4) {
         if (panel) panel->SetDepth(static_cast<int>(PosTile.y + 1) * 16 - 8);
     } else if (type == 3) {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "data/tables/place_records.h"
+#include "data/tables/row.h"
 #include "engine/scene/component.h"
 #include "engine/scene/schema.h"
 #include "world/objects/map_item_base.h"
@@ -83,6 +85,8 @@ public:
     void LoadAndInstance() override;
     void SetZ() override;
     void OnDie() override;
+
+    Row<NpcConfig> npcConfig;
 
 private:
     void Instance();

@@ -12,9 +12,9 @@ constexpr int kShowDepthLift = 6;
 }  // namespace
 
 MapItemShow::MapItemShow(int id, int uid)
-    : MapItemBase(id, uid, EMapItem_show), config(DataManager::Instance().GetNpcConfig(id)) {
-    if (config) modelstr = config->model;
-    BSetZ = config && config->bz == 1;
+    : MapItemBase(id, uid, EMapItem_show), npcConfig(DataManager::Instance().GetNpcConfig(id)) {
+    if (npcConfig) modelstr = npcConfig->model;
+    BSetZ = npcConfig && npcConfig->bz == 1;
 }
 
 void MapItemShow::LoadAndInstance() {

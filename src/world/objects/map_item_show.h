@@ -15,7 +15,7 @@ public:
     void SetZ() override;
     void OnDie() override;
 
-    Row<NpcConfig> config;
+    Row<NpcConfig> npcConfig;
 
 private:
     void Instance();

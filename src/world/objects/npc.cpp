@@ -14,8 +14,8 @@ constexpr int kMineExit = 202;
 
 }  // namespace
 
-Npc::Npc(int id, int uid) : MapItemBase(id, uid, EMapItem_Npc) {
-    if (const auto row = DataManager::Instance().GetNpcConfig(id)) modelstr = row->model;
+Npc::Npc(int id, int uid) : MapItemBase(id, uid, EMapItem_Npc), npcConfig(DataManager::Instance().GetNpcConfig(id)) {
+    if (npcConfig) modelstr = npcConfig->model;
 }
 
 void Npc::LoadAndInstance() {

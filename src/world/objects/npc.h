@@ -1,6 +1,8 @@
 // The figures that stand beside some buildings, and the invisible action spots where something happens on a tile.
 #pragma once
 
+#include "data/tables/place_records.h"
+#include "data/tables/row.h"
 #include "world/objects/map_item_base.h"
 
 namespace foothill {
@@ -15,6 +17,8 @@ public:
     void OnDie() override;
     void ShowDoingEffect() override;
     void DoingEnd() override;
+
+    Row<NpcConfig> npcConfig;
 
 private:
     void Instance();
