@@ -13,6 +13,8 @@
 #include "data/tables/town_records.h"
 #include "engine/platform/device.h"
 #include "engine/platform/prefs.h"
+#include "screens/house/house_main_ui.h"
+#include "screens/mine/mine_main_ui.h"
 #include "screens/system/about_ui.h"
 #include "screens/system/build_settings.h"
 #include "screens/system/screens_port.h"
@@ -66,6 +68,24 @@ void SetSoundPlayersMuted(bool muted) {
     AudioTools::BSoundOpen = !muted;
     for (const AudioTools::Player& player : AudioTools::m_SoundPlayer) {
         if (player && player->audioSource) player->audioSource->SetMuted(muted);
+    }
+}
+
+// Only the HUD of the map on show is relabelled; the others are built afresh when their map opens.
+void RelabelHud() {
+    switch (GameData::LogicType) {
+        case EGameLogicType::farm:
+            MainUI::Instance().UpdateTaskUI();
+            MainUI::Instance().UpdateLanguage();
+            break;
+        case EGameLogicType::house:
+            HouseMainUI::Instance().UpdateLanguage();
+            break;
+        case EGameLogicType::mine:
+            MineMainUI::Instance().UpdateLanguage();
+            break;
+        default:
+            break;
     }
 }
 
@@ -321,8 +341,7 @@ void GameSetUI::LanguageClick(Node& go) {
             Language::Type = n;
             Language::ChangeTableLanguage();
             Panels().ClosePanel(EUILogicType::GameSetUI);
-            MainUI::Instance().UpdateTaskUI();
-            MainUI::Instance().UpdateLanguage();
+            RelabelHud();
             Panels().ClosePanel(EUILogicType::BuildUI);
         },
         kLanguageDelay);

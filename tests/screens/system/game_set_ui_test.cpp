@@ -12,9 +12,12 @@
 
 #include "core/audio_tools.h"
 #include "core/global_variable.h"
+#include "data/language.h"
+#include "data/player/game_data.h"
 #include "engine/audio/audio_source.h"
 #include "engine/platform/prefs.h"
 #include "engine/scene/node.h"
+#include "screens/mine/mine_main_ui.h"
 #include "support/play_test.h"
 #include "world/objects/build_item.h"
 #include "world/town/farm_logic.h"
@@ -24,6 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr int kFoodShop = 611;
 
@@ -151,6 +155,21 @@ TEST_F(GameSetUITest, BackToTheTitleSavesTheTownBeforeItsHudCloses) {
     FarmLogic::Instance().Load();
     ASSERT_TRUE(FarmLogic::Instance().GetBuildItemByID(kFoodShop));
     EXPECT_EQ(FarmLogic::Instance().GetBuildItemByID(kFoodShop)->WaitHeroNum, 3);
+}
+
+// The language list is behind an edition switch; with it on, a choice is stored and relabels the HUD on show.
+TEST_F(GameSetUITest, AChosenLanguageIsStoredAndRelabelsTheMinesHud) {
+    GameData::bPjGame = true;
+    Script("stage mine\nframes 30\n");
+    GameSetUI::Instance().Open();
+    Script("frames 20\nclick GameSetUI/setting/Grid/27\nframes 20\nclick GameSetUI/language/Grid/3\nframes 40\n");
+    GameData::bPjGame = false;
+    EXPECT_EQ(Prefs::GetInt("Language", 0), 3);
+    EXPECT_EQ(Language::Type, 3);
+    EXPECT_THAT(Script("panels\n"), Not(HasSubstr("GameSetUI")));
+    EXPECT_EQ(Script("print MineMainUI/Right/btn/zhadan/Label\n"),
+              Language::GetLanguage(MineMainUI::kBombLabel) + "\n");
+    EXPECT_NE(Language::GetLanguage(MineMainUI::kBombLabel), "炸弹");
 }
 
 // The programs are built beside the tests.
