@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <limits>
 
+#include "engine/base/files.h"
 #include "units/jingling.h"
 #include "world/objects/loot_item.h"
 #include "world/town/farm_file.h"
@@ -68,6 +70,19 @@ TEST_F(TownTest, ASavedTownComesBackWithTheTimeAwayApplied) {
         EXPECT_EQ(crop->State, kCropRipe) << "more than 300 s away ripens every grower";
         EXPECT_EQ(crop->HP, 1);
     }
+}
+
+TEST_F(TownTest, ASaveTimeFromADamagedFileIsAVeryLongTimeAway) {
+    farm.Load();
+    ASSERT_TRUE(farm.Save());
+    FarmFileRead read = ReadFarmFile(ReadWholeFile(farm.FilePath()), TownFileRows());
+    ASSERT_EQ(read.reached, FarmRecord::kDone);
+    read.file.LastTime = std::numeric_limits<int>::min() + 1;
+    ReplaceWholeFile(farm.FilePath(), WriteFarmFile(read.file, TownFileRows()));
+
+    farm.Load();
+    ASSERT_FALSE(farm.CropsList.empty());
+    for (const auto& crop : farm.CropsList) EXPECT_EQ(crop->State, kCropRipe);
 }
 
 TEST_F(TownTest, AnAvatarOutsideTheTownIsSavedOnTheFallbackTile) {

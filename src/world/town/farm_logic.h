@@ -1,6 +1,7 @@
 // The town controller: every list of objects in the town, the town mode, the set-up and the frame tick.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -266,8 +267,8 @@ private:
     void FillNewLifeIds(int shrines) const;
     void LoadSprites(const FarmFile& file);
     void LoadBuildings(const FarmFile& file);
-    void LoadAnimals(const FarmFile& file, int away);
-    void LoadGrowers(const FarmFile& file, int away);
+    void LoadAnimals(const FarmFile& file, std::int64_t away);
+    void LoadGrowers(const FarmFile& file, std::int64_t away);
     void LoadLoot(const FarmFile& file);
     void DragAvatar(Vec2 pointer);
     void BianjiDrag(Vec2 pointer);

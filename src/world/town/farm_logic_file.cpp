@@ -1,4 +1,5 @@
 // The town file: saving the town whole, reading it back with the time away, and the layout of a new town.
+#include <cstdint>
 #include <filesystem>
 
 #include "core/file_path.h"
@@ -188,8 +189,9 @@ void FarmLogic::ApplyFile(const FarmFile& file, int /*reached*/) {
     HeroX = file.HeroX;
     HeroY = file.HeroY;
     LastTime = file.LastTime;
-    const int minutes = GameData::GetCurrentTime() - LastTime;
-    const int away = minutes >= 1 ? minutes * 60 : 0;
+    // A damaged save time can be any int, so the time away is worked out where it cannot overflow.
+    const std::int64_t minutes = std::int64_t{GameData::GetCurrentTime()} - LastTime;
+    const std::int64_t away = minutes >= 1 ? minutes * 60 : 0;
     LoadSprites(file);
     LoadBuildings(file);
     LoadAnimals(file, away);
@@ -243,7 +245,7 @@ void FarmLogic::LoadBuildings(const FarmFile& file) {
     FillNewLifeIds(shrines);
 }
 
-void FarmLogic::LoadAnimals(const FarmFile& file, int away) {
+void FarmLogic::LoadAnimals(const FarmFile& file, std::int64_t away) {
     AnimalList.clear();
     for (const auto& record : file.animals) {
         const auto animal = GetAnimalsObj(record.id, record.uid);
@@ -257,7 +259,7 @@ void FarmLogic::LoadAnimals(const FarmFile& file, int away) {
     }
 }
 
-void FarmLogic::LoadGrowers(const FarmFile& file, int away) {
+void FarmLogic::LoadGrowers(const FarmFile& file, std::int64_t away) {
     CropsList.clear();
     for (const auto& record : file.growers) {
         const auto grower = MakeGrower(record.id, record.uid);

@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
     soak::DamageOptions damage;
     auto* damage_command = app.add_subcommand("damage", "reads damaged files of every kind");
     damage_command->add_option("--variants", damage.variants, "of each kind")->capture_default_str();
-    damage_command->add_option("--kinds", damage.kinds)->capture_default_str();
+    damage_command->add_option("--kinds", damage.kinds, "joined by commas")->delimiter(',')->capture_default_str();
     damage_command->add_option("--seed", damage.seed)->capture_default_str();
 
     soak::MonkeyOptions monkey;

@@ -22,10 +22,10 @@ constexpr int kCloseTries = 40;
 constexpr int kAfterClose = 20;
 constexpr std::array<std::string_view, 3> kStoryPanels = {"GushiUI", "TeachUI", "NewLifeUI"};
 // The buttons by which windows close, in the order in which a player would look for them.
-constexpr std::array<std::string_view, 15> kCloseButtons = {
-    "info/next", "ButtonCancle/Button", "ButtonOK/Button", "L/can",      "info/tip/Button",
-    "AB/Button", "info/Button",         "close",           "info/close", "info/AB/Button",
-    "bg",        "info/func/Button2",   "info/ok",         "gift",       "jz/bg",
+constexpr std::array<std::string_view, 16> kCloseButtons = {
+    "info/next", "ButtonCancle/Button", "ButtonOK/Button", "L/can", "info/tip/Button",   "AB/Button", "info/Button",
+    "close",     "info/close",          "info/AB/Button",  "bg",    "info/func/Button2", "info/ok",   "gift",
+    "jz/bg",     "B/info/Button",
 };
 // Where a tap on a widget beside a window may land: a grid over the screen, in canvas pixels.
 constexpr int kProbeStep = 40;
