@@ -325,6 +325,16 @@ TEST_F(HouseTest, PlacementShowsAFloorAtOnceAndPutsFurnitureInTheRoom) {
     EXPECT_EQ(house.BuildList.size(), pieces + 1);
     EXPECT_EQ(house.BuildList.front()->ID, kChair);
     EXPECT_EQ(house.HouseState, EHouseLogicState_normal);
+
+    hud.editing = Tank(kSmallTank, {351}, 2);
+    hud.editing->w2 = 2;
+    hud.editing->w3 = 1;
+    edit.AddEditStart(kSmallTank);
+    Frame(3);
+    ASSERT_TRUE(edit.ModelObj);
+    EXPECT_EQ(edit.ModelObj->Get<Sprite>("bg").SpriteName(), "background_2a") << "the tank as it is being designed";
+    EXPECT_EQ(edit.ModelObj->Get<Sprite>("b2").SpriteName(), "tiles_1");
+    edit.EditCan();
 }
 
 }  // namespace

@@ -15,8 +15,10 @@
 #include "widgets/sprite.h"
 #include "widgets/ui_camera.h"
 #include "world/edit/placement_rules.h"
+#include "world/house/house_build_item.h"
 #include "world/house/house_logic.h"
 #include "world/house/house_map_manager.h"
+#include "world/house/house_port.h"
 #include "world/objects/build_item.h"
 #include "world/town/farm_file.h"
 #include "world/town/farm_logic.h"
@@ -203,6 +205,9 @@ void EditManager::ShowTypeLook(Node& model) const {
         }
         case EBuildType_funHouse:
             if (const auto gold = model.Find("tag/gold")) gold->Hide();
+            break;
+        case EBuildType_yugang:
+            if (const auto tank = GetHousePort().EditorTank()) DressTankModel(model, *tank);
             break;
         default:
             break;

@@ -166,23 +166,26 @@ void HouseBuildItem::AddFishFood(int x, int y) {
 // A stored colour outside the table, or a fish whose item is gone, is left out of the picture but kept in the
 // record, so that the next save writes it back as it was read.
 void HouseBuildItem::DressTank() {
-    const FishTankData& data = *TankData;
-    if (data.w1 >= 0 && data.w1 < kTankColours) {
-        if (const auto tank = modelTrans->Find("tank")) {
+    if (!DressTankModel(*modelTrans, *TankData)) Log::Error(fmt::format("tank {} has no colour {}", UID, TankData->w1));
+}
+
+bool DressTankModel(Node& model, const FishTankData& data) {
+    const bool coloured = data.w1 >= 0 && data.w1 < kTankColours;
+    if (coloured) {
+        if (const auto tank = model.Find("tank")) {
             if (const auto sprite = tank->TryGet<Sprite>()) sprite->SetColor(At(FishTankTableData::TankColor, data.w1));
         }
-    } else {
-        Log::Error(fmt::format("tank {} has no colour {}", UID, data.w1));
     }
     const std::string water = "background_" + std::to_string(data.w2) + "a";
-    if (const auto bg = modelTrans->Find("bg")) {
+    if (const auto bg = model.Find("bg")) {
         SetSpriteOf(bg, water);
         for (const auto& child : bg->Children()) SetSpriteOf(child, water);
     }
     const std::string bottom = "tiles_" + std::to_string(data.w3);
-    SetSpriteOf(modelTrans->Find("b1"), bottom + "c");
-    SetSpriteOf(modelTrans->Find("b2"), bottom);
-    SetSpriteOf(modelTrans->Find("b3"), bottom + "b");
+    SetSpriteOf(model.Find("b1"), bottom + "c");
+    SetSpriteOf(model.Find("b2"), bottom);
+    SetSpriteOf(model.Find("b3"), bottom + "b");
+    return coloured;
 }
 
 void HouseBuildItem::AddDecoration(Node& mpos, Node& item, int uid, int id, int x, int y) {

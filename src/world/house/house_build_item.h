@@ -68,4 +68,8 @@ private:
     void StepTank();
 };
 
+// Shows a tank's design on its model: the glass colour, the water behind and the bottom. Answers false for a glass
+// colour that the table does not have, which is then left as it is.
+bool DressTankModel(Node& model, const FishTankData& data);
+
 }  // namespace foothill
