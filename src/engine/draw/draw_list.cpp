@@ -17,6 +17,8 @@ namespace {
 constexpr float kLargestRotatedPiece = 256;
 // Clipping a quad against four edges gives at most eight corners.
 constexpr int kMostClippedCorners = 8;
+// How many batches back a quad may go to join one of its texture, over batches that it does not touch.
+constexpr int kBatchLookBack = 24;
 
 bool IsUpright(const Affine& transform) {
     return transform.x.y == 0 && transform.y.x == 0;
@@ -24,18 +26,39 @@ bool IsUpright(const Affine& transform) {
 
 }  // namespace
 
+// A run is one draw call. Its buffers are kept from frame to frame, so that they stop growing once warm.
 struct DrawList::Buffers {
     struct Run {
-        const Texture* texture;
-        Blend blend;
-        int first_vertex;
-        int first_index;
-        int index_count;
+        const Texture* texture = nullptr;
+        Blend blend = Blend::kAlpha;
+        Rect bounds;  // in pixels, around every piece, a pixel wider on each side
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
     };
 
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
+    // The run that a piece of `bounds` joins: the last one, or an earlier one of its texture and blend when the
+    // piece touches none of the runs after it, since drawing it before those then changes no pixel.
+    Run& RunFor(const Texture* texture, Blend blend, const Rect& bounds) {
+        for (int back = 0; back < std::min(used, kBatchLookBack); ++back) {
+            Run& run = runs[used - 1 - back];
+            if (run.texture == texture && run.blend == blend) return Grown(run, bounds);
+            if (!run.bounds.Intersection(bounds).IsEmpty()) break;
+        }
+        if (used == static_cast<int>(runs.size())) runs.emplace_back();
+        Run& run = runs[used++];
+        run.texture = texture;
+        run.blend = blend;
+        run.bounds = bounds;
+        return run;
+    }
+
+    static Run& Grown(Run& run, const Rect& bounds) {
+        run.bounds = {glm::min(run.bounds.min, bounds.min), glm::max(run.bounds.max, bounds.max)};
+        return run;
+    }
+
     std::vector<Run> runs;
+    int used = 0;
 };
 
 DrawList::DrawList() : buffers_(std::make_unique<Buffers>()) {}
@@ -177,45 +200,44 @@ void DrawList::EmitClipped(const Texture* texture, const Corner (&piece)[4], Col
 void DrawList::Emit(const Texture* texture, const Corner* corners, int count, Color tint, Blend blend) {
     // Blending and adding leave the target as it is when nothing is seen of the source.
     if (tint.a * alpha_ <= 0 && (blend == Blend::kAlpha || blend == Blend::kAdd)) return;
-    Buffers& buffers = *buffers_;
-    if (buffers.runs.empty() || buffers.runs.back().texture != texture || buffers.runs.back().blend != blend) {
-        buffers.runs.push_back(
-            {texture, blend, static_cast<int>(buffers.vertices.size()), static_cast<int>(buffers.indices.size()), 0});
+    Rect bounds{corners[0].pixel, corners[0].pixel};
+    for (int i = 1; i < count; ++i) {
+        bounds = {glm::min(bounds.min, corners[i].pixel), glm::max(bounds.max, corners[i].pixel)};
     }
+    Buffers::Run& run = buffers_->RunFor(texture, blend, {bounds.min - Vec2(1), bounds.max + Vec2(1)});
     // Indices count from the run's first vertex, so that each run goes out on its own.
-    const int first_vertex = static_cast<int>(buffers.vertices.size()) - buffers.runs.back().first_vertex;
+    const int first_vertex = static_cast<int>(run.vertices.size());
     const Vec2 texel_scale = texture ? 1.0f / Vec2(texture->Size()) : Vec2(0);
     const SDL_Color color{ColorByte(tint.r), ColorByte(tint.g), ColorByte(tint.b), ColorByte(tint.a * alpha_)};
     for (int i = 0; i < count; ++i) {
         const Vec2 texel = corners[i].texel * texel_scale;
-        buffers.vertices.push_back({{corners[i].pixel.x, corners[i].pixel.y}, color, {texel.x, texel.y}});
+        run.vertices.push_back({{corners[i].pixel.x, corners[i].pixel.y}, color, {texel.x, texel.y}});
     }
     for (int i = 1; i + 1 < count; ++i) {
-        buffers.indices.insert(buffers.indices.end(), {first_vertex, first_vertex + i, first_vertex + i + 1});
+        run.indices.insert(run.indices.end(), {first_vertex, first_vertex + i, first_vertex + i + 1});
     }
-    buffers.runs.back().index_count += 3 * (count - 2);
     ++quads_;
 }
 
 void DrawList::Flush(SDL_Renderer* renderer) {
     Buffers& buffers = *buffers_;
-    for (const Buffers::Run& run : buffers.runs) {
+    for (int i = 0; i < buffers.used; ++i) {
+        Buffers::Run& run = buffers.runs[i];
         ++draw_calls_;
-        if (!renderer) continue;
-        SDL_Texture* texture = run.texture ? run.texture->On(renderer) : nullptr;
-        if (texture) {
-            SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(SdlBlendMode(run.blend)));
-        } else {
-            SDL_SetRenderDrawBlendMode(renderer, static_cast<SDL_BlendMode>(SdlBlendMode(run.blend)));
+        if (renderer) {
+            SDL_Texture* texture = run.texture ? run.texture->On(renderer) : nullptr;
+            if (texture) {
+                SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(SdlBlendMode(run.blend)));
+            } else {
+                SDL_SetRenderDrawBlendMode(renderer, static_cast<SDL_BlendMode>(SdlBlendMode(run.blend)));
+            }
+            SDL_RenderGeometry(renderer, texture, run.vertices.data(), static_cast<int>(run.vertices.size()),
+                               run.indices.data(), static_cast<int>(run.indices.size()));
         }
-        const int vertex_end =
-            &run == &buffers.runs.back() ? static_cast<int>(buffers.vertices.size()) : (&run + 1)->first_vertex;
-        SDL_RenderGeometry(renderer, texture, buffers.vertices.data() + run.first_vertex, vertex_end - run.first_vertex,
-                           buffers.indices.data() + run.first_index, run.index_count);
+        run.vertices.clear();
+        run.indices.clear();
     }
-    buffers.vertices.clear();
-    buffers.indices.clear();
-    buffers.runs.clear();
+    buffers.used = 0;
 }
 
 }  // namespace foothill::inline engine

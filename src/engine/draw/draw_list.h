@@ -1,7 +1,8 @@
 // What a drawable draws into. Everything is given in its node's space; the list applies transform, alpha and clip.
 //
-// Quads go out in batches: one draw call for each run of quads from one texture page with one blend. Upright quads
-// are clipped by their corners and have their edges on whole pixels, so that adjoining tiles leave no gaps.
+// Quads go out in batches: one draw call for each run of quads from one texture page with one blend. A quad joins an
+// earlier run of its page when it touches none of the quads drawn after that run, which changes no pixel. Upright
+// quads are clipped by their corners and have their edges on whole pixels, so that adjoining tiles leave no gaps.
 #pragma once
 
 #include <memory>

@@ -28,6 +28,21 @@ TEST_F(RenderTest, QuadsShowTheirTexelsUprightTintedAndBlendedOverTheBackground)
     EXPECT_THAT(At({25, -75}), LooksLike(Color::Bytes(128, 64, 64)));
     EXPECT_THAT(At({125, -75}), LooksLike(Color(1, 0.5f, 0)));
     EXPECT_THAT(At({300, 300}), LooksLike(kTeal));
+    // The last quad touches nothing after the first two, so it goes out with them.
+    EXPECT_EQ(offscreen.Counts().draw_calls, 2);
+}
+
+TEST_F(RenderTest, AQuadJoinsAnEarlierBatchOfItsPageOnlyOverWhatItDoesNotTouch) {
+    const auto texture = Quadrants();
+    Paint([&](DrawList& list) {
+        list.AddQuad(texture.get(), {{0, 0}, {100, 100}}, {Vec2(0), Vec2(8)}, colors::kWhite);
+        list.AddQuad(nullptr, {{150, 0}, {250, 100}}, {}, colors::kRed);
+        // Over the plain quad: it must stay after it.
+        list.AddQuad(texture.get(), {{200, 0}, {300, 100}}, {Vec2(4, 4), Vec2(8)}, colors::kWhite);
+    });
+    Shoot();
+    EXPECT_THAT(At({225, 50}), LooksLike(colors::kWhite));
+    EXPECT_THAT(At({175, 50}), LooksLike(colors::kRed));
     EXPECT_EQ(offscreen.Counts().draw_calls, 3);
 }
 
