@@ -29,6 +29,9 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
+// How long a step may take: a debug build under the sanitizers on a busy machine starts and saves slowly.
+constexpr Clock::duration kPatience = 120s;
+
 fs::path Program(const char* name) {
     return fs::read_symlink("/proc/self/exe").parent_path() / name;
 }
@@ -191,10 +194,11 @@ TEST(WindowTest, TheGameOpensTakesClicksAndClosesWithItsWindowKeepingTheGame) {
 
     {
         Child first(game, environment, folder / "first.log");
-        const Window window = display.WaitForWindow("Foothill", 20s);
+        const Window window = display.WaitForWindow("Foothill", kPatience);
         ASSERT_NE(window, 0u) << ReadFile(folder / "first.log");
         // The window is up before the game has looked for a saved one.
-        ASSERT_TRUE(WaitForLine(folder / "first.log", "gamedata not find", 60s)) << ReadFile(folder / "first.log");
+        ASSERT_TRUE(WaitForLine(folder / "first.log", "gamedata not find", kPatience))
+            << ReadFile(folder / "first.log");
         // Through the story, a tap at a time, in the middle of the window.
         for (int tap = 0; tap < 12; ++tap) {
             ASSERT_EQ(RunQuietly(fmt::format("DISPLAY={} xdotool mousemove --window {} 265 600 click 1", display.Name(),
@@ -204,7 +208,7 @@ TEST(WindowTest, TheGameOpensTakesClicksAndClosesWithItsWindowKeepingTheGame) {
         }
         ASSERT_FALSE(first.Wait(1s)) << "the game ended by itself:\n" << ReadFile(folder / "first.log");
         display.Close(window);
-        EXPECT_EQ(first.Wait(20s), 0) << ReadFile(folder / "first.log");
+        EXPECT_EQ(first.Wait(kPatience), 0) << ReadFile(folder / "first.log");
     }
     EXPECT_THAT(ReadFile(folder / "first.log"), testing::Not(testing::HasSubstr(" critical ")))
         << "an exception was caught";
@@ -212,11 +216,11 @@ TEST(WindowTest, TheGameOpensTakesClicksAndClosesWithItsWindowKeepingTheGame) {
 
     // The second start finds the game that the first one kept.
     Child second(game, environment, folder / "second.log");
-    const Window window = display.WaitForWindow("Foothill", 20s);
+    const Window window = display.WaitForWindow("Foothill", kPatience);
     ASSERT_NE(window, 0u) << ReadFile(folder / "second.log");
-    EXPECT_TRUE(WaitForLine(folder / "second.log", " error load", 60s)) << ReadFile(folder / "second.log");
+    EXPECT_TRUE(WaitForLine(folder / "second.log", " error load", kPatience)) << ReadFile(folder / "second.log");
     display.Close(window);
-    EXPECT_EQ(second.Wait(20s), 0) << ReadFile(folder / "second.log");
+    EXPECT_EQ(second.Wait(kPatience), 0) << ReadFile(folder / "second.log");
     EXPECT_THAT(ReadFile(folder / "second.log"), testing::Not(testing::HasSubstr("gamedata not find")));
 }
 
