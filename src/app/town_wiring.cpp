@@ -1,6 +1,7 @@
 #include "app/town_wiring.h"
 
 #include "app/town_camera.h"
+#include "battle/battle_map_manager.h"
 #include "data/player/task_manager.h"
 #include "screens/more/npc_talk_ui.h"
 #include "screens/town/build_ui.h"
@@ -71,6 +72,10 @@ EfaceType TownWiring::PlayerFacing() {
 
 void TownWiring::PlayerDoAction(MapItemBase& item) {
     if (Held()) Held()->DoAction(item);
+}
+
+int TownWiring::ExplorationMapLook() {
+    return BattleMapManager::Instance().MapShowType;
 }
 
 void TownWiring::PlayerStartFishing(EfaceType facing) {

@@ -24,6 +24,7 @@ public:
     bool PlayerIsIdle() override;
     EfaceType PlayerFacing() override;
     void PlayerDoAction(MapItemBase& item) override;
+    int ExplorationMapLook() override;
     void PlayerStartFishing(EfaceType facing) override;
     void StepDroneIcon() override;
 

@@ -391,17 +391,23 @@ int ResidentKilobytes() {
     return 0;
 }
 
-// The town run for the argument's hours of game time at the frame rate, as fast as it goes.
+// The town run for the argument's hours of game time, as fast as it goes. Its frames are a tenth of a second long,
+// which lets ten hours pass in minutes; every hour's resident size also goes to the log as it is reached.
 void BM_ResidentOverGameHours(benchmark::State& state) {
+    constexpr double kStep = 0.1;
     StagedTown& town = BigTown();
-    const int frames_an_hour = static_cast<int>(3600 / kFrameSeconds);
+    const auto frame = [&town] {
+        town.Drive().Platform().Pass(kStep - kFrameSeconds);
+        town.Drive().Frames(1);
+    };
     for (auto _ : state) {
-        town.Drive().Frames(600);
+        for (int i = 0; i < 600; ++i) frame();
         const int first = ResidentKilobytes();
         int highest = first;
-        for (int hour = 0; hour < state.range(0); ++hour) {
-            town.Drive().Frames(frames_an_hour);
+        for (int hour = 1; hour <= state.range(0); ++hour) {
+            for (int i = 0; i < static_cast<int>(3600 / kStep); ++i) frame();
             highest = std::max(highest, ResidentKilobytes());
+            std::fprintf(stderr, "hour %d: %.1f MB resident\n", hour, ResidentKilobytes() / 1024.0);
         }
         state.counters["start_MB"] = first / 1024.0;
         state.counters["highest_MB"] = highest / 1024.0;

@@ -2,8 +2,10 @@
 
 #include "data/data_manager.h"
 #include "widgets/panel.h"
+#include "widgets/sprite.h"
 #include "world/town/farm_logic.h"
 #include "world/town/map_manager.h"
+#include "world/town/town_port.h"
 
 namespace foothill {
 
@@ -75,6 +77,12 @@ void NpcEx::Instance() {
     BaseInstance();
     RootTrans->SetParent(FarmLogic::Instance().GetUnitParent(1));
     RootTrans->SetName("npcex_" + std::to_string(ID));
+    if (ID != kExplorationArrow) return;
+    if (const auto arrow = RootTrans->Find("model")) {
+        if (const auto sprite = arrow->TryGet<Sprite>()) {
+            sprite->SetSprite("aa" + std::to_string(GetTownPort().ExplorationMapLook()) + "_next");
+        }
+    }
 }
 
 void NpcEx::UpdatePos() {

@@ -104,6 +104,8 @@ public:
     virtual void TaskBuildCheck(int /*buildId*/) {}
     virtual void TaskFarmCheck() {}
     virtual void TaskJinglingCheck() {}
+    // The look of the exploration map in use, which names its way-on arrow; the first map's until app/ wires it.
+    virtual int ExplorationMapLook() { return 2; }
 };
 
 // The port in use; app/ replaces it at start-up.
