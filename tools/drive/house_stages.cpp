@@ -141,7 +141,7 @@ const StageEntry kStorage("CangkuUI", [](Driver& driver) {
     }
 });
 
-// The fish table of this edition is empty, so the stage brings its own catch.
+// The stage brings its own catch when the fish table lacks it.
 void StockThePond() {
     if (DataManager::Instance().GetFishingConfig(kFishingRow)) return;
     FishingConfig row;

@@ -1,7 +1,6 @@
 #include "data/player/equip_data.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "core/battle_funcion.h"
 #include "data/ids.h"
@@ -9,19 +8,14 @@
 namespace foothill {
 namespace {
 
-// The attributes that a roll can draw, and their weights.
-constexpr std::array kAttType{EAID_Miss,  EAID_Crit,    EAID_Hit,    EAID_Renxing,
-                              EAID_Speed, EAID_Defence, EAID_Attack, EAID_MaxHP};
-constexpr std::array kAttPct{10, 10, 10, 10, 8, 10, 10, 10};
-constexpr int kMaxRan = std::accumulate(kAttPct.begin(), kAttPct.end(), 0);
 // One piece in this many percent has only high values.
 constexpr int kFinePiecePct = 8;
 
 EAttID DrawKind() {
-    int draw = BattleFuncion::GetRandom(1, kMaxRan);
-    for (std::size_t i = 0; i < kAttPct.size(); ++i) {
-        if (kAttPct[i] >= draw) return kAttType[i];
-        draw -= kAttPct[i];
+    int draw = BattleFuncion::GetRandom(1, EquipData::maxRan);
+    for (std::size_t i = 0; i < EquipData::attpct.size(); ++i) {
+        if (EquipData::attpct[i] >= draw) return EquipData::atttype[i];
+        draw -= EquipData::attpct[i];
     }
     return EAID_Null;
 }

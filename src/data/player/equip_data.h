@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <numeric>
 
 #include "data/enums.h"
 #include "engine/base/binary.h"
@@ -13,6 +14,12 @@ public:
     static constexpr int kLowestQuality = 2;
     static constexpr int kTopQuality = 5;
     static constexpr int kAttributeCount = 3;
+
+    // The attributes that a roll can draw, their weights, and the sum of the weights.
+    static constexpr std::array atttype{EAID_Miss,  EAID_Crit,    EAID_Hit,    EAID_Renxing,
+                                        EAID_Speed, EAID_Defence, EAID_Attack, EAID_MaxHP};
+    static constexpr std::array attpct{10, 10, 10, 10, 8, 10, 10, 10};
+    static constexpr int maxRan = std::accumulate(attpct.begin(), attpct.end(), 0);
 
     // Rolls the quality, the skill and the attributes.
     void FirstInit();

@@ -200,7 +200,7 @@ TEST_F(HeroesTest, EquipmentQualitiesAndValues) {
     EXPECT_GT(qualities[4], qualities[5]);
 }
 
-TEST_F(HeroesTest, FishingBookAndAnEmptyPond) {
+TEST_F(HeroesTest, FishingBookAndThePond) {
     FishingData& book = FishingData::Instance();
     EXPECT_EQ(book.Level, 1);
     book.AddFish(0);
@@ -209,7 +209,24 @@ TEST_F(HeroesTest, FishingBookAndAnEmptyPond) {
     EXPECT_EQ(book.GetFishNum(7), 2);
     EXPECT_EQ(book.GetFishNum(8), 0);
     EXPECT_FALSE(book.BDouble(7));
-    // The table of fish is empty: no catch, and no endless search for one.
+
+    // A beginner on a small pond, also at the level 0 that a loaded game has, catches only the two easy kinds,
+    // each through any of its rows; a master on a lake at full distance reaches every kind.
+    const auto catches = [&book](int level, int dis, bool blarge) {
+        book.Level = level;
+        std::set<int> kinds;
+        for (int i = 0; i < kRolls; ++i) {
+            const int id = book.GetFishingID(dis, blarge, i % 2 == 0);
+            kinds.insert(DataManager::Instance().GetFishingConfig(id)->uid);
+        }
+        return kinds;
+    };
+    EXPECT_EQ(catches(1, 0, false), (std::set<int>{1, 2}));
+    EXPECT_EQ(catches(0, 0, false), (std::set<int>{1, 2}));
+    EXPECT_EQ(catches(20, 4, true), (std::set<int>{1, 2, 3, 4, 5}));
+
+    // No fish at all: no catch, and no endless search for one.
+    DataManager::Instance().GetFishingConfigList().clear();
     EXPECT_EQ(book.GetFishingID(3, false, true), 0);
     EXPECT_EQ(book.GetFishingID(3), 0);
 }

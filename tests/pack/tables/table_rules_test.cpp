@@ -92,6 +92,7 @@ TEST_F(TableRulesTest, EachBrokenRuleIsNamedWithItsLine) {
         {"NpcConfig", "id,random_talk_list\n105,1|2\n", "NpcConfig.csv:2: random_talk_list 1 has no TalkConfig"},
         {"MineConfig", "id,lootid,lootnum\n1,0|0,3\n", "MineConfig.csv:2: lootnum needs one entry for each lootid"},
         {"FishingConfig", "id,uid,lootid\n1,3,400\n", "FishingConfig.csv:2: lootid 400 has no ItemConfig row"},
+        {"FishingConfig", "id,uid,lootid\n1,0,400\n", "FishingConfig.csv:2: lootid 400 has no ItemConfig row"},
         {"SkillConfig", "id,skill_type,skill_value1,skill_value2\n1,3,0,77\n", "skill_value2 77 has no BuffConfig"},
         {"BuffConfig", "id,buff_type,value2\n1,147,40\n", "BuffConfig.csv:2: value2 40 has no HeroConfig row"},
         {"ItemConfig", "id,icon\n30,nothing\n", "ItemConfig.csv:2: icon \"nothing\" does not exist"},

@@ -42,7 +42,7 @@ TEST_F(ItemInfoUITest, AMaterialHasNoLevelNoMaterialsAndNoPrice) {
 }
 
 TEST_F(ItemInfoUITest, AGoodThatTheTableLacksGivesAnEmptyPopUpThatStillCloses) {
-    Show(2101);
+    Show(9998);
     EXPECT_EQ(Print("name"), "\n");
     Script("tap 375 40\nframes 12\n");
     EXPECT_EQ(Script("panels\n"), "Grass\n");

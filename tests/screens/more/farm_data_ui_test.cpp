@@ -9,7 +9,6 @@
 #include "data/data_manager.h"
 #include "data/player/fishing_data.h"
 #include "data/tables/item_records.h"
-#include "data/tables/place_records.h"
 #include "screens/more/more_screen_test.h"
 #include "widgets/label.h"
 #include "widgets/sprite.h"
@@ -69,47 +68,30 @@ TEST_F(FarmDataUITest, EachTabListsItsProducersAndTheChosenTabComesBackOnReopeni
 
 TEST_F(FarmDataUITest, TheFishTabListsEachKindOnceWithTheCatchesSoFar) {
     Script("stage FarmDataUI-book\n");
-    auto& fishes = DataManager::Instance().GetFishingConfigList();
-    auto& items = DataManager::Instance().GetItemTable().Data;
-    ItemConfig carp;
-    carp.id = 9901;
-    carp.name = "鲤鱼-大";
-    carp.desc = "河里常见的鱼。";
-    items.push_back(carp);
-    const auto fish = [&fishes](int id, int uid, int loot, int level) {
-        FishingConfig row;
-        row.id = id;
-        row.uid = uid;
-        row.model = "item_61";
-        row.lootid = loot;
-        row.needlevel = level;
-        fishes.push_back(row);
-    };
-    fish(901, 0, 61, 1);    // junk
-    fish(902, 1, 9901, 3);  // carp
-    fish(903, 1, 61, 1);    // carp again
-    fish(904, 2, 62, 1);    // never caught
-    fish(905, 3, 63, 1);    // starred
+    // The book shows an item's name up to its first dash.
+    for (ItemConfig& item : DataManager::Instance().GetItemTable().Data) {
+        if (item.id == 351) item.name = "小丑鱼-小";
+    }
     for (int i = 0; i < 3; ++i) FishingData::Instance().AddFish(1);
-    for (int i = 0; i < FishingData::Instance().FishStarNum; ++i) FishingData::Instance().AddFish(3);
+    for (int i = 0; i < FishingData::Instance().FishStarNum; ++i) FishingData::Instance().AddFish(5);
     TapTab(4);
     EXPECT_TRUE(Shown("info/fish"));
     EXPECT_FALSE(Shown("info/SV"));
-    EXPECT_FALSE(Row("info/fish/SV/Grid/901"));
-    EXPECT_FALSE(Row("info/fish/SV/Grid/903"));
-    EXPECT_EQ(Print("FarmDataUI/info/fish/SV/Grid/902/name"), "鲤鱼\n");
-    EXPECT_EQ(Print("FarmDataUI/info/fish/SV/Grid/902/bar/Label"), "3/30\n");
-    EXPECT_EQ(Print("FarmDataUI/info/fish/SV/Grid/904/name"), "???\n");
-    EXPECT_EQ(Row("info/fish/SV/Grid/904/ani")->Get<Sprite>().GetColor(), colors::kBlack);
-    EXPECT_FALSE(Shown("info/fish/SV/Grid/904/tip"));
-    EXPECT_FALSE(Shown("info/fish/SV/Grid/905/bar"));
-    EXPECT_EQ(Row("info/fish/SV/Grid/905/star")->Position(), Vec2(0, -66));
+    EXPECT_FALSE(Row("info/fish/SV/Grid/101")) << "junk";
+    EXPECT_FALSE(Row("info/fish/SV/Grid/6")) << "a second row of a kind already listed";
+    EXPECT_EQ(Print("FarmDataUI/info/fish/SV/Grid/1/name"), "小丑鱼\n");
+    EXPECT_EQ(Print("FarmDataUI/info/fish/SV/Grid/1/bar/Label"), "3/30\n");
+    EXPECT_EQ(Print("FarmDataUI/info/fish/SV/Grid/3/name"), "???\n") << "never caught";
+    EXPECT_EQ(Row("info/fish/SV/Grid/3/ani")->Get<Sprite>().GetColor(), colors::kBlack);
+    EXPECT_FALSE(Shown("info/fish/SV/Grid/3/tip"));
+    EXPECT_FALSE(Shown("info/fish/SV/Grid/5/bar")) << "starred";
+    EXPECT_EQ(Row("info/fish/SV/Grid/5/star")->Position(), Vec2(0, -66));
 
-    Tap("FarmDataUI/info/fish/SV/Grid/902/tip");
+    Tap("FarmDataUI/info/fish/SV/Grid/1/tip");
     ASSERT_TRUE(Shown("info/fishtip"));
-    EXPECT_EQ(Print("FarmDataUI/info/fishtip/name"), "鲤鱼\n");
-    EXPECT_EQ(Print("FarmDataUI/info/fishtip/level"), "Lv:3\n");
-    EXPECT_EQ(Print("FarmDataUI/info/fishtip/sv/Label"), "河里常见的鱼。\n");
+    EXPECT_EQ(Print("FarmDataUI/info/fishtip/name"), "小丑鱼\n");
+    EXPECT_EQ(Print("FarmDataUI/info/fishtip/level"), "Lv:0\n");
+    EXPECT_EQ(Print("FarmDataUI/info/fishtip/sv/Label"), "色彩鲜艳的小鱼，适合小鱼缸。\n");
     Script("tap 375 80\nframes 10\n");
     EXPECT_FALSE(Shown("info/fishtip"));
     EXPECT_EQ(status, 0);

@@ -213,8 +213,12 @@ void CheckCatches(const Checker& check) {
         if (!item) return check.Need<ItemConfig>(row, field, id);
         if (!test(*item)) check.Fail(row, fmt::format("{} {} is not {}", field, id, what));
     };
+    // A junk row (no fish kind) may give any item, but it must give one.
     for (const FishingConfig& fish : check.Of<FishingConfig>().Rows()) {
-        if (fish.uid == 0) continue;
+        if (fish.uid == 0) {
+            check.Need<ItemConfig>(fish, "lootid", fish.lootid);
+            continue;
+        }
         needItem(
             fish, "lootid", fish.lootid, [](const ItemConfig& item) { return item.type == EItemType::Fish; }, "a fish");
     }
