@@ -297,10 +297,7 @@ void FarmLogic::RaiseMuid() {
     for (const auto& b : BuildList) highest = std::max(highest, b->UID);
     for (const auto& g : CropsList) highest = std::max(highest, g->UID);
     for (const auto& j : JinglingList) highest = std::max(highest, j->UID);
-    for (const auto& hero : GameData::Instance().HeroDataList) {
-        if (hero) highest = std::max(highest, hero->UID);
-    }
-    MUID = highest;
+    MUID = std::max(highest, GameData::Instance().HighestHeroUID());
 }
 
 void FarmLogic::NewTown() {
