@@ -1,5 +1,7 @@
 #include "data/tables/wire.h"
 
+#include <cstdint>
+
 #include <thrift/protocol/TCompactProtocol.h>
 #include <thrift/transport/TBufferTransports.h>
 
@@ -14,7 +16,9 @@ using apache::thrift::protocol::TType;
 using apache::thrift::transport::TMemoryBuffer;
 using CompactProtocol = apache::thrift::protocol::TCompactProtocolT<TMemoryBuffer>;
 
-constexpr int kNoContainerLimit = 0;
+// The library works out a list's or map's bytes as its count times at most sixteen in an int, so a damaged count
+// is refused before that could overflow; no table comes near it.
+constexpr std::int32_t kMostElements = INT32_MAX / 16;
 
 TType ToThrift(WireType type) {
     return static_cast<TType>(type);
@@ -54,7 +58,7 @@ struct WireReader::Protocol : CompactProtocol {
         : CompactProtocol(
               std::make_shared<TMemoryBuffer>(const_cast<std::uint8_t*>(bytes.data()),
                                               static_cast<std::uint32_t>(bytes.size()), TMemoryBuffer::OBSERVE),
-              static_cast<std::int32_t>(bytes.size()), kNoContainerLimit) {}
+              static_cast<std::int32_t>(bytes.size()), kMostElements) {}
 
     std::string unusedName;
 };

@@ -118,8 +118,8 @@ TEST(RecordFormat, ListCountOfZeroOrLessIsEmpty) {
 }
 
 TEST(RecordFormat, HugeListCountReservesNothing) {
-    // Two billion rows announced, one given.
-    const Bytes huge{0x19, 0xFC, 0xFE, 0xFF, 0xFF, 0xFF, 0x07, 0x15, 0x0E, 0x00};
+    // A hundred million rows announced, one given.
+    const Bytes huge{0x19, 0xFC, 0x80, 0xC2, 0xD7, 0x2F, 0x15, 0x0E, 0x00};
     ItemConfigTable table;
     EXPECT_FALSE(DecodeError(huge, table).empty());
     ASSERT_EQ(table.Data.Count(), 1);
@@ -133,6 +133,13 @@ TEST(RecordFormat, DeepNestingFailsWithTheDepthError) {
     bytes.insert(bytes.end(), 75, 0x00);
     LanguageConfigTable table;
     EXPECT_NE(DecodeError(bytes, table).find("Depth limit exceeded"), std::string::npos);
+}
+
+TEST(RecordFormat, AHugeMapInAnUnknownFieldIsRefusedBeforeItsSizeIsWorkedOut) {
+    // Item row, unknown field 18: a map of 1,401,402,169 entries of two numbers, whose bytes would overflow an int.
+    const Bytes bytes{0x0B, 0x24, 0xB9, 0xE6, 0x9E, 0x9C, 0x05, 0x55};
+    ItemConfig row;
+    EXPECT_NE(DecodeError(bytes, row).find("size limit"), std::string::npos) << DecodeError(bytes, row);
 }
 
 TEST(RecordFormat, UnknownAndMistypedFieldsAreSkipped) {
