@@ -48,6 +48,8 @@ constexpr int kFacingRightAnimal = 104;
 constexpr int kLargeAnimals[] = {145, 146};
 constexpr float kTabResetDelay = 0.2f;
 constexpr Color kTabOff = Color::Bytes(138, 224, 165);
+constexpr float kUnknownOutline = 2;
+constexpr Color kOutlineColour = Color::Bytes(0x3a, 0x2a, 0x24);
 constexpr char kList[] = "info/SV/Grid";
 constexpr char kRow[] = "info/item";
 constexpr char kFishList[] = "info/fish/SV/Grid";
@@ -254,7 +256,10 @@ void FarmDataUI::AddFishRow(int id) {
     const int caught = fishing.GetFishNum(fish.uid);
     if (caught == 0) {
         SetLabelText(copy.Child("name"), "???");
-        copy.Get<Label>("name").SetColor(colors::kWhite);
+        // White on the parchment card needs the outline that white text has everywhere else.
+        auto& name = copy.Get<Label>("name");
+        name.SetColor(colors::kWhite);
+        name.SetOutline(kUnknownOutline, kOutlineColour);
         for (const char* hidden : {"bar", "star", "tip"}) copy.Child(hidden).SetActive(false);
         ani.SetColor(colors::kBlack);
         return;
