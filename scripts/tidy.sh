@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Runs clang-tidy over src/ with a build's compile database. Arguments: the build folder (build/debug by default),
+# then any files to check instead of all of src/. The exit status is 1 if anything was found.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/debug}
+shift || true
+[[ -f $build/compile_commands.json ]] || { echo "no compile database in $build: configure it first"; exit 1; }
+tidy=$(command -v clang-tidy-16 || true)
+[[ -n $tidy ]] || { echo "clang-tidy-16 is missing: scripts/install_packages.sh installs it"; exit 1; }
+
+# The precompiled headers are the compiler's own format, which clang-tidy cannot read, and every file includes what
+# it uses, so they are left out.
+database=$build/tidy
+mkdir -p "$database"
+sed -E 's/ -Winvalid-pch//g; s/ -include [^ ]*cmake_pch\.hxx//g' "$build/compile_commands.json" \
+    >"$database/compile_commands.json"
+
+files=("$@")
+((${#files[@]} > 0)) || mapfile -t files < <(find src -name '*.cpp' | sort)
+printf '%s\n' "${files[@]}" |
+    xargs -P "${TIDY_JOBS:-2}" -n 8 "$tidy" -p "$database" --quiet --extra-arg=-Wno-unknown-warning-option 2>/dev/null |
+    tee "$build/tidy.log" | grep -E ': (warning|error):' && exit 1
+echo "clang-tidy found nothing in ${#files[@]} files"
