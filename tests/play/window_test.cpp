@@ -124,6 +124,8 @@ public:
         ::close(pipe_ends[0]);
         if (number.empty()) throw std::runtime_error("the virtual display did not start");
         name_ = ":" + number;
+        // A window may go between listing and asking after it; the answer is then an error, not the end of the test.
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
         display_ = XOpenDisplay(name_.c_str());
         if (!display_) throw std::runtime_error("the virtual display does not answer");
     }
