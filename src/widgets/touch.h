@@ -18,6 +18,8 @@ public:
     virtual void OnPointerDragEnd(Vec2 /*canvas*/) {}
     virtual void OnPointerClick() {}
     virtual void OnPointerWheel(float /*notches*/) {}
+    // The resting pointer came over the node's touch area, or left it.
+    virtual void OnPointerHover(bool /*over*/) {}
     // A scroll view takes the drags of the touches below it as well as its own.
     virtual bool TakesDragsFromBelow() const { return false; }
 };

@@ -115,7 +115,11 @@ void UICamera::Process() {
     } else if (Input::IsHeld()) {
         Move(canvas);
     }
-    if (Input::WentUp()) Up(canvas);
+    if (Input::WentUp()) {
+        Up(canvas);
+        // The lifted pointer rests where it was let go, so what lies there is hovered from now on.
+        TrackHover(HitTest(canvas));
+    }
     if (!Input::IsHeld() && !Input::WentUp() && (!pointer_seen_ || canvas != last_canvas_)) Hover(canvas);
     if (Input::Wheel() != 0) Wheel(canvas, Input::Wheel());
     last_canvas_ = canvas;
@@ -188,11 +192,20 @@ void UICamera::Up(Vec2 canvas) {
 void UICamera::Hover(Vec2 canvas) {
     const Ref<Touch> hit = HitTest(canvas);
     over_widget_ = static_cast<bool>(hit);
+    TrackHover(hit);
+}
+
+void UICamera::TrackHover(const Ref<Touch>& hit) {
     if (hit == hovered_) return;
     const Ref<Touch> old = hovered_;
     hovered_ = hit;
-    if (old) EventListener::Hover(old->Owner(), false);
-    if (hit) EventListener::Hover(hit->Owner(), true);
+    for (const Ref<Touch>& touch : {old, hit}) {
+        if (!touch) continue;
+        const bool over = touch == hit;
+        Node& node = touch->Owner();
+        EventListener::Hover(node, over);
+        Tell(node, [&](PointerReceiver& receiver) { receiver.OnPointerHover(over); });
+    }
 }
 
 void UICamera::Wheel(Vec2 canvas, float notches) {

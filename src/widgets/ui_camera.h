@@ -24,6 +24,8 @@ public:
     // Whether the finger came down on, or the pointer rests over, a widget with a touch area.
     bool IsOverWidget() const { return over_widget_; }
     Ref<Touch> Pressed() const { return pressed_; }
+    // The touch that the resting pointer is over; none while it is over nothing.
+    Ref<Touch> Hovered() const { return hovered_; }
 
     // Runs this frame's pointer processing again at once, so that a press that hit nothing reaches a joystick that
     // has just moved under it.
@@ -48,6 +50,7 @@ private:
     void Move(Vec2 canvas);
     void Up(Vec2 canvas);
     void Hover(Vec2 canvas);
+    void TrackHover(const Ref<Touch>& hit);
     void Wheel(Vec2 canvas, float notches);
     void Cancel();
 

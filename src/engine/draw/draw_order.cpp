@@ -44,7 +44,8 @@ struct DrawOrder::Walker {
         const Rect bounds = world * drawable.Bounds();
         if (filter.view && !Touches(bounds, *filter.view)) return;
         if (clip && !Touches(bounds, *clip)) return;
-        order.pending_.push_back({0, {&drawable, world, alpha, clip, bounds}, group, drawable.Depth(), sequence++});
+        order.pending_.push_back(
+            {0, drawable.RenderQueue(), {&drawable, world, alpha, clip, bounds}, group, drawable.Depth(), sequence++});
     }
 
     // A bounds of no width (a line along an axis) still counts where it lies.
@@ -81,6 +82,7 @@ void DrawOrder::Rank() {
         pending.key = static_cast<std::uint64_t>(group_rank_[pending.group]) << 44 | (depth & 0xffffffffull) << 12;
     }
     std::ranges::sort(pending_, [](const Pending& a, const Pending& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
         return a.key != b.key ? a.key < b.key : a.sequence < b.sequence;
     });
     entries_.clear();

@@ -1,8 +1,9 @@
 // The order in which the scene is drawn, which, walked backwards, is also the order in which it is hit.
 //
-// Groups draw by depth wherever they are in the tree (a lifted group sits that far above the group it lies in);
-// within its nearest group each drawable goes by its own depth; ties keep the order of the tree. A group's clip
-// applies to everything below it. Drawables outside every group belong to an unnamed group of depth 0.
+// Render queues come first, lowest first. Within a queue, groups draw by depth wherever they are in the tree (a lifted
+// group sits that far above the group it lies in); within its nearest group each drawable goes by its own depth; ties
+// keep the order of the tree. A group's clip applies to everything below it. Drawables outside every group belong to an
+// unnamed group of depth 0.
 #pragma once
 
 #include <cstdint>
@@ -47,6 +48,7 @@ private:
     };
     struct Pending {
         std::uint64_t key;  // group rank, then depth, then tree order
+        int queue;
         DrawEntry entry;
         int group;
         int depth;

@@ -1,7 +1,8 @@
 // What the renderer finds on nodes: things to draw, and the groups that order and clip them.
 //
-// Groups draw in order of depth wherever they are in the tree; within its nearest group, each drawable goes by its
-// own depth. Ties keep the order of the tree.
+// A drawable's render queue comes first: lower queues draw first. Within a queue, groups draw in order of depth
+// wherever they are in the tree; within its nearest group, each drawable goes by its own depth. Ties keep the order
+// of the tree.
 #pragma once
 
 #include <optional>
@@ -14,6 +15,9 @@ class DrawList;
 
 class Drawable : public Component {
 public:
+    // Where drawings without a material of their own stand among the render queues.
+    static constexpr int kDefaultRenderQueue = 3000;
+
     static void Describe(Schema& schema);
 
     // Holds all that Draw adds, in the node's space.
@@ -23,6 +27,8 @@ public:
 
     int Depth() const { return depth_; }
     void SetDepth(int depth) { depth_ = depth; }
+    // Lower queues draw first, across all groups; within a queue groups and depths order the drawings.
+    virtual int RenderQueue() const { return kDefaultRenderQueue; }
 
 private:
     void OnAttach() final;

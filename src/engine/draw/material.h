@@ -11,6 +11,7 @@
 namespace foothill::inline engine {
 
 struct AtlasSprite;
+struct Shader;
 
 struct Material {
     std::shared_ptr<Texture> texture;
@@ -20,6 +21,10 @@ struct Material {
     Vec2 tiling{1};
     Vec2 offset{0};
     Blend blend = Blend::kAlpha;
+    // The program that applies it to a whole picture; none for a plain picture.
+    std::shared_ptr<const Shader> shader;
+    // What it is drawn on orders the scene before panels and depths do: lower queues first.
+    int renderQueue = Drawable::kDefaultRenderQueue;
 
     void SetSprite(const AtlasSprite& sprite);
     const Texture* Picture() const { return texture ? texture.get() : page; }
@@ -34,6 +39,7 @@ public:
 
     Rect Bounds() const override { return Rect::Around(Vec2(0), size); }
     void Draw(DrawList& list) const override;
+    int RenderQueue() const override { return material ? material->renderQueue : kDefaultRenderQueue; }
 
     // The quad's own material, copied from the shared one on first use, as an effect that animates it needs.
     Material& OwnMaterial();

@@ -7,6 +7,7 @@
 namespace foothill::inline engine {
 
 class Camera;
+struct Shader;
 class Texture;
 
 class RenderRequests {
@@ -14,8 +15,9 @@ public:
     // The camera as it is set now (its target, layers and aspect), however it is set at the draw. Nothing for a
     // camera without a target.
     static void DrawCamera(const Camera& camera);
-    // Softens the picture by `passes` box blurs, each averaging a texel with its neighbours.
-    static void BoxBlur(const std::shared_ptr<Texture>& target, int passes);
+    // Runs the shader over the whole picture `passes` times. A blur pass averages each texel with its neighbours;
+    // a blend pass over the picture's own opaque texels leaves it as it was.
+    static void ApplyShader(const std::shared_ptr<Texture>& target, const Shader& shader, int passes);
 };
 
 }  // namespace foothill::inline engine

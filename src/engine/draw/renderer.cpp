@@ -10,6 +10,7 @@
 #include "engine/draw/passes.h"
 #include "engine/draw/render_requests.h"
 #include "engine/draw/sdl_terms.h"
+#include "engine/draw/shader.h"
 #include "engine/draw/texture.h"
 
 namespace foothill::inline engine {
@@ -53,8 +54,8 @@ void RenderRequests::DrawCamera(const Camera& camera) {
     if (camera.target) Ask({Ref<Camera>(const_cast<Camera*>(&camera)), camera.target, camera.layers, camera.aspect});
 }
 
-void RenderRequests::BoxBlur(const std::shared_ptr<Texture>& target, int passes) {
-    if (target && passes > 0) Ask({.target = target, .blur_passes = passes});
+void RenderRequests::ApplyShader(const std::shared_ptr<Texture>& target, const Shader& shader, int passes) {
+    if (target && passes > 0 && shader.pass == ShaderPass::kBoxBlur) Ask({.target = target, .blur_passes = passes});
 }
 
 Renderer::Renderer(SDL_Renderer* renderer)

@@ -4,7 +4,9 @@
 
 #include "engine/base/log.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/material.h"
 #include "engine/draw/render_requests.h"
+#include "engine/draw/shader.h"
 #include "engine/draw/texture.h"
 #include "engine/platform/device.h"
 #include "widgets/ui_root.h"
@@ -20,7 +22,18 @@ bool Taken(const std::vector<Ref<Camera>>& taken, const Ref<Camera>& camera) {
 
 }  // namespace
 
+std::shared_ptr<Material> ZelUIBlur::mat;
+
 std::shared_ptr<Texture> ZelUIBlur::CreateRenderTexture(int width, int height) {
+    if (!mat) {
+        const std::shared_ptr<const Shader> shader = Shader::Find(kBlurShader);
+        if (!shader) {
+            Log::Error("ZelUIBlur CreateRenderTexture  Shader.Find(Zel/ZelUIBlur) =null ");
+            return nullptr;
+        }
+        mat = std::make_shared<Material>();
+        mat->shader = shader;
+    }
     if (width <= 0 || height <= 0) return nullptr;
     return Texture::RenderTarget({width, height});
 }
@@ -51,7 +64,7 @@ std::shared_ptr<Texture> ZelUIBlur::CaptureScreenshot(const std::vector<Ref<Came
         camera.target = nullptr;
         camera.aspect = saved[i].aspect < 0 ? 0 : saved[i].aspect;
     }
-    if (blurTimes > 0) RenderRequests::BoxBlur(target, 2 * blurTimes);
+    if (blurTimes > 0) RenderRequests::ApplyShader(target, *mat->shader, 2 * blurTimes);
     return target;
 }
 

@@ -11,6 +11,7 @@ namespace foothill {
 
 inline namespace engine {
 class Camera;
+struct Material;
 class Texture;
 }  // namespace engine
 class UITexture;
@@ -27,8 +28,13 @@ public:
     // times. None when no picture can be made.
     static std::shared_ptr<Texture> CaptureScreenshot(const std::vector<Ref<Camera>>& cameras, int width, int height,
                                                       int blurTimes);
+    // Makes the blur material first when there is none; none, with an error, while its shader is missing.
     static std::shared_ptr<Texture> CreateRenderTexture(int width, int height);
     static void ReleaseRenderTexture(std::shared_ptr<Texture>& texture) { texture.reset(); }
+
+    static constexpr char kBlurShader[] = "Zel/ZelUIBlur";
+    // The blur, made once from its shader and shared by every backdrop for the run.
+    static std::shared_ptr<Material> mat;
 };
 
 class ZelUIBlurHelper : public Component {

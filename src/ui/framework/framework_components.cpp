@@ -1,5 +1,6 @@
 #include "ui/framework/framework_components.h"
 
+#include "engine/draw/shader.h"
 #include "engine/scene/schema.h"
 #include "ui/framework/blur_backdrop.h"
 #include "ui/framework/floating_text_widget.h"
@@ -19,6 +20,9 @@
 namespace foothill {
 
 void RegisterFrameworkComponents() {
+    // The shaders that the backdrops and the rings are made on.
+    Shader::Add({ZelUIBlur::kBlurShader, ShaderPass::kBoxBlur, Blend::kNone});
+    Shader::Add({LineRender_Circle::kAdditiveShader, ShaderPass::kBlend, Blend::kAdd});
     RegisterComponent<ClosesPanel>("ClosesPanel");
     RegisterComponent<UIScaleSizeForPad>("UIScaleSizeForPad");
     RegisterComponent<DelayShowmono>("DelayShowmono");

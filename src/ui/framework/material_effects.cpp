@@ -119,7 +119,7 @@ void ChangeMatColor::OnUpdate() {
 }
 
 void MeshOverlay::Describe(Schema& schema) {
-    schema.Add("overlay", &MeshOverlay::overlay)
+    schema.Add("overlayMaterial", &MeshOverlay::overlayMaterial)
         .Add("scrollUVSpeed", &MeshOverlay::scrollUVSpeed)
         .Add("meshScaleOffest", &MeshOverlay::meshScaleOffest);
 }
@@ -134,7 +134,7 @@ void MeshOverlay::OnStart() {
     MaterialQuad& quad = copy.Add<MaterialQuad>();
     quad.size = own->size;
     quad.SetDepth(own->Depth());
-    if (overlay) quad.material = overlay->material;
+    if (overlayMaterial) quad.material = overlayMaterial->material;
     overlayRenders.emplace_back(quad);
 }
 

@@ -52,13 +52,13 @@ private:
     void Blend(Color from, Color to, Vec2 tiling_from, Vec2 tiling_to, Vec2 offset_from, Vec2 offset_to, float k);
 };
 
-// A copy of the node's quad, a little larger, drawn with `overlay`'s material, whose picture scrolls and wraps.
+// A copy of the node's quad, a little larger, drawn with `overlayMaterial`'s material, whose picture scrolls and wraps.
 class MeshOverlay : public Component {
 public:
     static void Describe(Schema& schema);
 
     // The quad whose material the overlay draws with.
-    Ref<MaterialQuad> overlay;
+    Ref<MaterialQuad> overlayMaterial;
     Vec2 scrollUVSpeed{0.3f};
     // Thousandths to add to the size, per axis.
     Vec2 meshScaleOffest{0};

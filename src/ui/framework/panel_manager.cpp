@@ -121,7 +121,14 @@ void PanelManager::Open(Request request, const Ref<Node>& lastobj) {
                                                          if (self) self->Create(request);
                                                      }));
     if (lastobj && request.effecttype > 0) {
-        Slide(*lastobj, request.effecttype, false);
+        if (TweenPosition* tween = AddSlideTween(*lastobj)) {
+            TakeSlideTiming(*tween);
+            SetEffect(tween, request.effecttype, false, *lastobj);
+            tween->on_finished = [target = lastobj] {
+                if (target) target->Destroy();
+            };
+            tween->PlayForward();
+        }
     }
 }
 
@@ -156,7 +163,13 @@ void PanelManager::Create(const Request& request) {
     ScaleForPad(panel);
     Invoke(request.func);
     if (Fades(request.name)) FadeAlpha(panel, 0, 1, kFadeInTime);
-    if (request.effecttype > 0) Slide(panel, request.effecttype, true);
+    if (request.effecttype > 0) {
+        if (TweenPosition* tween = AddSlideTween(panel)) {
+            SetEffect(tween, request.effecttype, true, panel);
+            TakeSlideTiming(*tween);
+            tween->PlayForward();
+        }
+    }
     if (std::ranges::find(openListPanel, request.name) != openListPanel.end()) {
         RemoveFromOpenList(request.name);
     } else {
@@ -314,30 +327,34 @@ void PanelManager::CloseOther(const std::string& name) {
     if (const Ref<Node> found = Scene::FindActive(name)) found->Destroy();
 }
 
-// Positions are local; the leaving object takes the slide's duration, and longer when it drops down.
-void PanelManager::Slide(Node& node, int effecttype, bool arriving) {
+// Positions are local. The leaving object keeps the slide's duration, and takes longer when it drops down.
+void PanelManager::SetEffect(TweenPosition* tw, int effecttype, bool bnew, Node& obj) {
     const auto type = static_cast<EUIMoveType>(effecttype);
-    if (type == EUIMoveType::UIMoveType_none || !normalTweenPosition) return;
+    if (!tw || type == EUIMoveType::UIMoveType_none) return;
     const Vec2 screen = Display::Size();
-    Vec2 away(0);
-    if (type == EUIMoveType::UIMoveType_left) away = {screen.x, 0};
-    if (type == EUIMoveType::UIMoveType_right) away = {-screen.x, 0};
-    if (type == EUIMoveType::UIMoveType_down) away = {0, screen.y};
-    TweenPosition& tween = node.Add<TweenPosition>();
+    Vec2 side(0);
+    if (type == EUIMoveType::UIMoveType_left) side = {screen.x, 0};
+    if (type == EUIMoveType::UIMoveType_right) side = {-screen.x, 0};
+    if (type == EUIMoveType::UIMoveType_down) side = {0, screen.y};
+    if (bnew) {
+        tw->from = side;
+        tw->to = Vec2(0);
+        return;
+    }
+    tw->from = obj.Position();
+    tw->to = -side;
+    if (type == EUIMoveType::UIMoveType_down) tw->duration += kDropExtra;
+}
+
+// A slide copies its timing from the root's position tween, and there is none to slide without it.
+TweenPosition* PanelManager::AddSlideTween(Node& node) const {
+    if (!normalTweenPosition) return nullptr;
+    return &node.Add<TweenPosition>();
+}
+
+void PanelManager::TakeSlideTiming(TweenPosition& tween) const {
     tween.duration = normalTweenPosition->duration;
     tween.curve = normalTweenPosition->curve;
-    if (arriving) {
-        tween.from = away;
-        tween.to = Vec2(0);
-    } else {
-        tween.from = node.Position();
-        tween.to = -away;
-        if (type == EUIMoveType::UIMoveType_down) tween.duration += 0.2f;
-        tween.on_finished = [target = Ref<Node>(node)] {
-            if (target) target->Destroy();
-        };
-    }
-    tween.PlayForward();
 }
 
 }  // namespace foothill

@@ -32,6 +32,7 @@ public:
     static constexpr float kFadeOutTime = 0.25f;
     static constexpr float kHideTime = 0.24f;
     static constexpr float kPadAspect = 0.75f;
+    static constexpr float kDropExtra = 0.2f;
 
     // Made on "AppMain" at its first use.
     static PanelManager& Instance();
@@ -87,7 +88,10 @@ private:
     static Ref<Node> ChildNamed(const Ref<Node>& parent, std::string_view name);
     static std::shared_ptr<NodeTemplate> LayoutOf(const std::string& name);
     static Node& Place(const NodeTemplate& layout, const std::string& name, Node& parent);
-    void Slide(Node& node, int effecttype, bool arriving);
+    // Aims a slide: `bnew` for the arriving panel, else for `obj`, the object that leaves.
+    void SetEffect(TweenPosition* tw, int effecttype, bool bnew, Node& obj);
+    TweenPosition* AddSlideTween(Node& node) const;
+    void TakeSlideTiming(TweenPosition& tween) const;
     void ScaleForPad(Node& panel) const;
 
     Ref<Node> parent;

@@ -109,7 +109,7 @@ bool ELabel::IsCode(const std::string& piece) const {
     return std::ranges::find(mETextCode, piece) != mETextCode.end();
 }
 
-void ELabel::SetEstring(std::string text) {
+void ELabel::estring(std::string text) {
     std::erase(text, '\n');
     std::erase(text, '\r');
     displayStr = RemoveMarkup(text);
@@ -139,23 +139,23 @@ void ELabel::Split(std::u32string text) {
     while (!text.empty()) {
         const std::size_t at = text.find(marker);
         if (at == std::u32string::npos || text.size() - at < kCodeLength) {
-            AddRun(std::move(text));
+            isNeedNewLine(std::move(text));
             return;
         }
-        if (at > 0) AddRun(text.substr(0, at));
+        if (at > 0) isNeedNewLine(text.substr(0, at));
         const std::string code = EncodeUtf8(text.substr(at, kCodeLength));
         if (IsCode(code)) {
             mStrList.push_back(code);
             mOffset += mSpriteSize;
         } else {
-            AddRun(DecodeUtf8(code));
+            isNeedNewLine(DecodeUtf8(code));
         }
         text.erase(0, at + kCodeLength);
     }
 }
 
 // A run that does not fit the line is cut where the running width, markup and all, first reaches the line's end.
-void ELabel::AddRun(std::u32string run) {
+void ELabel::isNeedNewLine(std::u32string run) {
     const std::string text = EncodeUtf8(run);
     const int width = VisibleWidth(text);
     if (mOffset + width < mNextline) {
@@ -168,7 +168,7 @@ void ELabel::AddRun(std::u32string run) {
     while (cut < run.size() && running < mNextline) running += CharacterWidth(run[cut++]);
     mStrList.push_back(EncodeUtf8(run.substr(0, cut)));
     mOffset = 0;
-    if (cut < run.size()) AddRun(run.substr(cut));
+    if (cut < run.size()) isNeedNewLine(run.substr(cut));
 }
 
 void ELabel::Advance(int width) {

@@ -16,17 +16,17 @@ public:
     static constexpr int kCodeLength = 4;
 
     // Lays the text out as pieces under this node, placed from its left.
-    void SetEstring(std::string text);
+    void estring(std::string text);
     int offsetX() const { return mOffsetx; }
     int offsety() const { return mOffsety; }
     int padding() const { return mPadding; }
     // The line width when the message wrapped, else the width it takes.
     int wight() const { return mNeedNewLine ? mNextline : mOffsetx; }
-    void SetWight(int width) { mNextline = width; }
-    void SetIsme(bool isme) { mIsme = isme; }
-    void SetIsEquipment(bool is_equipment) { mIsEquipment = is_equipment; }
-    void SetEquipmentStr(std::string name) { mEquipmentStr = std::move(name); }
-    void SetEquipmentQuality(int quality) { mEquipmentQuality = quality; }
+    void wight(int width) { mNextline = width; }
+    void isme(bool value) { mIsme = value; }
+    void isEquipment(bool is_equipment) { mIsEquipment = is_equipment; }
+    void equipmentStr(std::string name) { mEquipmentStr = std::move(name); }
+    void equipmentQuality(int quality) { mEquipmentQuality = quality; }
 
     // The known widths: each character counts at its first place in the first set that holds it.
     int CharacterWidth(char32_t character) const;
@@ -71,7 +71,7 @@ public:
 
 private:
     void Split(std::u32string text);
-    void AddRun(std::u32string run);
+    void isNeedNewLine(std::u32string run);
     bool IsCode(const std::string& piece) const;
     void PlaceWord(const std::string& piece, bool equipment);
     void PlaceEmoticon(const std::string& piece);

@@ -5,6 +5,8 @@
 #include "core/global_function.h"
 #include "engine/draw/drawable.h"
 #include "engine/draw/line.h"
+#include "engine/draw/material.h"
+#include "engine/draw/shader.h"
 #include "engine/platform/device.h"
 #include "widgets/panel.h"
 #include "widgets/sprite.h"
@@ -86,6 +88,9 @@ void TovUIRenderQueue::Describe(Schema& schema) {
 
 void TovUIRenderQueue::OnStart() {
     GlobalFunction::SetLayerRecurrence(Owner(), Owner().Parent());
+    for (const std::shared_ptr<Material>& material : GlobalFunction::GatherMaterials(Owner(), "")) {
+        material->renderQueue = renderQueue;
+    }
     for (const Ref<Drawable>& drawing : Owner().GetAllBelow<Drawable>()) drawing->SetDepth(sortingOrder);
 }
 
@@ -96,7 +101,7 @@ void LineRender_Circle::Describe(Schema& schema) {
 void LineRender_Circle::OnStart() {
     line = Owner().TryGet<Line>();
     if (!line) line = Owner().Add<Line>();
-    line->blend = Blend::kAdd;
+    if (const std::shared_ptr<const Shader> additive = Shader::Find(kAdditiveShader)) line->blend = additive->blend;
     line->color = line->endColor = colors::kYellow;
     angle = 360.0f / static_cast<float>(pointNum);
 }

@@ -28,8 +28,8 @@ private:
     void Fit();
 };
 
-// Gives an effect or model inside a layout the layer of its parent and the drawing order `sortingOrder` for every
-// drawing below it. `renderQueue` has no counterpart here: drawings go by their panel and their depth alone.
+// Gives an effect or model inside a layout the layer of its parent, the render queue `renderQueue` for every
+// material below it and the drawing order `sortingOrder` for every drawing below it.
 class TovUIRenderQueue : public Component {
 public:
     static void Describe(Schema& schema);
@@ -49,6 +49,7 @@ public:
     static void Describe(Schema& schema);
 
     static constexpr float kWidth = 0.03f;
+    static constexpr char kAdditiveShader[] = "Particles/Additive";
 
     Ref<Line> line;
     int pointNum = 50;

@@ -82,11 +82,15 @@ void UICurrencyCollect::BeginPhase(Phase phase) {
     }
 }
 
+// The burst moves each coin from where it stands now, so that it slows as it spreads; the collect moves it from
+// where the rest left it, so that it flies at one pace.
 bool UICurrencyCollect::Advance(float length) {
     elapsed_ += Clock::Delta();
     const float share = length > 0 ? Clamp01(elapsed_ / length) : 1;
     for (std::size_t i = 0; i < coins_.size(); ++i) {
-        if (coins_[i]) coins_[i]->SetWorldPosition(from_[i] + (to_[i] - from_[i]) * share);
+        if (!coins_[i]) continue;
+        const Vec2 from = phase_ == Phase::kBurst ? coins_[i]->WorldPosition() : from_[i];
+        coins_[i]->SetWorldPosition(from + (to_[i] - from) * share);
     }
     return elapsed_ >= length;
 }

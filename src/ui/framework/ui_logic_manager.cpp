@@ -26,7 +26,7 @@ constexpr EUILogicType kLastUnregisteredRun = EUILogicType::SkillAddUI;
 
 struct Registry {
     std::vector<UILogicEntry> entries;
-    std::map<std::string, UILogicBase*, std::less<>> logics;
+    std::map<std::string, UILogicBase*, std::less<>> m_uiLogic;
     bool filled = false;
 };
 
@@ -41,10 +41,10 @@ std::map<std::string, UILogicBase*, std::less<>>& Logics() {
     if (!registry.filled) {
         registry.filled = true;
         for (const UILogicEntry& entry : registry.entries) {
-            registry.logics.emplace(UILogicManager::GetUIName(entry.type), &entry.instance());
+            registry.m_uiLogic.emplace(UILogicManager::GetUIName(entry.type), &entry.instance());
         }
     }
-    return registry.logics;
+    return registry.m_uiLogic;
 }
 
 }  // namespace
@@ -82,7 +82,7 @@ void UILogicManager::SetEntries(std::span<const UILogicEntry> entries) {
     }
     Registry& registry = TheRegistry();
     registry.entries.assign(entries.begin(), entries.end());
-    registry.logics.clear();
+    registry.m_uiLogic.clear();
     registry.filled = false;
 }
 

@@ -5,6 +5,7 @@
 #include "core/battle_funcion.h"
 #include "engine/platform/clock.h"
 #include "widgets/tween.h"
+#include "widgets/ui_camera.h"
 #include "widgets/ui_root.h"
 
 namespace foothill {
@@ -60,7 +61,7 @@ void UIButtonPosition::OnStart() {
 }
 
 void UIButtonPosition::OnEnable() {
-    if (mStarted) MoveTo(mPos);
+    if (mStarted) OnPointerHover(IsHovered());
 }
 
 void UIButtonPosition::OnDisable() {
@@ -88,6 +89,16 @@ void UIButtonPosition::OnPointerPress(bool down, Vec2 canvas) {
             tween->PlayForward();
         }
     }
+}
+
+void UIButtonPosition::OnPointerHover(bool over) {
+    if (mStarted) MoveTo(over ? hover : mPos);
+}
+
+bool UIButtonPosition::IsHovered() const {
+    const Ref<UICamera> camera = UICamera::Current();
+    const Ref<Touch> hovered = camera ? camera->Hovered() : nullptr;
+    return hovered && &hovered->Owner() == &Owner();
 }
 
 bool UIButtonPosition::IsOver(Vec2 canvas) const {

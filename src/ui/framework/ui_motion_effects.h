@@ -47,17 +47,18 @@ public:
     float duration = 0.1f;
 
     void OnPointerPress(bool down, Vec2 canvas) override;
+    void OnPointerHover(bool over) override;
 
 private:
     void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
     bool IsOver(Vec2 canvas) const;
+    bool IsHovered() const;
     void MoveTo(Vec2 place);
 
     Vec2 mPos{0};
     bool mStarted = false;
-    bool mHovered = false;
 };
 
 }  // namespace foothill

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/draw/drawable.h"
+#include "engine/draw/material.h"
 #include "support/engine_test.h"
 
 namespace foothill {
@@ -67,6 +68,22 @@ TEST_F(DrawOrderTest, ALiftedGroupFollowsTheGroupItLiesIn) {
 
     low.Get<DrawGroup>().SetDepth(-10);
     EXPECT_EQ(Order(), "l lifted h");
+}
+
+TEST_F(DrawOrderTest, ALaterRenderQueueDrawsAboveEveryGroupOfAnEarlierOne) {
+    Node& low = Group("low", 1);
+    Node& high = Group("high", 9);
+    Sprite("h", 0, high);
+    Node& effect = Node::Create("effect", low);
+    MaterialQuad& quad = effect.Add<MaterialQuad>();
+    Sprite("l", 5, low);
+    EXPECT_EQ(Order(), "effect l h") << "the default queue keeps groups and depths in charge";
+
+    quad.material->renderQueue = Drawable::kDefaultRenderQueue + 1;
+    EXPECT_EQ(Order(), "l h effect");
+    quad.material->renderQueue = Drawable::kDefaultRenderQueue - 1;
+    high.Get<DrawGroup>().SetDepth(-5);
+    EXPECT_EQ(Order(), "effect h l");
 }
 
 TEST_F(DrawOrderTest, ClipsApplyToEverythingBelowAndCullWhatTheyHide) {

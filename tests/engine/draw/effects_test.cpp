@@ -1,6 +1,7 @@
 #include "engine/draw/image_effect.h"
 #include "engine/draw/render_fixture.h"
 #include "engine/draw/render_requests.h"
+#include "engine/draw/shader.h"
 
 namespace foothill {
 namespace {
@@ -78,7 +79,7 @@ TEST_F(EffectsTest, ACameraRendersOnceIntoATextureThatIsThenBlurred) {
     capture.Render();
     capture.target = nullptr;
     capture.SetEnabled(false);
-    RenderRequests::BoxBlur(still, 2);
+    RenderRequests::ApplyShader(still, {.name = "blur", .pass = ShaderPass::kBoxBlur}, 2);
     Paint([&](DrawList& list) { list.AddQuad(still.get(), {{0, 0}, {64, 64}}, {Vec2(0), Vec2(64)}, colors::kWhite); });
     Shoot();
 

@@ -2,9 +2,11 @@
 
 #include "core/timer.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/draw_order.h"
 #include "engine/draw/line.h"
 #include "engine/draw/material.h"
 #include "engine/draw/offscreen.h"
+#include "engine/draw/shader.h"
 #include "engine/draw/texture.h"
 #include "framework_test.h"
 #include "ui/framework/blur_backdrop.h"
@@ -89,6 +91,26 @@ TEST_F(RenderEffectsTest, ShowingTheBackdropAgainLeavesOnePictureAlive) {
     EXPECT_NE(blur.Get<UITexture>().GetTexture(), first.lock());
 }
 
+// The blur is made once for the run, so this holds only where nothing made it before.
+TEST_F(RenderEffectsTest, WithoutItsShaderTheBackdropStaysEmptyUntilTheShaderIsThere) {
+    if (ZelUIBlur::mat) GTEST_SKIP() << "the blur was made earlier in this process";
+    const std::shared_ptr<const Shader> blur_shader = Shader::Find(ZelUIBlur::kBlurShader);
+    ASSERT_TRUE(blur_shader);
+    Shader::Remove(ZelUIBlur::kBlurShader);
+    Node& blur = Backdrop(R"(width="16" height="16")");
+    blur.Show();
+    EXPECT_FALSE(blur.Get<UITexture>().GetTexture());
+    EXPECT_EQ(log.Count("ZelUIBlur CreateRenderTexture  Shader.Find(Zel/ZelUIBlur) =null "), 1);
+    EXPECT_FALSE(ZelUIBlur::mat);
+
+    Shader::Add(*blur_shader);
+    blur.Hide();
+    blur.Show();
+    EXPECT_TRUE(blur.Get<UITexture>().GetTexture());
+    ASSERT_TRUE(ZelUIBlur::mat);
+    EXPECT_EQ(ZelUIBlur::mat->shader->pass, ShaderPass::kBoxBlur);
+}
+
 TEST_F(RenderEffectsTest, AWidgetWithoutATextureIsLogged) {
     Build(R"(<node name="bare"><ZelUIBlurHelper/></node>)");
     EXPECT_TRUE(log.Contains("Can't find UITexture."));
@@ -157,7 +179,7 @@ TEST_F(MaterialEffectsTest, AnOverlayScrollsAndWrapsEachAxis) {
 <node name="root">
   <node name="sheen" active="0"><MaterialQuad/></node>
   <node name="model"><MaterialQuad size="64 32"/>
-    <MeshOverlay overlay="../sheen" scrollUVSpeed="0.3 -0.3" meshScaleOffest="20 10"/>
+    <MeshOverlay overlayMaterial="../sheen" scrollUVSpeed="0.3 -0.3" meshScaleOffest="20 10"/>
   </node>
 </node>)")
                       .Child("model");
@@ -197,14 +219,23 @@ TEST_F(SceneFittingTest, BackgroundsFitTheScreenByTheirMode) {
 
 TEST_F(SceneFittingTest, AnEffectTakesItsParentsLayerAndOneDrawingOrder) {
     Node& root = Build(R"(
-<node name="panel" layer="UI">
-  <node name="effect" layer="Default"><TovUIRenderQueue sortingOrder="7"/>
+<node name="panel" layer="UI"><Panel depth="1"/>
+  <node name="effect" layer="Default"><TovUIRenderQueue renderQueue="3100" sortingOrder="7"/>
     <node name="spark"><Sprite src="ui_sparkle"/></node>
+    <node name="glow"><MaterialQuad size="40 40"/></node>
   </node>
 </node>)");
+    Build(R"(<node name="dialog" layer="UI"><Panel depth="50"/><Sprite src="ui_white" size="40 40"/></node>)");
     Frame();
     EXPECT_EQ(root.Child("effect/spark").EffectiveLayer(), Layer::kUI);
     EXPECT_EQ(root.Get<Sprite>("effect/spark").Depth(), 7);
+    EXPECT_EQ(root.Get<MaterialQuad>("effect/glow").material->renderQueue, 3100);
+
+    DrawOrder order;
+    order.Collect();
+    std::vector<std::string> names;
+    for (const DrawEntry& entry : order.Entries()) names.push_back(entry.drawable->Owner().Name());
+    EXPECT_EQ(names.back(), "glow") << "its queue puts it above the dialog's panel";
 }
 
 TEST_F(SceneFittingTest, ARingIsDrawnAgainWhenItsObjectMovesButNotWhenItTurns) {

@@ -41,33 +41,33 @@ TEST_F(RichLabelTest, CharactersTakeTheWidthsOfTheirFirstPlace) {
 }
 
 TEST_F(RichLabelTest, AMessageThatFitsStaysOnOneLineAndEndsAtTheRightEdge) {
-    label.SetEstring(std::string(30, 'a'));
+    label.estring(std::string(30, 'a'));
     EXPECT_EQ(Pieces(), std::vector<std::string>{"word:" + std::string(30, 'a') + "@0,0"});
     EXPECT_EQ(label.wight(), 540);
     EXPECT_EQ(chat.Position().x, 10);
 }
 
 TEST_F(RichLabelTest, ALongRunIsCutWhereItFirstReachesTheLineEnd) {
-    label.SetIsme(false);
-    label.SetEstring(std::string(32, 'a'));
+    label.isme(false);
+    label.estring(std::string(32, 'a'));
     EXPECT_EQ(Pieces(), (std::vector<std::string>{"word:" + std::string(31, 'a') + "@0,0", "word:a@0,-36"}));
     EXPECT_EQ(label.wight(), 550);
     EXPECT_EQ(chat.Position().x, 0);
 }
 
 TEST_F(RichLabelTest, EmoticonCodesBecomeSpritesAndOthersStayText) {
-    label.SetIsme(false);
-    label.SetEstring("好::05::22\n");
+    label.isme(false);
+    label.estring("好::05::22\n");
     EXPECT_EQ(Pieces(), (std::vector<std::string>{"word:好@0,0", "sprite:05@24,0", "word:::22@60,0"}));
     EXPECT_EQ(label.displayStr, "好::05::22");
 }
 
 TEST_F(RichLabelTest, AnEquipmentNameLeadsUnderlinedInItsQualityColour) {
-    label.SetIsme(false);
-    label.SetIsEquipment(true);
-    label.SetEquipmentStr("铁剑");
-    label.SetEquipmentQuality(2);
-    label.SetEstring("谁要铁剑");
+    label.isme(false);
+    label.isEquipment(true);
+    label.equipmentStr("铁剑");
+    label.equipmentQuality(2);
+    label.estring("谁要铁剑");
     const Label& name = chat.ChildAt(0).Get<Label>();
     EXPECT_EQ(name.Text(), "[u]铁剑[/u]");
     EXPECT_EQ(name.GetColor(), Color::Bytes(91, 166, 250));
@@ -75,8 +75,8 @@ TEST_F(RichLabelTest, AnEquipmentNameLeadsUnderlinedInItsQualityColour) {
 }
 
 TEST_F(RichLabelTest, AScrollingMessageCrossesAndGoesOnceItHasLeft) {
-    label.SetIsme(false);
-    label.SetEstring("欢迎来到小镇");
+    label.isme(false);
+    label.estring("欢迎来到小镇");
     UIBulletScreenMono& bullet = chat.Add<UIBulletScreenMono>();
     bullet.from = {400, 100};
     bullet.to = {-400, 100};

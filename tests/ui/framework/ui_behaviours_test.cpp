@@ -122,6 +122,29 @@ TEST_F(UIBehavioursTest, ACoinBurstClampsItsCountRefusesASecondAndEndsAtTheCount
     EXPECT_FALSE(collect.isPlaying());
 }
 
+// Each frame of the burst takes its share of what is left of the way, so two of its six frames cover 1 - 5/6 x 4/6
+// of the spread, not a third.
+TEST_F(UIBehavioursTest, BurstCoinsSlowAsTheySpread) {
+    Node& root = Build(R"(
+<node name="collect"><UICurrencyCollect timeToBoom="0.2" timeToCollect="0.3"/><node name="gold"/></node>)");
+    UICurrencyCollect& collect = root.Get<UICurrencyCollect>();
+    Frame();
+    collect.BoombToCollectCurrency(5, {0, 0}, {1, 1}, 0.2f, 1);
+    const Ref<Node> coins = root.Find("parentOfCurrency");
+    ASSERT_TRUE(coins);
+    Frame(2);
+    std::vector<float> early;
+    for (const Ref<Node>& coin : coins->Children()) early.push_back(glm::length(coin->WorldPosition()));
+    Seconds(0.3f);
+    ASSERT_TRUE(collect.isPlaying()) << "resting before the collect";
+    for (std::size_t i = 0; i < early.size(); ++i) {
+        const float spread = glm::length(coins->Children()[i]->WorldPosition());
+        if (spread > 0.01f) {
+            EXPECT_NEAR(early[i] / spread, 1 - 5.0f / 6 * 4.0f / 6, 0.02f);
+        }
+    }
+}
+
 TEST_F(UIBehavioursTest, AHiddenCoinBurstDoesNotHangRunning) {
     Node& root = Build(R"(<node name="collect"><UICurrencyCollect/><node name="gold"/></node>)");
     UICurrencyCollect& collect = root.Get<UICurrencyCollect>();
@@ -195,6 +218,36 @@ TEST_F(ButtonPositionTest, APressLiftsTheButtonAndAReleaseAwayPutsItBack) {
     Seconds(0.2f);
     EXPECT_EQ(button.Position(), Vec2(0, 0));
     EXPECT_TRUE(button.Child("effect").IsActive()) << "a release away shows the effect";
+}
+
+TEST_F(ButtonPositionTest, TheRestingPointerLiftsTheButtonWhileItIsOver) {
+    Frame();
+    const Vec2 centre = UIRoot::Current()->CanvasOf(button);
+    const Vec2 away = centre + Vec2(0, 400);
+    Post(Kind::kMove, centre);
+    Seconds(0.2f);
+    EXPECT_EQ(button.Position(), Vec2(0, 10)) << "the hover place is the pressed one";
+    Post(Kind::kMove, away);
+    Seconds(0.2f);
+    EXPECT_EQ(button.Position(), Vec2(0, 0));
+
+    // A tap leaves the pointer resting on the button, so moving off afterwards still puts it back.
+    Post(Kind::kDown, centre);
+    Post(Kind::kUp, centre);
+    Seconds(0.2f);
+    Post(Kind::kMove, away);
+    Seconds(0.2f);
+    EXPECT_EQ(button.Position(), Vec2(0, 0));
+
+    // Shown again under a resting pointer, it takes the hover place at once.
+    Post(Kind::kMove, centre);
+    Seconds(0.2f);
+    button.Hide();
+    Frame();
+    EXPECT_EQ(button.Position(), Vec2(0, 0)) << "hiding puts it at rest";
+    button.Show();
+    Seconds(0.2f);
+    EXPECT_EQ(button.Position(), Vec2(0, 10));
 }
 
 TEST_F(UIBehavioursTest, AFaceTurnsEveryTwoSecondsByTheSharedRandom) {
