@@ -17,7 +17,8 @@ mkdir "$work/elsewhere" && cd "$work/elsewhere"
 Xvfb -displayfd 3 -screen 0 800x1400x24 3>"$work/display" 2>"$work/xvfb.log" &
 server=$!
 for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")" XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy
+# The display's GL driver is loaded and unloaded by SDL and keeps blocks that a leak check cannot name.
+export DISPLAY=":$(cat "$work/display")" XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
 "$work/prefix/bin/foothill" >"$work/game.log" 2>&1 &
 game=$!
 
