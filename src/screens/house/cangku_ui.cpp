@@ -24,7 +24,6 @@
 namespace foothill {
 namespace {
 
-constexpr Color kTabOff = Color::Bytes(138, 224, 165);
 constexpr int kFullText = 1137;
 constexpr int kPutInText = 1184;
 constexpr int kPutAllInText = 1210;
@@ -379,11 +378,7 @@ void CangkuUI::TagClick(Node& tab) {
     const int page = NameNumber(tab);
     if (page == tag) return;
     tag = page;
-    for (int i = 1; i <= kPages; ++i) {
-        if (const auto sprite = TryFind<Sprite>("info/tag/Grid/" + std::to_string(i))) {
-            sprite->SetColor(i == page ? Color{1, 1, 1, 1} : kTabOff);
-        }
-    }
+    if (const auto tabs = TryFind<Node>("info/tag/Grid")) TintTabs(*tabs, kPages, page);
     InitItem();
     SetShown("info/item", false);
     SetShown("info/del/info", false);

@@ -31,7 +31,6 @@ namespace foothill {
 namespace {
 
 constexpr int kTabs = 6;
-constexpr Color kTabOff = Color::Bytes(138, 224, 165);
 constexpr int kSecondSet = 100;
 constexpr int kMinFishPrice = 10;
 constexpr int kDecorationLowUid = 1;
@@ -155,11 +154,7 @@ void FishTankUI::TagClick(Node& tab) {
 void FishTankUI::ShowTab(int chosen) {
     if (chosen == tag) return;
     tag = chosen;
-    for (int i = 1; i <= kTabs; ++i) {
-        if (const auto sprite = TryFind<Sprite>("info/tag/Grid/" + std::to_string(i))) {
-            sprite->SetColor(i == chosen ? Color{1, 1, 1, 1} : kTabOff);
-        }
-    }
+    if (const auto tabs = TryFind<Node>("info/tag/Grid")) TintTabs(*tabs, kTabs, chosen);
     HideDetail();
     AudioTools::PlaySound("ui_dianji_soundpkg", 1, 1, false);
     for (const char* group : {"info/color", "info/zs", "info/zs2", "info/fish"}) SetShown(group, false);

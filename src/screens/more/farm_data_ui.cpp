@@ -47,7 +47,6 @@ constexpr int kTallCrops = 50;
 constexpr int kFacingRightAnimal = 104;
 constexpr int kLargeAnimals[] = {145, 146};
 constexpr float kTabResetDelay = 0.2f;
-constexpr Color kTabOff = Color::Bytes(138, 224, 165);
 constexpr float kUnknownOutline = 2;
 constexpr Color kOutlineColour = Color::Bytes(0x3a, 0x2a, 0x24);
 constexpr char kList[] = "info/SV/Grid";
@@ -96,8 +95,7 @@ void FarmDataUI::TagClick(Node& go) {
     if (tag == lasttag) return;
     lasttag = tag;
     currenttag = tag;
-    for (int other = 1; other <= kTabs; ++other)
-        TabButton(*this, other).Get<Sprite>().SetColor(other == tag ? colors::kWhite : kTabOff);
+    TintTabs(transform->Child("info/tag/Grid"), kTabs, tag);
     InitTag(tag);
     // One key for every tab change, so a quick second change puts the pending reset off rather than adding one.
     if (tag != kFishTab)

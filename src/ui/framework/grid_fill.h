@@ -1,4 +1,5 @@
-// Filling a grid from a template: one shown copy for each entry, named by its place, then the grid laid out again.
+// Filling a grid from a template: one shown copy for each entry, named by its place, then the grid laid out again;
+// and tinting a row of tabs that is such a grid.
 #pragma once
 
 #include <string>
@@ -22,5 +23,10 @@ void FillGrid(Node& grid, const Node& item, const Entries& entries, Fill&& fill)
     for (const auto& entry : entries) fill(AddGridCell(grid, item, index++), entry);
     RepositionGrid(grid);
 }
+
+// The tint of the tabs that are not chosen.
+inline constexpr Color kTabOff = Color::Bytes(138, 224, 165);
+// Tints the tabs named 1 to `count` under `grid`: the chosen one white, the others `kTabOff`. A missing one is skipped.
+void TintTabs(const Node& grid, int count, int chosen);
 
 }  // namespace foothill

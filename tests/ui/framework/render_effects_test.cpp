@@ -91,9 +91,9 @@ TEST_F(RenderEffectsTest, ShowingTheBackdropAgainLeavesOnePictureAlive) {
     EXPECT_NE(blur.Get<UITexture>().GetTexture(), first.lock());
 }
 
-// The blur is made once for the run, so this holds only where nothing made it before.
+// The blur is made once for the run; the test starts from before it was made.
 TEST_F(RenderEffectsTest, WithoutItsShaderTheBackdropStaysEmptyUntilTheShaderIsThere) {
-    if (ZelUIBlur::mat) GTEST_SKIP() << "the blur was made earlier in this process";
+    ZelUIBlur::mat.reset();
     const std::shared_ptr<const Shader> blur_shader = Shader::Find(ZelUIBlur::kBlurShader);
     ASSERT_TRUE(blur_shader);
     Shader::Remove(ZelUIBlur::kBlurShader);
