@@ -14,7 +14,7 @@
 #include "engine/scene/node_template.h"
 #include "ui/framework/floating_text_widget.h"
 #include "widgets/grid.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/progress_bar.h"
 #include "widgets/sprite.h"
 #include "widgets/tween.h"
@@ -220,7 +220,7 @@ void BUnitbase::UpdateHpBar() {
 namespace {
 
 void SetLayerLabel(Node& icon, const BuffBase& buff) {
-    if (const Ref<Label> label = icon.TryGet<Label>("Label"))
+    if (const Ref<LabelWidget> label = icon.TryGet<LabelWidget>("Label"))
         label->SetText(buff.BuffLayer == -1 ? "" : std::to_string(buff.currentBuffLayer));
 }
 

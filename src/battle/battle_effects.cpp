@@ -9,7 +9,7 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/device.h"
 #include "engine/scene/node.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 
 namespace foothill {
 
@@ -143,7 +143,7 @@ void UIShakeMono::OnUpdate() {
 }
 
 void SkillCDLabelMono::OnStart() {
-    labelText = Owner().TryGet<Label>();
+    labelText = Owner().TryGet<LabelWidget>();
     if (!labelText) Log::Error("SkillCDLabelMono   labelText=null ");
 }
 

@@ -11,7 +11,7 @@
 
 namespace foothill {
 
-class Label;
+class LabelWidget;
 
 // One flying icon: out to a first stop near its start, a rest there, then a glide to its target.
 class GlodFlyMono : public Component {
@@ -88,7 +88,7 @@ class SkillCDLabelMono : public Component {
 public:
     bool IsInCD() const { return CDTime > 0; }
 
-    Ref<Label> labelText;
+    Ref<LabelWidget> labelText;
     float CDTime = 0;
 
 private:

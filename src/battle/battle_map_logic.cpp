@@ -22,7 +22,7 @@
 #include "units/game_camera.h"
 #include "units/pet.h"
 #include "units/player.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/panel.h"
 #include "widgets/tween.h"
 #include "world/objects/build_item.h"

@@ -21,7 +21,7 @@ class Player;
 class Box;
 class Monster;
 class MapMine;
-class Label;
+class LabelWidget;
 
 enum class EBattleMapState {
     EBattleMapState_null = 0,
@@ -103,7 +103,7 @@ public:
     std::vector<std::shared_ptr<MapMine>> mapMineList;
     int InType = 0;
     int GuajiTag = 0;
-    Ref<Label> guajiLabel;
+    Ref<LabelWidget> guajiLabel;
     std::vector<Vec2> MoveList;
     int uid = 50;
     int footNum = 45;

@@ -8,7 +8,7 @@
 #include "data/text_id.h"
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 
 namespace foothill {
 namespace {
@@ -177,7 +177,7 @@ void Language::ChangLanguage(Node* node) {
 
 void Language::CheckLabel(Node* node) {
     if (!node) return;
-    const Ref<Label> label = node->TryGet<Label>();
+    const Ref<LabelWidget> label = node->TryGet<LabelWidget>();
     if (!label || label->Text().empty()) return;
     const auto found = languageUIDic.find(label->Text());
     if (found == languageUIDic.end()) return;

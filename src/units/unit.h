@@ -15,7 +15,7 @@
 #include "engine/scene/node.h"
 #include "ui/framework/floating_text_widget.h"
 #include "units/animation_player.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/sprite.h"
 
 namespace foothill {
@@ -162,8 +162,8 @@ public:
     Ref<Sprite> m_BloodBar;
     Ref<Sprite> m_BloodBarBG;
     Ref<Node> m_BloodBarObj;
-    Ref<Label> m_NameLab;
-    Ref<Label> m_TitleLab;
+    Ref<LabelWidget> m_NameLab;
+    Ref<LabelWidget> m_TitleLab;
     float lastheight = 0;
     int m_iUniqueID = 0;
     int m_iResID = 0;

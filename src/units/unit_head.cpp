@@ -38,13 +38,13 @@ private:
     }
 };
 
-void Look(const Ref<Label>& label, Color color, std::optional<Color> outline) {
+void Look(const Ref<LabelWidget>& label, Color color, std::optional<Color> outline) {
     if (!label) return;
     label->SetColor(color);
     if (outline) label->SetOutline(kNameOutline, *outline);
 }
 
-void Face(const Ref<Label>& label, bool look) {
+void Face(const Ref<LabelWidget>& label, bool look) {
     if (!label) return;
     if (const Ref<LookAtCamera> facing = label->Owner().TryGet<LookAtCamera>()) facing->SetEnabled(look);
     if (!look) label->Owner().SetRotation(0);

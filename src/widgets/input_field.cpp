@@ -25,7 +25,7 @@ void InputField::Describe(Schema& schema) {
 }
 
 void InputField::OnStart() {
-    if (!label) label = Owner().TryGet<Label>();
+    if (!label) label = Owner().TryGet<LabelWidget>();
     if (label) {
         text_color_ = label->GetColor();
         if (value_.empty() && label->Text() != hint) value_ = label->Text();

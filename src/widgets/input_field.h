@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/touch.h"
 
 namespace foothill {
@@ -22,9 +22,9 @@ public:
 
     void OnPointerClick() override { Focus(); }
 
-    Ref<Label> label;   // the label that shows the value; the node's own when none is given
-    int maxLength = 0;  // in characters; 0 for no limit
-    std::string hint;   // shown, greyed, while the value is empty
+    Ref<LabelWidget> label;  // the label that shows the value; the node's own when none is given
+    int maxLength = 0;       // in characters; 0 for no limit
+    std::string hint;        // shown, greyed, while the value is empty
     std::function<void()> on_change;
     std::function<void()> on_submit;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/clock.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 
 namespace foothill {
 namespace {
@@ -36,8 +36,8 @@ void TypewriterWidget::Describe(Schema& schema) {
         .Add("OffTime", &TypewriterWidget::OffTime);
 }
 
-Label* TypewriterWidget::TheLabel() {
-    if (!label_) label_ = Owner().TryGet<Label>();
+LabelWidget* TypewriterWidget::TheLabel() {
+    if (!label_) label_ = Owner().TryGet<LabelWidget>();
     return label_.Pointer();
 }
 

@@ -8,7 +8,7 @@
 
 namespace foothill {
 
-class Label;
+class LabelWidget;
 
 class TypewriterWidget : public Component {
 public:
@@ -35,13 +35,13 @@ public:
 private:
     void OnEnable() override;
     void OnUpdate() override { Step(); }
-    Label* TheLabel();
+    LabelWidget* TheLabel();
     void Restart();
     // Past one character, and past any markup before it.
     void Advance();
     float DelayAfter(std::size_t at) const;
 
-    Ref<Label> label_;
+    Ref<LabelWidget> label_;
     std::string full_;
     std::size_t offset_ = 0;
     double next_ = 0;

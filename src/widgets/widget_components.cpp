@@ -7,7 +7,7 @@
 #include "widgets/frame_animation_widget.h"
 #include "widgets/grid.h"
 #include "widgets/input_field.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/panel.h"
 #include "widgets/progress_bar.h"
 #include "widgets/scroll_view.h"
@@ -25,7 +25,7 @@ void RegisterWidgetComponents() {
     RegisterComponent<Panel>("Panel");
     RegisterComponent<Sprite>("Sprite");
     RegisterComponent<UITexture>("UITexture");
-    RegisterComponent<Label>("Label");
+    RegisterComponent<LabelWidget>("Label");
     RegisterComponent<Touch>("Touch");
     RegisterComponent<Button>("Button");
     RegisterComponent<Grid>("Grid");

@@ -19,7 +19,7 @@
 #include "units/game_camera.h"
 #include "units/player.h"
 #include "units/units_port.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "world/town/farm_logic.h"
 #include "world/town/map_manager.h"
 #include "world/town/town_port.h"
@@ -40,7 +40,7 @@ protected:
     static std::vector<std::string> Toasts() {
         std::vector<std::string> texts;
         for (const Ref<Node>& child : Scene::Get(std::string(kTips) + "/PopWordUI").LivingChildren()) {
-            const Ref<Label> label = child->TryGet<Label>();
+            const Ref<LabelWidget> label = child->TryGet<LabelWidget>();
             if (child->IsActive() && label) texts.push_back(label->Text());
         }
         return texts;
@@ -144,7 +144,7 @@ TEST_F(StartUpTest, TheTownItsCameraAndItsHudAnswerThroughThePorts) {
     FrameworkPort::Current().ReSetNormalSize();
     EXPECT_NE(camera.size, 0.5f);
     town.SetHeroNum(3);
-    EXPECT_EQ(Scene::Get("UIRoot_uipkg/Camera/UIParent/TopMenuUI/TL/list/Label").Get<Label>().Text(), "勇者：3");
+    EXPECT_EQ(Scene::Get("UIRoot_uipkg/Camera/UIParent/TopMenuUI/TL/list/Label").Get<LabelWidget>().Text(), "勇者：3");
 
     CorePort::Current().SetBloomState(false);
     EXPECT_FALSE(camera.Owner().Get<Bloom>().IsEnabled());

@@ -5,7 +5,7 @@
 #include "screens/battle/qiyue_ui.h"
 #include "support/battle_test.h"
 #include "ui/framework/framework_components.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/progress_bar.h"
 #include "widgets/sprite.h"
 #include "widgets/widget_components.h"
@@ -65,7 +65,7 @@ protected:
     std::vector<std::string> Icons(const BUnitbase& unit) const {
         std::vector<std::string> labels;
         for (const Ref<Node>& icon : unit.buffGrid->LivingChildren())
-            labels.push_back(icon->Name() + ":" + icon->Get<Label>("Label").Text());
+            labels.push_back(icon->Name() + ":" + icon->Get<LabelWidget>("Label").Text());
         return labels;
     }
 };

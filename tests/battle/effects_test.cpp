@@ -2,7 +2,7 @@
 
 #include "battle/battle_effects.h"
 #include "support/battle_test.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 
 namespace foothill {
 namespace {
@@ -46,9 +46,9 @@ TEST_F(EffectsTest, ADeathShakesTheBattleViewOnlyWhenTheHudIsThere) {
 
 TEST_F(EffectsTest, ACooldownShowsWholeSecondsRoundedUpFromATenth) {
     Node& owner = Node::Create("cd");
-    owner.Add<Label>();
+    owner.Add<LabelWidget>();
     SkillCDLabelMono& cd = owner.Add<SkillCDLabelMono>();
-    const Label& label = owner.Get<Label>();
+    const LabelWidget& label = owner.Get<LabelWidget>();
     struct Case {
         float left;
         const char* shown;

@@ -20,7 +20,7 @@
 #include "ui/framework/panel_manager.h"
 #include "units/a_star_utils.h"
 #include "units/player.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/panel.h"
 #include "widgets/sprite.h"
 #include "widgets/widget_components.h"
@@ -204,7 +204,7 @@ TEST_F(ExploreTest, ABattleStartsAndTheJoystickLetsGoWithoutTheExplorationHud) {
 
 TEST_F(ExploreTest, TheAutoExploreLabelGrowsItsDotsOverTwentyFourSteps) {
     Node& owner = Node::Create("guaji");
-    map.guajiLabel = owner.Add<Label>();
+    map.guajiLabel = owner.Add<LabelWidget>();
     const std::string text = Language::GetLanguage(BattleMapLogic::kAutoExploreText);
     const std::pair<int, std::string> steps[] = {
         {5, text}, {6, text + ".."}, {17, text + ".."}, {18, text + "..."}, {24, text}};

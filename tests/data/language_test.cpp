@@ -5,7 +5,7 @@
 #include "data/ids.h"
 #include "data/support/tables_test.h"
 #include "engine/scene/node.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 
 namespace foothill {
 namespace {
@@ -110,18 +110,18 @@ TEST_F(LanguageTest, LayoutsAreRelabelledByTheirShortChineseTexts) {
                Text(10001, "取消", "Cancel"), Text(1041, "第一\\n第二", "One\\nTwo")});
     ASSERT_EQ(loaded, 1);
     Node& root = Node::Create("root");
-    const auto labelled = [](Node& node, const std::string& text) -> Label& {
-        Label& label = node.Add<Label>();
+    const auto labelled = [](Node& node, const std::string& text) -> LabelWidget& {
+        LabelWidget& label = node.Add<LabelWidget>();
         label.SetText(text);
         return label;
     };
-    Label& top = labelled(root, "确定");
+    LabelWidget& top = labelled(root, "确定");
     Node& hidden = Node::Create("hidden", root);
     hidden.SetActive(false);
-    Label& deep = labelled(Node::Create("deep", hidden), "确定");
-    Label& tooLong = labelled(Node::Create("long", root), "很长的一段中文说明");
-    Label& bigId = labelled(Node::Create("big", root), "取消");
-    Label& marked = labelled(Node::Create("marked", root), "第一\\n第二");
+    LabelWidget& deep = labelled(Node::Create("deep", hidden), "确定");
+    LabelWidget& tooLong = labelled(Node::Create("long", root), "很长的一段中文说明");
+    LabelWidget& bigId = labelled(Node::Create("big", root), "取消");
+    LabelWidget& marked = labelled(Node::Create("marked", root), "第一\\n第二");
 
     Language::ChangLanguage(&root);
     EXPECT_EQ(top.Text(), "确定");

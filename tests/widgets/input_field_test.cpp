@@ -11,7 +11,7 @@ TEST_F(InputFieldTest, ATapGivesItTheKeysAndEnterSubmits) {
     Node& node = BuildUI(R"(<node><Label text="" size="300 40" overflow="shrink"/><Touch/>
         <InputField maxLength="4" hint="名字"/></node>)");
     auto& field = node.Get<InputField>();
-    auto& label = node.Get<Label>();
+    auto& label = node.Get<LabelWidget>();
     int submits = 0;
     field.on_submit = [&] { ++submits; };
     Frames();

@@ -1,7 +1,7 @@
 #include "widgets/typewriter_widget.h"
 
 #include "widget_test.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 
 namespace foothill {
 namespace {
@@ -13,7 +13,7 @@ protected:
             fmt::format(R"(<node><Label text="{}"/><TypewriterWidget charsPerSecond="{}"/></node>)", text, per_second));
         return node;
     }
-    static const std::string& Shown(const Node& node) { return node.Get<Label>().Text(); }
+    static const std::string& Shown(const Node& node) { return node.Get<LabelWidget>().Text(); }
 };
 
 TEST_F(TypewriterTest, TypesOneCharacterAtATimeFromTheFirstAtOnce) {

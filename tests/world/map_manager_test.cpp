@@ -5,7 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
 #include "support/engine_test.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/widget_components.h"
 
 namespace foothill {
@@ -137,13 +137,13 @@ TEST_F(MapManagerTest, MarksUnownedBlocksWithTheirPriceOnceAfterEachReturn) {
     Node& above = markers.Child("609");
     EXPECT_EQ(above.Position(), Vec2(9 * 448 + 224, -(6 * 384) - 192));
     EXPECT_TRUE(above.Child("gold").IsActive());
-    EXPECT_EQ(above.Get<Label>("gold").Text(), "700");
+    EXPECT_EQ(above.Get<LabelWidget>("gold").Text(), "700");
     EXPECT_FALSE(markers.Child("608").Child("gold").IsActive());
     EXPECT_FALSE(markers.Child("0").Child("gold").IsActive());
 
     map.BuyMapTile(609);
     EXPECT_FALSE(above.IsActive());
-    EXPECT_EQ(markers.Get<Label>("509/gold").Text(), "800");
+    EXPECT_EQ(markers.Get<LabelWidget>("509/gold").Text(), "800");
     EXPECT_TRUE(markers.Child("509/gold").IsActive());
 }
 

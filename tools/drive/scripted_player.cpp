@@ -12,7 +12,7 @@
 #include "drive/inspect.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scene.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/sprite.h"
 
 namespace foothill {

@@ -1,12 +1,12 @@
 #include "drive/inspect.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/sprite.h"
 
 namespace foothill {
 namespace {
 
 const PrinterEntry kLabel([](const Node& node) -> std::optional<std::string> {
-    const Ref<Label> label = node.TryGet<Label>();
+    const Ref<LabelWidget> label = node.TryGet<LabelWidget>();
     return label ? std::optional(label->Text()) : std::nullopt;
 });
 

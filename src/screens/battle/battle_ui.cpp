@@ -7,7 +7,7 @@
 #include "engine/platform/prefs.h"
 #include "screens/battle/battle_pause_ui.h"
 #include "ui/framework/panel_manager.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/sprite.h"
 #include "widgets/tween.h"
 
@@ -43,7 +43,7 @@ void BattleUI::Awake(UIBindingBase& uibase) {
     initSelect();
     SetShown(kOption, false);
     mono->AddClick(Child(kCaptureButton), [](Node&) { Battlelogic::Instance().ZhuaPuClick(); });
-    Find<Label>("popskillname").Owner().SetAlpha(0);
+    Find<LabelWidget>("popskillname").Owner().SetAlpha(0);
     OnLongPress(kSkillButton, &BattleUI::SkillLongPress);
     BulletManager::Instance().Init(transform);
     OnClick("TR/pause", &BattleUI::PauseClick);

@@ -15,7 +15,7 @@
 #include "ui/framework/panel_manager.h"
 #include "ui/framework/pop_word_ui.h"
 #include "ui/framework/ui_timing.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/sprite.h"
 
 namespace foothill {
@@ -114,18 +114,18 @@ void EquipInfoUI::Awake(UIBindingBase& uibase) {
 void EquipInfoUI::UpdateUpUse() {
     GameData& game = GameData::Instance();
     const int gold = edata->Level * kGoldPerLevel;
-    auto& goldLabel = Find<Label>("info/upgold");
+    auto& goldLabel = Find<LabelWidget>("info/upgold");
     goldLabel.SetText(std::to_string(gold));
     goldLabel.SetColor(game.GetGold() < gold ? colors::kRed : colors::kWhite);
     const int stones = edata->Quality - 1;
     const int owned = game.GetItemNum(kStone);
-    auto& stoneLabel = Find<Label>("info/upitem");
+    auto& stoneLabel = Find<LabelWidget>("info/upitem");
     stoneLabel.SetText(std::to_string(stones) + "/" + std::to_string(owned));
     stoneLabel.SetColor(owned < stones ? colors::kRed : colors::kWhite);
 }
 
 void EquipInfoUI::ShowRow(const std::string& path, const EquipData& roll, int i) {
-    auto& label = Find<Label>(path);
+    auto& label = Find<LabelWidget>(path);
     const auto at = static_cast<std::size_t>(i);
     label.SetText(AttText(roll.RanType[at], roll.RanValue[at]));
     label.SetColor(AttColor(roll.RanValue[at]));
@@ -177,7 +177,7 @@ void EquipInfoUI::ShowAttReClick() {
 
 void EquipInfoUI::reInit() {
     for (int i = 0; i < kRows; ++i) {
-        auto& fresh = Find<Label>(RowPath("re/Gridnew", i));
+        auto& fresh = Find<LabelWidget>(RowPath("re/Gridnew", i));
         fresh.SetColor(colors::kWhite);
         if (i < RowsInUse()) {
             ShowRow(RowPath("re/Grid", i), *edata, i);
@@ -189,7 +189,7 @@ void EquipInfoUI::reInit() {
     }
     ShowLocks();
     const int owned = GameData::Instance().GetItemNum(kRerollStone);
-    auto& cost = Find<Label>("re/upitem");
+    auto& cost = Find<LabelWidget>("re/upitem");
     cost.SetText("1/" + std::to_string(owned));
     cost.SetColor(owned <= 0 ? colors::kRed : colors::kWhite);
     reState = 0;
@@ -295,7 +295,7 @@ void SeEquipUI::Open() {
 
 void SeEquipUI::UpdateLevel(int uid, int level) {
     if (!transform) return;
-    if (const Ref<Label> label = TryFind<Label>("info/ScrollView/Grid/" + std::to_string(uid) + "/Label")) {
+    if (const Ref<LabelWidget> label = TryFind<LabelWidget>("info/ScrollView/Grid/" + std::to_string(uid) + "/Label")) {
         label->SetText("lv." + std::to_string(level));
     }
 }

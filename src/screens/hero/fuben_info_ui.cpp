@@ -18,7 +18,7 @@
 #include "ui/framework/panel_manager.h"
 #include "ui/framework/pop_word_ui.h"
 #include "units/hero_ani_mono.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/sprite.h"
 
 namespace foothill {
@@ -83,7 +83,7 @@ void FubenInfoUI::ShowStage() {
     SetShown("info/name/item/box", sc->box == 1);
     if (sc->box == 1 && ID >= kGoldenBoxStage) Find<Sprite>("info/name/item/box").SetSprite(kGoldenBox);
     SetText("info/nandu", kLevelLine + std::to_string(sc->level));
-    goldLabel = Find<Label>("info/xs/num");
+    goldLabel = Find<LabelWidget>("info/xs/num");
     ShowBounty();
 }
 

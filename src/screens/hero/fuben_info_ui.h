@@ -6,7 +6,7 @@
 
 namespace foothill {
 
-class Label;
+class LabelWidget;
 class HeroData;
 
 class FubenInfoUI final : public UILogic<FubenInfoUI> {
@@ -28,7 +28,7 @@ public:
     int ID = 0;
     Row<SceneConfig> sc;
     float EndTime = 0;
-    Ref<Label> goldLabel;
+    Ref<LabelWidget> goldLabel;
 
 private:
     void ShowStage();

@@ -15,7 +15,7 @@
 #include "ui/framework/label_text.h"
 #include "ui/framework/panel_manager.h"
 #include "ui/framework/pop_word_ui.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/progress_bar.h"
 #include "widgets/sprite.h"
 
@@ -120,7 +120,7 @@ void HeroInfoUI::ShowBar(std::string_view path, int current, int maximum) {
 
 void HeroInfoUI::ShowState() {
     const int health = ToInt(hero->HealthState);
-    auto& state = Find<Label>("info/info/zt");
+    auto& state = Find<LabelWidget>("info/info/zt");
     state.SetText(kStateLine + Language::GetLanguage(kHealthTexts + health));
     if (health != 0) state.SetColor(colors::kRed);
     SetText("info/info/tx", kTraitLine + Language::GetLanguage(kTraitTexts + hero->Special_preferences));
@@ -141,7 +141,7 @@ void HeroInfoUI::OpenJz() {
     OnClick("jz/xs/dec", &HeroInfoUI::decJz);
     OnClick("jz/ok", &HeroInfoUI::JzOk);
     jzGold = kFirstGift;
-    goldLabel = Find<Label>("jz/xs/num");
+    goldLabel = Find<LabelWidget>("jz/xs/num");
     goldLabel->SetText(std::to_string(jzGold));
 }
 

@@ -8,7 +8,7 @@
 namespace foothill {
 
 class HeroData;
-class Label;
+class LabelWidget;
 class Sprite;
 
 class HeroInfoUI final : public UILogic<HeroInfoUI> {
@@ -26,7 +26,7 @@ public:
     static void InitIcon(Sprite& go, int id);
 
     std::shared_ptr<HeroData> hero;
-    Ref<Label> goldLabel;
+    Ref<LabelWidget> goldLabel;
     int jzGold = kFirstGift;
 
 private:

@@ -12,7 +12,7 @@
 #include "screens/hero/item_info_ui.h"
 #include "ui/framework/grid_fill.h"
 #include "ui/framework/panel_manager.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/sprite.h"
 
 namespace foothill {
@@ -89,7 +89,7 @@ void UnPetUI::Awake(UIBindingBase& uibase) {
             row.SetScale(1);
             const auto config = DataManager::Instance().GetItemConfig(reward.id);
             row.Get<Sprite>("sp").SetSprite(config ? config->icon : "xxx");
-            row.Get<Label>("num").SetText("x" + std::to_string(reward.num));
+            row.Get<LabelWidget>("num").SetText("x" + std::to_string(reward.num));
             row.SetName(std::to_string(reward.id));
             mono->AddClick(row, [this](Node& tapped) { ItemClick(tapped); });
         }

@@ -18,7 +18,7 @@
 #include "ui/framework/pop_word_ui.h"
 #include "ui/framework/ui_tools.h"
 #include "units/game_camera.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/sprite.h"
 
 namespace foothill {
@@ -125,9 +125,9 @@ void CangkuUI::Dress(Node& cell, const ItemData& entry, bool chestLook) {
     if (equipment) {
         const auto roll = GameData::Instance().GetEquipData(entry.UID);
         cell.Get<Sprite>("quality").SetSprite("q" + std::to_string(roll->Quality));
-        cell.Get<Label>("level").SetText("lv." + std::to_string(roll->Level));
+        cell.Get<LabelWidget>("level").SetText("lv." + std::to_string(roll->Level));
     } else {
-        cell.Get<Label>("Label").SetText(std::to_string(entry.GetNum()));
+        cell.Get<LabelWidget>("Label").SetText(std::to_string(entry.GetNum()));
     }
 }
 
@@ -189,7 +189,8 @@ void CangkuUI::ShowItemInfo(int uid, const Ref<Node>& cell, bool bag, int uuid) 
     if (entry->IsEquipment()) SetText("info/del/info/btn2/Label", Language::GetLanguage(kViewText));
     Dress(Child("info/item"), *entry, false);
     if (entry->Config) UITools::SetItemName(Child("info/del/info/name"), *entry->Config);
-    if (selectObj && !entry->IsEquipment()) selectObj->Get<Label>("Label").SetText(std::to_string(entry->GetNum()));
+    if (selectObj && !entry->IsEquipment())
+        selectObj->Get<LabelWidget>("Label").SetText(std::to_string(entry->GetNum()));
     const int price = entry->IsEquipment()
                           ? GameData::Instance().GetEquipData(entry->UID)->Quality * kEquipPricePerQuality
                           : (entry->Config ? entry->Config->sell_gold : 0);

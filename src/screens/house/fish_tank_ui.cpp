@@ -112,9 +112,9 @@ void FishTankUI::Awake(UIBindingBase& uibase) {
         OnClick(path + "/l", &FishTankUI::ColorLClick);
         OnClick(path + "/r", &FishTankUI::ColorRClick);
     }
-    colorLabel1 = TryFind<Label>("info/color/Grid/0/Label");
-    colorLabel2 = TryFind<Label>("info/color/Grid/1/Label");
-    colorLabel3 = TryFind<Label>("info/color/Grid/2/Label");
+    colorLabel1 = TryFind<LabelWidget>("info/color/Grid/0/Label");
+    colorLabel2 = TryFind<LabelWidget>("info/color/Grid/1/Label");
+    colorLabel3 = TryFind<LabelWidget>("info/color/Grid/2/Label");
     const auto row = DataManager::Instance().GetBuildConfig(tankid);
     if (row) {
         SetText("info/name", row->name);

@@ -7,7 +7,7 @@
 
 #include "data/player/fish_tank_data.h"
 #include "ui/framework/ui_logic_base.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/sprite.h"
 #include "widgets/touch.h"
 
@@ -56,9 +56,9 @@ public:
     int CwaterColorIndex = kStartWater;
     int CBottonColorIndex = kStartBottom;
     Ref<Node> selectTrans;
-    Ref<Label> colorLabel1;
-    Ref<Label> colorLabel2;
-    Ref<Label> colorLabel3;
+    Ref<LabelWidget> colorLabel1;
+    Ref<LabelWidget> colorLabel2;
+    Ref<LabelWidget> colorLabel3;
     // Fish that left the bag for a new tank and would be lost if it is never placed.
     bool fishOwed = false;
 

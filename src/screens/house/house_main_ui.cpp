@@ -10,7 +10,7 @@
 #include "screens/town/build_ui.h"
 #include "ui/framework/panel_manager.h"
 #include "units/game_camera.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "world/house/house_logic.h"
 
 namespace foothill {

@@ -9,7 +9,7 @@
 #include "screens/more/package_ui.h"
 #include "screens/more/screen_moves.h"
 #include "ui/framework/pop_word_ui.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/sprite.h"
 
 namespace foothill {
@@ -40,7 +40,7 @@ void BuyKeyUI::Awake(UIBindingBase& uibase) {
 
 void BuyKeyUI::ShowPrice(const char* path, int price) {
     SetText(path, std::to_string(price));
-    Find<Label>(path).SetColor(GameData::Instance().GetBone() < price ? colors::kRed : colors::kWhite);
+    Find<LabelWidget>(path).SetColor(GameData::Instance().GetBone() < price ? colors::kRed : colors::kWhite);
 }
 
 void BuyKeyUI::buyone() {

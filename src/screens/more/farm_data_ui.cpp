@@ -17,7 +17,7 @@
 #include "ui/framework/panel_manager.h"
 #include "units/animals.h"
 #include "widgets/grid.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/progress_bar.h"
 #include "widgets/scroll_view.h"
 #include "widgets/sprite.h"
@@ -255,7 +255,7 @@ void FarmDataUI::AddFishRow(int id) {
     if (caught == 0) {
         SetLabelText(copy.Child("name"), "???");
         // White on the parchment card needs the outline that white text has everywhere else.
-        auto& name = copy.Get<Label>("name");
+        auto& name = copy.Get<LabelWidget>("name");
         name.SetColor(colors::kWhite);
         name.SetOutline(kUnknownOutline, kOutlineColour);
         for (const char* hidden : {"bar", "star", "tip"}) copy.Child(hidden).SetActive(false);

@@ -18,7 +18,7 @@
 #include "ui/framework/message_box_ui.h"
 #include "ui/framework/panel_manager.h"
 #include "ui/framework/pop_word_ui.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/panel.h"
 #include "widgets/sprite.h"
 #include "widgets/tween.h"

@@ -14,7 +14,7 @@
 #include "data/tables/item_records.h"
 #include "ui/framework/item_icon.h"
 #include "ui/framework/panel_manager.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/sprite.h"
 #include "widgets/typewriter_widget.h"
 
@@ -85,7 +85,7 @@ void WuqixiangUI::ShowItem() {
         const int value = roll.RanValue[static_cast<size_t>(i)];
         SetText(row, Language::GetLanguage(Language::GetAttName(kind)) + "+" + Tenths(value) +
                          (kind == EAttID::EAID_MaxHP ? "%" : ""));
-        Find<Label>(row).SetColor(Tint(value));
+        Find<LabelWidget>(row).SetColor(Tint(value));
     }
     auto& typing = Find<TypewriterWidget>(kSkill);
     const Row<BuffConfig> skill = roll.SkillID > 0 ? DataManager::Instance().GetBuffData(roll.SkillID) : nullptr;

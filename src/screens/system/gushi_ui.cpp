@@ -4,7 +4,7 @@
 #include "screens/system/teach_ui.h"
 #include "ui/framework/panel_manager.h"
 #include "ui/framework/ui_timing.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/sprite.h"
 #include "widgets/tween.h"
 #include "widgets/typewriter_widget.h"
@@ -47,7 +47,7 @@ void GushiUI::Awake(UIBindingBase& uibase) {
     OnClick("info/next", &GushiUI::Next);
     index = 0;
     map = Find<Sprite>("info/map");
-    label = Find<Label>("info/Label");
+    label = Find<LabelWidget>("info/Label");
     writeEff = Find<TypewriterWidget>("info/Label");
     Next();
 }

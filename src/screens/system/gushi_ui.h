@@ -8,7 +8,7 @@
 
 namespace foothill {
 
-class Label;
+class LabelWidget;
 class Sprite;
 class TypewriterWidget;
 
@@ -22,7 +22,7 @@ public:
     void Open();
 
     Ref<Sprite> map;
-    Ref<Label> label;
+    Ref<LabelWidget> label;
     Ref<TypewriterWidget> writeEff;
     int index = 0;
     float showTime = 0;

@@ -20,7 +20,7 @@
 #include "ui/framework/panel_manager.h"
 #include "ui/framework/pop_word_ui.h"
 #include "ui/framework/ui_timing.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/tween.h"
 
 namespace foothill {
@@ -97,7 +97,7 @@ void LoginUI::updateDiamond(const std::any& /*data*/) {
 
 void LoginUI::ShowDiamond() {
     if (!gameObject) return;
-    Find<Label>(kDiamondLabel).SetText(std::to_string(GameData::Instance().GetDiamond()));
+    Find<LabelWidget>(kDiamondLabel).SetText(std::to_string(GameData::Instance().GetDiamond()));
 }
 
 void LoadGameUI::Awake(UIBindingBase& uibase) {
@@ -164,22 +164,22 @@ bool LoadGameUI::LoadSlot(int n) {
 }
 
 void LoadGameUI::SetTeamInfo(Node& row, int n) {
-    row.Get<Label>("Label").SetText(SlotCaption(n, "地牢" + std::to_string(MapData::Instance().mapID)));
+    row.Get<LabelWidget>("Label").SetText(SlotCaption(n, "地牢" + std::to_string(MapData::Instance().mapID)));
     row.Find("Sprite1")->SetActive(true);
     row.Find("Sprite2")->SetActive(false);
 }
 
 void LoadGameUI::SetLoadNull(Node& row, int n) {
-    row.Get<Label>("Label").SetText(SlotCaption(n, "空"));
+    row.Get<LabelWidget>("Label").SetText(SlotCaption(n, "空"));
     row.Find("Grid")->SetActive(false);
     row.Find("Sprite1")->SetPosition(kEmptySlotButton);
-    row.Get<Label>("Sprite1/Button/Label").SetText("创建");
+    row.Get<LabelWidget>("Sprite1/Button/Label").SetText("创建");
     row.Find("Sprite1")->SetActive(true);
     row.Find("Sprite2")->SetActive(false);
 }
 
 void LoadGameUI::SetDeleteLabel(const char* text) {
-    Find<Label>(kDeleteModeLabel).SetText(text);
+    Find<LabelWidget>(kDeleteModeLabel).SetText(text);
 }
 
 void LoadGameUI::shanchuClick() {

@@ -5,7 +5,7 @@
 #include "data/player/game_data.h"
 #include "engine/platform/clock.h"
 #include "ui/framework/panel_manager.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/sprite.h"
 #include "widgets/tween.h"
 #include "widgets/ui_texture.h"
@@ -42,7 +42,7 @@ void LogoUI::Awake(UIBindingBase& uibase) {
             if (const Ref<Node> logo = panel ? panel->Find(kLogo) : nullptr) logo->SetActive(true);
         },
         kLogoDelay);
-    Find<Label>(kStart).SetText(StartText(Language::Type));
+    Find<LabelWidget>(kStart).SetText(StartText(Language::Type));
 }
 
 void LogoUI::Open() {

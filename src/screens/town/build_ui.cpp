@@ -17,7 +17,7 @@
 #include "ui/framework/panel_manager.h"
 #include "widgets/frame_animation_widget.h"
 #include "widgets/grid.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/scroll_view.h"
 #include "widgets/sprite.h"
 
@@ -385,7 +385,7 @@ void BuildUI::ShowCounter(Node& card, const BuildConfig& row, int code) {
     SetLabelText(num, std::to_string(owned) + "/" + std::to_string(cap));
     card.Get<Sprite>("numbg").SetWidth(kCappedCounterWidth);
     num.SetPosition(kCappedCounterAt);
-    num.Get<Label>().SetWidth(kCappedCounterWidth);
+    num.Get<LabelWidget>().SetWidth(kCappedCounterWidth);
 }
 
 void BuildUI::ShowPrice(Node& card, const BuildConfig& row, int code) {
@@ -428,7 +428,7 @@ void BuildUI::UpdateLimitNum() {
         return;
     }
     SetLabelText(label, "[" + std::to_string(count) + "/" + std::to_string(cap) + "]");
-    label.Get<Label>().SetColor(count < cap ? colors::kWhite : colors::kRed);
+    label.Get<LabelWidget>().SetColor(count < cap ? colors::kWhite : colors::kRed);
 }
 
 void BuildUI::ShowTipClick(Node& go) {

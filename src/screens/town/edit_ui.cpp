@@ -7,7 +7,7 @@
 #include "screens/town/town_link.h"
 #include "ui/framework/panel_manager.h"
 #include "ui/framework/pop_word_ui.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 
 namespace foothill {
 namespace {
@@ -54,7 +54,7 @@ void EditUI::UpdateGold() {
     usegold = BuildUI::Price(*row, owned);
     SetText("R/ok/goldnum", std::to_string(usegold));
     const bool short_of_gold = GameData::Instance().GetGold() < usegold;
-    Find<Label>("R/ok/goldnum").SetColor(short_of_gold ? colors::kRed : colors::kYellow);
+    Find<LabelWidget>("R/ok/goldnum").SetColor(short_of_gold ? colors::kRed : colors::kYellow);
 }
 
 void EditUI::OkClick() {

@@ -22,7 +22,7 @@
 #include "ui/framework/message_box_ui.h"
 #include "ui/framework/panel_manager.h"
 #include "ui/framework/ui_timing.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/scroll_view.h"
 #include "widgets/sprite.h"
 #include "widgets/tween.h"
@@ -133,7 +133,7 @@ void JiaoyiUI::InitItem() {
         cell.Show();
         cell.SetScale(1);
         ShowIcon(cell.Get<Sprite>("icon"), entry.Config->icon);
-        cell.Get<Label>("Label").SetText(std::to_string(entry.GetNum()));
+        cell.Get<LabelWidget>("Label").SetText(std::to_string(entry.GetNum()));
         cell.SetName(std::to_string(entry.UID));
         mono->AddClick(cell, [this](Node& tapped) { ItemClick(tapped); });
     }
@@ -206,7 +206,7 @@ void JiaoyiUI::ShowItemInfo(int uid, const Ref<Node>& cell) {
     icon.Owner().SetRotation(0);
     const std::string count = std::to_string(entry->GetNum());
     SetText("info/item/Label", count);
-    if (cell) cell->Get<Label>("Label").SetText(count);
+    if (cell) cell->Get<LabelWidget>("Label").SetText(count);
     SetText("info/del/info/name", entry->Config->name);
     SetText("info/del/info/sv/des", entry->Config->desc);
     Node& scroll = Child("info/del/info/sv");
@@ -265,7 +265,7 @@ void JiaoyiUI::sellItem() {
         mono->UpdateAction = nullptr;
     } else {
         const std::string count = std::to_string(entry->GetNum());
-        if (selectObj) selectObj->Get<Label>("Label").SetText(count);
+        if (selectObj) selectObj->Get<LabelWidget>("Label").SetText(count);
         SetText("info/item/Label", count);
     }
     HoldSale::FlyCoin(Child("info/flygold"), Child("info/del/info/sell/Sprite"), transform);

@@ -21,7 +21,7 @@
 #include "ui/framework/coin_burst.h"
 #include "ui/framework/grid_fill.h"
 #include "ui/framework/panel_manager.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/sprite.h"
 
 namespace foothill {
@@ -200,7 +200,7 @@ void MainUI::UpdateTaskUI() {
     SetShown("TL/task/ok", tasks.BTaskGet());
     SetShown("TL/task", true);
     SetText("TL/task/name", task->taskname);
-    Find<Label>("TL/task/name").SetColor(tasks.BTaskGet() ? colors::kGreen : colors::kWhite);
+    Find<LabelWidget>("TL/task/name").SetColor(tasks.BTaskGet() ? colors::kGreen : colors::kWhite);
     const bool guide = task->type == ETaskType::Build && tasks.ID <= kLastGuidedQuest && !tasks.State;
     SetShown("BR/Grid/shop/guild", guide);
 }

@@ -19,7 +19,7 @@
 #include "ui/framework/label_text.h"
 #include "ui/framework/message_box_ui.h"
 #include "ui/framework/panel_manager.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/progress_bar.h"
 #include "widgets/sprite.h"
 #include "widgets/tween.h"
@@ -40,7 +40,7 @@ std::string PlainNumber(float value) {
 
 void TopMenuUI::Awake(UIBindingBase& uibase) {
     UILogicBase::Awake(uibase);
-    goldLabel = Find<Label>("TR/Panel/Button/Label");
+    goldLabel = Find<LabelWidget>("TR/Panel/Button/Label");
     goldLabel->SetText(Function::GetNumShowStr(GameData::Instance().GetGold()));
     RegisterEvents();
     slider = Find<Slider>("TL/info/tl/Slider");
@@ -56,7 +56,7 @@ void TopMenuUI::Awake(UIBindingBase& uibase) {
     AddBroadcastMsg(kWelcome, false);
     OnClick("TL/list/bg", &TopMenuUI::HeroListOpen);
     lastHeroNum = -1;
-    HeroNumLabel = Find<Label>("TL/list/Label");
+    HeroNumLabel = Find<LabelWidget>("TL/list/Label");
 }
 
 void TopMenuUI::Destroy() {
@@ -90,7 +90,7 @@ void TopMenuUI::OnExpChange(const std::any& /*data*/) {
 void TopMenuUI::ShowDiamonds() {
     SetShown("TR/Panel/Button2", GameData::bPjGame);
     if (!GameData::bPjGame) return;
-    diamondLabel = Find<Label>("TR/Panel/Button2/Label");
+    diamondLabel = Find<LabelWidget>("TR/Panel/Button2/Label");
     diamondLabel->SetText(std::to_string(GameData::Instance().GetDiamond()));
 }
 

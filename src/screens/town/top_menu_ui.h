@@ -10,7 +10,7 @@
 
 namespace foothill {
 
-class Label;
+class LabelWidget;
 class Slider;
 class Sprite;
 class Timer;
@@ -44,13 +44,13 @@ public:
     void UpdateExp();
     void UpdateHP();
 
-    Ref<Label> goldLabel;
+    Ref<LabelWidget> goldLabel;
     int lastHeroNum = -1;
-    Ref<Label> HeroNumLabel;
+    Ref<LabelWidget> HeroNumLabel;
     Ref<UIBroadcastMono> broadcastmono;
     float lasttime = 0;
     float lastnum = 0;
-    Ref<Label> diamondLabel;
+    Ref<LabelWidget> diamondLabel;
     Ref<Sprite> tiliEffectSprite;
     Ref<Slider> slider;
 

@@ -4,7 +4,7 @@
 #include "core/timer.h"
 #include "engine/scene/schema.h"
 #include "screens/town/top_menu_ui.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 
 namespace foothill {
 

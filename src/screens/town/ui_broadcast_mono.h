@@ -11,7 +11,7 @@
 
 namespace foothill {
 
-class Label;
+class LabelWidget;
 
 class UIBroadcastMono : public Component {
 public:
@@ -27,7 +27,7 @@ public:
     void AddBroadcastMsg(std::string info, bool btop);
     static bool BMove() { return bMove; }
 
-    Ref<Label> label;
+    Ref<LabelWidget> label;
     float width = 0;
     float speed = kSpeed;
     float startx = kStartX;

@@ -15,7 +15,7 @@
 #include "ui/framework/grid_fill.h"
 #include "ui/framework/panel_manager.h"
 #include "ui/framework/pop_word_ui.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/sprite.h"
 #include "world/objects/build_item.h"
 #include "world/town/farm_logic.h"
@@ -77,7 +77,7 @@ void ZhizuoUI::Awake(UIBindingBase& uibase) {
     OnClick("info/right/dec", &ZhizuoUI::DecNum);
     OnClick("info/right/btn", &ZhizuoUI::ZhizuoBtnClick);
     GameData::Instance().SortItem();
-    NumLabel = Find<Label>("info/right/Input/Label");
+    NumLabel = Find<LabelWidget>("info/right/Input/Label");
     InitItem();
     InitLeft();
     OnClick("info/right/max", &ZhizuoUI::MaxClick);
@@ -96,7 +96,7 @@ void ZhizuoUI::InitItem() {
         auto& icon = cell.Get<Sprite>("icon");
         icon.SetSprite(entry->Config->icon);
         icon.SetSize(entry->ID == kWideIconItem ? Vec2(kWideIconSide) : icon.NominalSize() * kIconMagnification);
-        cell.Get<Label>("Label").SetText(std::to_string(entry->GetNum()));
+        cell.Get<LabelWidget>("Label").SetText(std::to_string(entry->GetNum()));
         mono->AddClick(cell, [this](Node& tapped) { ItemClick(tapped); });
     }
     item.SetActive(false);
@@ -123,7 +123,7 @@ void ZhizuoUI::InitLeft() {
         cell.SetScale({1, 1});
         const auto product = DataManager::Instance().GetItemConfig(recipe.aimid);
         cell.Get<Sprite>("icon").SetSprite(product ? product->icon : "xxx");
-        cell.Get<Label>("name").SetText(product ? product->name : "");
+        cell.Get<LabelWidget>("name").SetText(product ? product->name : "");
         mono->AddClick(cell, [this](Node& tapped) { LeftItemClick(tapped); });
         if (!first) first = &cell;
     }
@@ -159,9 +159,9 @@ void ZhizuoUI::UpdateRightCl() {
             if (id < 1) continue;
             const auto input = DataManager::Instance().GetItemConfig(id);
             slot->Get<Sprite>("icon").SetSprite(input ? input->icon : "xxx");
-            slot->Get<Label>("name").SetText(input ? input->name : "");
+            slot->Get<LabelWidget>("name").SetText(input ? input->name : "");
             const int need = aimNum * recipe->need_num[i];
-            auto& count = slot->Get<Label>("Label");
+            auto& count = slot->Get<LabelWidget>("Label");
             count.SetText(std::to_string(need));
             count.SetColor(GameData::Instance().GetItemNum(id) < need ? colors::kRed : colors::kWhite);
         }

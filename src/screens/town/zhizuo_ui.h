@@ -7,7 +7,7 @@
 
 namespace foothill {
 
-class Label;
+class LabelWidget;
 
 class ZhizuoUI final : public UILogic<ZhizuoUI> {
 public:
@@ -19,7 +19,7 @@ public:
     int UID = 0;
     int type = 1;
     Ref<Node> selectTrans;
-    Ref<Label> NumLabel;
+    Ref<LabelWidget> NumLabel;
     int aimID = 0;
     int aimNum = 1;
     int maxnum = 99;

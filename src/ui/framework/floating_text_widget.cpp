@@ -4,7 +4,7 @@
 
 #include "core/battle_funcion.h"
 #include "engine/platform/clock.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 
 namespace foothill {
 
@@ -57,7 +57,7 @@ FloatingTextWidget::Entry& FloatingTextWidget::Take() {
     }
     if (!entry.label) {
         Node& text = Node::Create("text", Owner());
-        entry.label = text.Add<Label>();
+        entry.label = text.Add<LabelWidget>();
     }
     entry.randomOffx = BattleFuncion::GetRandom(-spread, spread);
     entry.randomOffy = BattleFuncion::GetRandom(-kReusedJitter, kReusedJitter);
@@ -66,7 +66,7 @@ FloatingTextWidget::Entry& FloatingTextWidget::Take() {
     return mList.back();
 }
 
-Color FloatingTextWidget::ColourOf(HeadTextColorType type, const Label& label) const {
+Color FloatingTextWidget::ColourOf(HeadTextColorType type, const LabelWidget& label) const {
     switch (type) {
         case HeadTextColorType::AddHp:
             return AddHP;
@@ -97,16 +97,16 @@ Color FloatingTextWidget::ColourOf(HeadTextColorType type, const Label& label) c
     return label.GetColor();
 }
 
-Ref<Label> FloatingTextWidget::Add(const std::string& obj, float stayDuration, HeadTextColorType eColorType,
-                                   bool Crit) {
+Ref<LabelWidget> FloatingTextWidget::Add(const std::string& obj, float stayDuration, HeadTextColorType eColorType,
+                                         bool Crit) {
     if (!IsEnabled()) return nullptr;
     const float now = Clock::Time();
     Entry& entry = Take();
     entry.time = now;
     entry.stay = stayDuration;
     entry.Crit = Crit;
-    const Ref<Label> made = entry.label;
-    Label& label = *made;
+    const Ref<LabelWidget> made = entry.label;
+    LabelWidget& label = *made;
     label.SetColor(ColourOf(eColorType, label));
     label.SetOutline(Crit ? kCritOutline : kOutline, colors::kBlack);
     label.SetSize(kTextSize);

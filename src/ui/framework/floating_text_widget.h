@@ -10,7 +10,7 @@
 
 namespace foothill {
 
-class Label;
+class LabelWidget;
 
 enum class HeadTextColorType : std::int32_t {
     AddHp,
@@ -36,8 +36,8 @@ public:
     static constexpr float kStackFloor = -100;
 
     // None while the widget is disabled.
-    Ref<Label> Add(const std::string& obj, float stayDuration, HeadTextColorType eColorType, bool Crit);
-    Ref<Label> Add(int obj, float stayDuration, HeadTextColorType eColorType, bool Crit) {
+    Ref<LabelWidget> Add(const std::string& obj, float stayDuration, HeadTextColorType eColorType, bool Crit);
+    Ref<LabelWidget> Add(int obj, float stayDuration, HeadTextColorType eColorType, bool Crit) {
         return Add(std::to_string(obj), stayDuration, eColorType, Crit);
     }
     int Count() const;
@@ -74,7 +74,7 @@ private:
         float stay = 0;
         float offset = 0;
         float offsetX = 0;
-        Ref<Label> label;
+        Ref<LabelWidget> label;
         bool Crit = false;
         float curveOffset = 0;
         int randomOffx = 0;
@@ -83,7 +83,7 @@ private:
 
     void OnUpdate() override;
     Entry& Take();
-    Color ColourOf(HeadTextColorType type, const Label& label) const;
+    Color ColourOf(HeadTextColorType type, const LabelWidget& label) const;
     float EndOfMovement() const;
 
     std::vector<Entry> mList;

@@ -7,7 +7,7 @@
 #include "engine/base/text.h"
 #include "engine/platform/clock.h"
 #include "engine/scene/node_copier.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 
 namespace foothill {
 
@@ -20,8 +20,8 @@ constexpr int kLoadingDots = 6;
 constexpr int kBlinkFrom = 9;
 constexpr char kWaveText[] = "hello world";
 
-Ref<Label> OwnLabel(const Component& component) {
-    return component.Owner().TryGet<Label>();
+Ref<LabelWidget> OwnLabel(const Component& component) {
+    return component.Owner().TryGet<LabelWidget>();
 }
 
 // "mm:ss", with minutes from 10 on written without the leading nought.
@@ -168,7 +168,7 @@ void LabelWaveEffectMono::SetText(const std::string& text) {
     for (const char32_t character : DecodeUtf8(text)) {
         Node& letter = label->Owner().Clone(Owner());
         letter.SetScale(1);
-        Label& shown = letter.Get<Label>();
+        LabelWidget& shown = letter.Get<LabelWidget>();
         shown.SetText(EncodeUtf8(std::u32string(1, character)));
         letter.SetPosition({x, 0});
         x += shown.Width();
@@ -191,9 +191,9 @@ void ShadowLabelEffect::OnStart() {
     if (!parentLabel) return;
     Node& shadow = Node::Create("shadow", Owner());
     shadow.SetPosition({0, offsetY});
-    Label& copy = shadow.Add<Label>();
+    LabelWidget& copy = shadow.Add<LabelWidget>();
     const NodeCopier copier;
-    for (const Setting& setting : registered_type<Label>->schema.Settings()) {
+    for (const Setting& setting : registered_type<LabelWidget>->schema.Settings()) {
         if (setting.copy) setting.copy(*parentLabel, copy, copier);
     }
     copy.SetFontSize(parentLabel->FontSize());

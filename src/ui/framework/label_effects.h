@@ -9,7 +9,7 @@
 
 namespace foothill {
 
-class Label;
+class LabelWidget;
 
 // Counts the label's number towards `AimNum` by `Speed` a frame. A label that holds no whole number reads as 0.
 class UILabelCount : public Component {
@@ -20,7 +20,7 @@ public:
 
     int AimNum = 0;
     int Speed = 1;
-    Ref<Label> label;
+    Ref<LabelWidget> label;
 
 private:
     void OnCreate() override;
@@ -33,7 +33,7 @@ public:
     static constexpr char kText[] = "Loading.......";
 
     int index = 0;
-    Ref<Label> label;
+    Ref<LabelWidget> label;
 
 private:
     void OnCreate() override;
@@ -51,7 +51,7 @@ public:
     // Starts at one second more than asked: a count from 10 first shows 00:11.
     void CountDownStart(int num);
 
-    Ref<Label> label;
+    Ref<LabelWidget> label;
     float startTime = 0;
     bool bstart = false;
     int index = 0;
@@ -87,7 +87,7 @@ public:
     bool bOnlyMinute = false;
     std::string tipStr;
     int maxNum = 0;
-    Ref<Label> label;
+    Ref<LabelWidget> label;
     float updateTime = 5;
     std::function<void()> timeFunc;
 
@@ -106,7 +106,7 @@ public:
 
     void SetText(const std::string& text);
 
-    Ref<Label> label;
+    Ref<LabelWidget> label;
     std::vector<Ref<Node>> childList;
     float freq = 1;
     float phase = 1;
@@ -126,8 +126,8 @@ public:
         schema.Add("offsetY", &ShadowLabelEffect::offsetY).Add("shadowColor", &ShadowLabelEffect::shadowColor);
     }
 
-    Ref<Label> ShadowLabel;
-    Ref<Label> parentLabel;
+    Ref<LabelWidget> ShadowLabel;
+    Ref<LabelWidget> parentLabel;
     float offsetY = -3;
     Color shadowColor{0.5f, 0.5f, 0.5f, 1};
 

@@ -2,16 +2,16 @@
 
 #include <utility>
 
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 
 namespace foothill {
 
 void SetLabelText(Node& node, std::string text) {
-    node.Get<Label>().SetText(std::move(text));
+    node.Get<LabelWidget>().SetText(std::move(text));
 }
 
 const std::string& LabelText(const Node& node) {
-    return node.Get<Label>().Text();
+    return node.Get<LabelWidget>().Text();
 }
 
 }  // namespace foothill

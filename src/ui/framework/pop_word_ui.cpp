@@ -5,7 +5,7 @@
 #include "data/language.h"
 #include "ui/framework/label_text.h"
 #include "ui/framework/panel_manager.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/tween.h"
 
 namespace foothill {
@@ -56,7 +56,7 @@ void PopWordUI::Pop(std::string info, Color color, int offy) {
     const Ref<Node> toast = Show(itemObj, std::move(info), kSprite);
     if (!toast) return;
     Rise(*toast, kNormalRise + static_cast<float>(offy));
-    toast->Get<Label>().SetColor(color);
+    toast->Get<LabelWidget>().SetColor(color);
 }
 
 void PopWordUI::PopLevel(std::string info) {
@@ -88,7 +88,7 @@ Ref<Node> PopWordUI::Show(const Ref<Node>& templ, std::string info, std::string_
     toast.Show();
     Replay<TweenAlpha>(toast);
     depth += 2;
-    Label& label = toast.Get<Label>();
+    LabelWidget& label = toast.Get<LabelWidget>();
     label.SetText(std::move(info));
     label.SetDepth(depth);
     toast.DestroyAfter(kLifetime);

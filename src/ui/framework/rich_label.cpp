@@ -5,7 +5,7 @@
 #include "core/battle_funcion.h"
 #include "engine/base/text.h"
 #include "engine/platform/clock.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/sprite.h"
 
 namespace foothill {
@@ -186,7 +186,7 @@ void ELabel::PlaceWord(const std::string& piece, bool equipment) {
     word.SetScale(1);
     word.SetPosition({static_cast<float>(mOffsetx), static_cast<float>(mOffsety)});
     word.Show();
-    Label& label = word.Get<Label>();
+    LabelWidget& label = word.Get<LabelWidget>();
     label.SetPivot(Pivot::kLeft);
     label.SetSize({static_cast<float>(mFontSize_w * Count(RemoveMarkup(piece))), static_cast<float>(mFontSize_h)});
     if (equipment) {

@@ -9,7 +9,7 @@
 #include "engine/draw/texture.h"
 #include "ui/framework/label_text.h"
 #include "widgets/button.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/sprite.h"
 
 namespace foothill {
@@ -42,7 +42,7 @@ void UITools::SetItemName(Node& obj, const ItemConfig& iconfig) {
 }
 
 void UITools::SetCardName(Node& go, const ItemConfig& iconfig) {
-    Label& label = go.Get<Label>();
+    LabelWidget& label = go.Get<LabelWidget>();
     SetLabelText(go, iconfig.name);
     if (iconfig.type == EItemType::Seed) label.SetColor(kSeedName);
     if (iconfig.type == EItemType::Fish) label.SetColor(kFishName);
@@ -62,7 +62,7 @@ void UITools::SetSkilldesc(Node* go, int id, int level, int type) {
 }
 
 void UITools::SetSkilldesc(Node* go, Row<SkillConfig> sc, int level, int type) {
-    if (!go || !sc || !go->TryGet<Label>()) return;
+    if (!go || !sc || !go->TryGet<LabelWidget>()) return;
     SetLabelText(*go, GetSkillDesc(*sc, level, type));
 }
 

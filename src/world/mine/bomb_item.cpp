@@ -43,7 +43,7 @@ void BombItem::Instance() {
     RootTrans = made;
     modelTrans = made;
     SetZ();
-    timelabel = made.TryGet<Label>("Label");
+    timelabel = made.TryGet<LabelWidget>("Label");
     if (timelabel) timelabel->SetText(CountdownText(currentTime));
     HideChild("eff");
 }

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "world/objects/map_item_base.h"
 
 namespace foothill {
@@ -26,7 +26,7 @@ public:
     // One decimal, halves to the even digit, and no ".0".
     static std::string CountdownText(float seconds);
 
-    Ref<Label> timelabel;
+    Ref<LabelWidget> timelabel;
     float currentTime = 3;
 
 private:

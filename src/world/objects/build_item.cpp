@@ -144,7 +144,7 @@ void BuildItem::ShowTypeLook() {
             break;
         case EBuildType_funHouse:
             func_house_gold = RootTrans->Find("tag/gold");
-            func_house_gold_label = RootTrans->TryGet<Label>("tag/gold/Label");
+            func_house_gold_label = RootTrans->TryGet<LabelWidget>("tag/gold/Label");
             if (func_house_gold) func_house_gold->SetAlpha(0);
             break;
         case EBuildType_sashuiqi:

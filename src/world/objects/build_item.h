@@ -8,7 +8,7 @@
 #include "data/build_type.h"
 #include "data/tables/row.h"
 #include "data/tables/town_records.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/progress_bar.h"
 #include "widgets/sprite.h"
 #include "world/objects/map_item_base.h"
@@ -88,7 +88,7 @@ public:
     Ref<Node> TagTrans;
     // A function house's gold pop-up and its text.
     Ref<Node> func_house_gold;
-    Ref<Label> func_house_gold_label;
+    Ref<LabelWidget> func_house_gold_label;
     int LudengType = 1;
     float statetime = 0;
     int menstate = 0;

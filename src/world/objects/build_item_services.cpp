@@ -10,7 +10,7 @@
 #include "engine/platform/clock.h"
 #include "units/hero.h"
 #include "widgets/frame_animation_widget.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/progress_bar.h"
 #include "widgets/sprite.h"
 #include "widgets/tween.h"

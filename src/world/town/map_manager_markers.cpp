@@ -1,7 +1,7 @@
 // The price markers of the land blocks that are not owned: the only picture of land outside the town.
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "world/town/map_manager.h"
 
 namespace foothill {
@@ -23,7 +23,7 @@ void MapManager::ShowMarkerPrice(Node& marker, int blockRow, int blockColumn, in
     const bool buyable = InBuyableRing(blockRow, blockColumn) && bCanBuy(map_opendata, blockRow, blockColumn);
     gold->SetActive(buyable);
     if (!buyable) return;
-    if (const auto label = gold->TryGet<Label>()) label->SetText(std::to_string(price));
+    if (const auto label = gold->TryGet<LabelWidget>()) label->SetText(std::to_string(price));
 }
 
 // A return to the town builds the markers again, so the earlier set is removed first; the template stays.

@@ -19,7 +19,7 @@
 #include "support/play_test.h"
 #include "ui/framework/panel_manager.h"
 #include "ui/framework/pop_word_ui.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 
 namespace foothill {
 namespace {
@@ -49,7 +49,7 @@ protected:
         const Ref<Node> panel = PopWordUI::Instance().gameObject;
         if (!panel) return texts;
         for (const Ref<Node>& child : panel->LivingChildren()) {
-            if (child->IsActive() && child->Name() != "herotip") texts.push_back(child->Get<Label>().Text());
+            if (child->IsActive() && child->Name() != "herotip") texts.push_back(child->Get<LabelWidget>().Text());
         }
         return texts;
     }

@@ -8,7 +8,7 @@
 #include "data/player/item_data.h"
 #include "screens/more/more_screen_test.h"
 #include "ui/framework/panel_manager.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/sprite.h"
 
 namespace foothill {
@@ -24,7 +24,7 @@ class EquipInfoUITest : public MoreScreenTest {
 protected:
     void SetUp() override { Script("stage EquipInfoUI\n"); }
     static EquipData& Roll() { return *GameData::Instance().GetEquipData(EquipInfoUI::Instance().UID); }
-    std::string Text(const std::string& path) { return At("EquipInfoUI", path)->Get<Label>().Text(); }
+    std::string Text(const std::string& path) { return At("EquipInfoUI", path)->Get<LabelWidget>().Text(); }
     bool Shown(const std::string& path) { return At("EquipInfoUI", path)->IsActive(); }
     std::string Lock(int row) {
         return At("EquipInfoUI", "re/Grid/" + std::to_string(row) + "/lock")->Get<Sprite>().SpriteName();

@@ -18,7 +18,7 @@
 #include "screens/hero/hero_list_ui.h"
 #include "screens/hero/hero_msg_ui.h"
 #include "screens/more/more_screen_test.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/progress_bar.h"
 #include "widgets/sprite.h"
 
@@ -109,8 +109,8 @@ TEST_F(HeroScreensTest, TheCardSizesTheBarsToTheHerosOwnMaxima) {
     EXPECT_EQ(hp->Get<Sprite>("Background").Width(), 240);
     EXPECT_FLOAT_EQ(hp->Get<ProgressBar>().Value(), 0.5f);
     EXPECT_EQ(Print("HeroInfoUI/info/info/zt"), "状态：正常\n");
-    EXPECT_EQ(At("HeroInfoUI", "info/info/zt")->Get<Label>().GetColor(),
-              At("HeroInfoUI", "info/info/tx")->Get<Label>().GetColor())
+    EXPECT_EQ(At("HeroInfoUI", "info/info/zt")->Get<LabelWidget>().GetColor(),
+              At("HeroInfoUI", "info/info/tx")->Get<LabelWidget>().GetColor())
         << "a healthy hero keeps the label's colour";
     int gear = 0;
     for (const Ref<Node>& icon : At("HeroInfoUI", "info/equip/Grid")->LivingChildren()) gear += icon->IsActive();
@@ -123,7 +123,7 @@ TEST_F(HeroScreensTest, TheCardSizesTheBarsToTheHerosOwnMaxima) {
 TEST_F(HeroScreensTest, AWoundShowsInRed) {
     Script("stage HeroInfoUI\n");
     EXPECT_EQ(Print("HeroInfoUI/info/info/zt"), "状态：轻伤\n");
-    EXPECT_EQ(At("HeroInfoUI", "info/info/zt")->Get<Label>().GetColor(), colors::kRed);
+    EXPECT_EQ(At("HeroInfoUI", "info/info/zt")->Get<LabelWidget>().GetColor(), colors::kRed);
 }
 
 TEST_F(HeroScreensTest, TheGiftMovesGoldOnceAndNeverMoreThanThePlayerHas) {

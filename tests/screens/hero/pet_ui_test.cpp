@@ -5,7 +5,7 @@
 #include "data/player/pet_data.h"
 #include "screens/battle/team_ui.h"
 #include "screens/more/more_screen_test.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 
 namespace foothill {
 namespace {
@@ -19,7 +19,7 @@ TEST_F(PetUITest, TheReleaseListsWhatThePetLeavesAndConfirmingReleasesNothing) {
     for (const RewardData& reward : rewards) {
         const Ref<Node> row = At("UnPetUI", "info/Grid/" + std::to_string(reward.id));
         ASSERT_TRUE(row) << reward.id;
-        EXPECT_EQ(row->Get<Label>("num").Text(), "x" + std::to_string(reward.num));
+        EXPECT_EQ(row->Get<LabelWidget>("num").Text(), "x" + std::to_string(reward.num));
     }
     Tap("UnPetUI/info/ok");
     EXPECT_TRUE(IsOpen("UnPetUI"));

@@ -10,7 +10,7 @@
 #include "data/player/fishing_data.h"
 #include "data/tables/item_records.h"
 #include "screens/more/more_screen_test.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/sprite.h"
 
 namespace foothill {

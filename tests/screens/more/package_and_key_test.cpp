@@ -6,7 +6,7 @@
 #include "screens/more/more_screen_test.h"
 #include "screens/more/package_ui.h"
 #include "ui/framework/panel_manager.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 
 namespace foothill {
 namespace {
@@ -21,7 +21,7 @@ protected:
         return node && node->IsActive();
     }
     static Color PriceColour(const std::string& button) {
-        return At("BuyKeyUI", "info/" + button + "/Label2")->Get<Label>().GetColor();
+        return At("BuyKeyUI", "info/" + button + "/Label2")->Get<LabelWidget>().GetColor();
     }
     // The pop-up built again for `key`, with exactly `bones` bones.
     void Rebuild(int key, int bones) {

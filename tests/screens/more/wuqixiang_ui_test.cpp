@@ -9,7 +9,7 @@
 #include "data/player/game_data.h"
 #include "data/player/item_data.h"
 #include "screens/more/more_screen_test.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 
 namespace foothill {
 namespace {
@@ -28,7 +28,7 @@ TEST_F(WuqixiangUITest, TheChestGivesTopQualityGearAtOnceAndOpensOnIt) {
     EXPECT_LE(roll.SkillID, 223);
     EXPECT_TRUE(std::ranges::any_of(roll.RanValue, [](int v) { return v >= 70 && v <= 80; }));
     for (int i = 0; i < 3; ++i) {
-        const auto& label = At("WuqixiangUI", "info/ranatt/Grid/" + std::to_string(i))->Get<Label>();
+        const auto& label = At("WuqixiangUI", "info/ranatt/Grid/" + std::to_string(i))->Get<LabelWidget>();
         EXPECT_EQ(label.GetColor(), chest.Tint(roll.RanValue[static_cast<size_t>(i)]));
         EXPECT_NE(label.Text().find(WuqixiangUI::Tenths(roll.RanValue[static_cast<size_t>(i)])), std::string::npos);
     }

@@ -10,7 +10,7 @@
 #include "screens/system/login_ui.h"
 #include "screens/system/logo_ui.h"
 #include "ui/framework/panel_manager.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/sprite.h"
 
 namespace foothill {
@@ -18,7 +18,9 @@ namespace {
 
 class TitleTest : public MoreScreenTest {
 protected:
-    std::string Text(const std::string& panel, const std::string& path) { return At(panel, path)->Get<Label>().Text(); }
+    std::string Text(const std::string& panel, const std::string& path) {
+        return At(panel, path)->Get<LabelWidget>().Text();
+    }
     bool Shown(const std::string& panel, const std::string& path) { return At(panel, path)->IsActive(); }
     static bool SlotExists(int n) { return std::filesystem::exists(TeamData::Instance().SlotPath(n)); }
     static void WriteSlot(int n, int map) {

@@ -67,7 +67,7 @@ protected:
         const Ref<Node> toasts = Tip("PopWordUI");
         if (!toasts) return "";
         std::string last;
-        for (const Ref<Label>& label : toasts->GetAllBelow<Label>()) {
+        for (const Ref<LabelWidget>& label : toasts->GetAllBelow<LabelWidget>()) {
             if (label->Owner().IsActiveInTree() && !label->Text().empty()) last = label->Text();
         }
         return last;
@@ -135,7 +135,7 @@ TEST_F(BuildUITest, TooLittleGoldIsRefusedAtTheCardAndAtTheBar) {
 
     EditUI::Open(kPumpkinPlot);
     Frame(3);
-    EXPECT_EQ(Panel("EditUI")->Get<Label>("R/ok/goldnum").GetColor(), colors::kRed);
+    EXPECT_EQ(Panel("EditUI")->Get<LabelWidget>("R/ok/goldnum").GetColor(), colors::kRed);
     Tap("EditUI/R/ok");
     EXPECT_NE(shop.calls.empty() ? "" : shop.calls.back(), "EditOK");
 }

@@ -68,13 +68,13 @@ TEST_F(MainUITest, TheQuestBarFollowsTheChain) {
     EXPECT_EQ(Text("MainUI", "TL/task/name"), "建造利刃坊");
     EXPECT_EQ(Text("MainUI", "TL/task/gold"), "400");
     EXPECT_FALSE(HudShown("TL/task/ok"));
-    EXPECT_EQ(Panel("MainUI")->Get<Label>("TL/task/name").GetColor(), colors::kWhite);
+    EXPECT_EQ(Panel("MainUI")->Get<LabelWidget>("TL/task/name").GetColor(), colors::kWhite);
     EXPECT_TRUE(HudShown("BR/Grid/shop/guild"));
 
     tasks.State = true;
     hud.UpdateTaskUI();
     EXPECT_TRUE(HudShown("TL/task/ok"));
-    EXPECT_EQ(Panel("MainUI")->Get<Label>("TL/task/name").GetColor(), colors::kGreen);
+    EXPECT_EQ(Panel("MainUI")->Get<LabelWidget>("TL/task/name").GetColor(), colors::kGreen);
     EXPECT_FALSE(HudShown("BR/Grid/shop/guild"));
 
     tasks.ID = 106;

@@ -7,7 +7,7 @@
 #include "screens/town/main_ui.h"
 #include "support/play_test.h"
 #include "units/unit_base.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "world/objects/build_item.h"
 #include "world/town/farm_logic.h"
 
@@ -44,7 +44,7 @@ protected:
                std::to_string(static_cast<int>(kCanvasCentreY - (centre.y - eye.y)));
     }
     static bool Toasted(const std::string& text) {
-        for (const auto& label : Scene::Get("UIRoot_uipkg").GetAllBelow<Label>()) {
+        for (const auto& label : Scene::Get("UIRoot_uipkg").GetAllBelow<LabelWidget>()) {
             if (label->Owner().IsActiveInTree() && label->Text() == text) return true;
         }
         return false;

@@ -10,7 +10,7 @@
 #include "screens/town/get_ad_buff_ui.h"
 #include "screens/town/get_item_pop_ui.h"
 #include "screens/town/pickup_reward_ui.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/sprite.h"
 
 namespace foothill {
@@ -40,8 +40,8 @@ TEST_F(RewardPopUpsTest, TheRewardListShowsDiamondsAndItemsAndLeavesOutAMissingI
     const Sprite& diamonds = shown[0]->Get<Sprite>("sp");
     EXPECT_EQ(diamonds.SpriteName(), "zuanshi");
     EXPECT_EQ(diamonds.Size(), Vec2(50, 42));
-    EXPECT_EQ(shown[0]->Get<Label>("name").Text(), "钻石");
-    EXPECT_EQ(shown[1]->Get<Label>("num").Text(), "x12");
+    EXPECT_EQ(shown[0]->Get<LabelWidget>("name").Text(), "钻石");
+    EXPECT_EQ(shown[1]->Get<LabelWidget>("num").Text(), "x12");
 
     Script("tap 375 60\nframes 12\n");
     EXPECT_FALSE(IsOpen("GetItemPopUI"));

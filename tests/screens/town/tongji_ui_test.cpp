@@ -25,11 +25,11 @@ TEST_F(TongjiUITest, NineteenCountersAreListedInOrderAndATapBesideThemCloses) {
     ASSERT_TRUE(Panel("TongjiUI"));
     Node& grid = Panel("TongjiUI")->Child("info/SV/Grid");
     ASSERT_EQ(grid.ChildCount(), 19);
-    EXPECT_EQ(grid.ChildAt(14).Get<Label>("tip").Text(), "项链制作数量：");
-    EXPECT_EQ(grid.ChildAt(14).Get<Label>("num").Text(), "1");
-    EXPECT_EQ(grid.ChildAt(16).Get<Label>("tip").Text(), "旅馆服务人数：");
-    EXPECT_EQ(grid.ChildAt(16).Get<Label>("num").Text(), Function::GetNumShowStr(12345));
-    EXPECT_EQ(grid.ChildAt(15).Get<Label>("num").Text(), "0");
+    EXPECT_EQ(grid.ChildAt(14).Get<LabelWidget>("tip").Text(), "项链制作数量：");
+    EXPECT_EQ(grid.ChildAt(14).Get<LabelWidget>("num").Text(), "1");
+    EXPECT_EQ(grid.ChildAt(16).Get<LabelWidget>("tip").Text(), "旅馆服务人数：");
+    EXPECT_EQ(grid.ChildAt(16).Get<LabelWidget>("num").Text(), Function::GetNumShowStr(12345));
+    EXPECT_EQ(grid.ChildAt(15).Get<LabelWidget>("num").Text(), "0");
     Tap(Panel("TongjiUI")->Child("bg"), Vec2(-300, -620));
     Seconds(0.5f);
     EXPECT_FALSE(Panel("TongjiUI"));

@@ -93,7 +93,7 @@ TEST_F(TopMenuUITest, TheHeroCounterIsWrittenOnlyWhenTheNumberChanges) {
     Node& counter = Panel("TopMenuUI")->Child("TL/list/Label");
     bar.SetHeroNum(4);
     EXPECT_EQ(Text("TopMenuUI", "TL/list/Label"), "勇者：4");
-    counter.Get<Label>().SetText("changed");
+    counter.Get<LabelWidget>().SetText("changed");
     bar.SetHeroNum(4);
     EXPECT_EQ(Text("TopMenuUI", "TL/list/Label"), "changed");
     bar.SetHeroNum(5);

@@ -19,7 +19,7 @@
 #include "ui/framework/framework_test.h"
 #include "ui/framework/message_box_ui.h"
 #include "ui/framework/ui_logic_manager.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/sprite.h"
 
 namespace foothill {
@@ -105,7 +105,7 @@ protected:
     }
 
     std::string Text(std::string_view panel, std::string_view path) const {
-        return Panel(panel)->Get<Label>(path).Text();
+        return Panel(panel)->Get<LabelWidget>(path).Text();
     }
     bool Shown(std::string_view panel, std::string_view path) const { return Panel(panel)->Child(path).IsActive(); }
     std::string SpriteOf(std::string_view panel, std::string_view path) const {

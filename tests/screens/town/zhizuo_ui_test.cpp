@@ -6,7 +6,7 @@
 #include "data/player/game_data.h"
 #include "screens/more/more_screen_test.h"
 #include "ui/framework/panel_manager.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "world/objects/build_item.h"
 #include "world/town/farm_logic.h"
 
@@ -39,8 +39,10 @@ protected:
         ZhizuoUI::Instance().Open(uid, family);
         Script("frames 20\n");
     }
-    std::string Amount() { return At("ZhizuoUI", "info/right/Input/Label")->Get<Label>().Text(); }
-    Label& Need(int slot) { return At("ZhizuoUI", "info/right/Grid/" + std::to_string(slot) + "/Label")->Get<Label>(); }
+    std::string Amount() { return At("ZhizuoUI", "info/right/Input/Label")->Get<LabelWidget>().Text(); }
+    LabelWidget& Need(int slot) {
+        return At("ZhizuoUI", "info/right/Grid/" + std::to_string(slot) + "/Label")->Get<LabelWidget>();
+    }
     void Press(const std::string& button, int times = 1) {
         for (int i = 0; i < times; ++i) Script("click ZhizuoUI/info/right/" + button + "\nframes 4\n");
         Script("frames 2\n");

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework_test.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 
 namespace foothill {
 namespace {
@@ -37,7 +37,7 @@ TEST_F(FloatingTextTest, TextsAreColouredByKindAndCriticalHitsOverrideIt) {
         {HeadTextColorType::DecHp, true, colors::kYellow, 26},
     };
     for (const auto& [type, crit, colour, size] : cases) {
-        const Ref<Label> label = head.Add("12", 1, type, crit);
+        const Ref<LabelWidget> label = head.Add("12", 1, type, crit);
         ASSERT_TRUE(label);
         EXPECT_EQ(label->GetColor(), colour) << static_cast<int>(type);
         EXPECT_EQ(label->FontSize(), size);
@@ -49,7 +49,7 @@ TEST_F(FloatingTextTest, TextsAreColouredByKindAndCriticalHitsOverrideIt) {
 }
 
 TEST_F(FloatingTextTest, ATextRisesAfterItsStayFadesAndIsReused) {
-    const Ref<Label> first = head.Add("99", 0.5f, HeadTextColorType::AddHp, false);
+    const Ref<LabelWidget> first = head.Add("99", 0.5f, HeadTextColorType::AddHp, false);
     Node& text = first->Owner();
     Frames();
     const float start = text.Position().y;

@@ -4,7 +4,7 @@
 
 #include "data/player/game_data.h"
 #include "framework_test.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 
 namespace foothill {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 class LabelEffectsTest : public FrameworkTest {
 protected:
     // The texts the label shows over `frames` frames, each once.
-    std::vector<std::string> Texts(const Label& label, int frames) {
+    std::vector<std::string> Texts(const LabelWidget& label, int frames) {
         std::vector<std::string> texts;
         for (int i = 0; i < frames; ++i) {
             Frame();
@@ -24,25 +24,25 @@ protected:
 
 TEST_F(LabelEffectsTest, ACounterRunsToItsAimWithoutPassingIt) {
     Node& node = Build(R"(<node><Label text="7"/><UILabelCount AimNum="10" Speed="2"/></node>)");
-    EXPECT_EQ(Texts(node.Get<Label>(), 4), (std::vector<std::string>{"9", "10"}));
+    EXPECT_EQ(Texts(node.Get<LabelWidget>(), 4), (std::vector<std::string>{"9", "10"}));
 }
 
 TEST_F(LabelEffectsTest, ACounterReadsAnythingButAWholeNumberAsNought) {
     Node& node = Build(R"(<node><Label text="很多"/><UILabelCount AimNum="-3" Speed="2"/></node>)");
-    EXPECT_EQ(Texts(node.Get<Label>(), 3), (std::vector<std::string>{"-2", "-3"}));
+    EXPECT_EQ(Texts(node.Get<LabelWidget>(), 3), (std::vector<std::string>{"-2", "-3"}));
     EXPECT_EQ(Log::ExceptionCount(), 0);
 }
 
 TEST_F(LabelEffectsTest, TheLoadingTextGrowsItsDotsAndRestsOnSix) {
     Node& node = Build(R"(<node><Label/><UILabelLoadingEffect/></node>)");
-    std::vector<std::string> texts = Texts(node.Get<Label>(), 100);
+    std::vector<std::string> texts = Texts(node.Get<LabelWidget>(), 100);
     EXPECT_EQ(texts, (std::vector<std::string>{"Loading", "Loading.", "Loading..", "Loading...", "Loading....",
                                                "Loading.....", "Loading......", "Loading"}));
 }
 
 TEST_F(LabelEffectsTest, ACountDownStartsASecondHighBlinksAtTheEndAndStopsAtNought) {
     Node& node = Build(R"(<node><Label/><UILabelTimeCount/></node>)");
-    Label& label = node.Get<Label>();
+    LabelWidget& label = node.Get<LabelWidget>();
     UILabelTimeCount& clock = node.Get<UILabelTimeCount>();
     EXPECT_EQ(label.Text(), "00:00");
     clock.CountDownStart(10);
@@ -70,13 +70,13 @@ TEST_F(LabelEffectsTest, MinutesFromTenOnLoseTheirNought) {
         clock.updateTime = 5;
         clock.CountStart();
         Frame();
-        EXPECT_EQ(node.Get<Label>().Text(), text);
+        EXPECT_EQ(node.Get<LabelWidget>().Text(), text);
     }
 }
 
 TEST_F(LabelEffectsTest, TheHoursClockCountsDownGameTimeAndCallsOnceAtNought) {
     Node& node = Build(R"(<node><Label text="x"/><UILabelTimeUpDownCount/></node>)");
-    Label& label = node.Get<Label>();
+    LabelWidget& label = node.Get<LabelWidget>();
     UILabelTimeUpDownCount& clock = node.Get<UILabelTimeUpDownCount>();
     EXPECT_EQ(label.Text(), "");
     int calls = 0;
@@ -111,8 +111,8 @@ TEST_F(LabelEffectsTest, LettersRideAWaveAtTheirOwnPlaces) {
     Frame();
     ASSERT_EQ(wave.childList.size(), 2u);
     const Node& second = *wave.childList[1];
-    EXPECT_EQ(second.Get<Label>().Text(), "脚");
-    EXPECT_FLOAT_EQ(second.Position().x, wave.childList[0]->Get<Label>().Width());
+    EXPECT_EQ(second.Get<LabelWidget>().Text(), "脚");
+    EXPECT_FLOAT_EQ(second.Position().x, wave.childList[0]->Get<LabelWidget>().Width());
     EXPECT_NEAR(second.Position().y, 10 * std::sin(second.Position().x * 0.1f + wave.phase), 1e-3f);
 }
 
@@ -120,15 +120,15 @@ TEST_F(LabelEffectsTest, AShadowFollowsItsLabelButNotToEmptyText) {
     Node& node =
         Build(R"(<node layer="UI"><Label text="金币" font="40" depth="5" color="ffd95e"/><ShadowLabelEffect/></node>)");
     Frame();
-    const Label& shadow = node.Get<Label>("shadow");
+    const LabelWidget& shadow = node.Get<LabelWidget>("shadow");
     EXPECT_EQ(shadow.Text(), "金币");
     EXPECT_EQ(shadow.FontSize(), 40);
     EXPECT_EQ(shadow.Depth(), 4);
     EXPECT_EQ(shadow.GetColor(), (Color{0.5f, 0.5f, 0.5f, 1}));
     EXPECT_EQ(node.Child("shadow").Position(), Vec2(0, -3));
-    node.Get<Label>().SetText("钻石");
+    node.Get<LabelWidget>().SetText("钻石");
     EXPECT_EQ(shadow.Text(), "钻石");
-    node.Get<Label>().SetText("");
+    node.Get<LabelWidget>().SetText("");
     EXPECT_EQ(shadow.Text(), "钻石");
 }
 

@@ -6,7 +6,7 @@
 #include "framework_test.h"
 #include "widgets/button.h"
 #include "widgets/event_listener.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/panel.h"
 
 namespace foothill {
@@ -20,7 +20,7 @@ protected:
     }
 
     Ref<Node> Box() const { return Panel("MessageBoxUI"); }
-    std::string Text(std::string_view path) const { return Box()->Get<Label>(path).Text(); }
+    std::string Text(std::string_view path) const { return Box()->Get<LabelWidget>(path).Text(); }
     bool Shown(std::string_view path) const { return Box()->Child(path).IsActive(); }
 
     MessageBoxUI& box = MessageBoxUI::Instance();

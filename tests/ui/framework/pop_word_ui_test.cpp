@@ -4,7 +4,7 @@
 
 #include "framework_registry.h"
 #include "framework_test.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/sprite.h"
 
 namespace foothill {
@@ -53,12 +53,13 @@ TEST_F(PopWordUITest, ToastsRiseOnTheirOwnTracksAboveEachOtherAndGoAfterFourSeco
     EXPECT_EQ(normal.Get<TweenPosition>().to, Vec2(0, 540));
     EXPECT_EQ(level.Get<TweenPosition>().from, Vec2(0, 300));
     EXPECT_EQ(level.Get<TweenPosition>().to, Vec2(0, 600));
-    EXPECT_EQ(normal.Get<Label>().Text(), "+120 金币");
-    EXPECT_EQ(normal.Get<Label>().GetColor(), colors::kYellow);
-    EXPECT_EQ(level.Get<Label>().GetColor(), pop.itemObj2->Get<Label>().GetColor()) << "keeps the template's colour";
-    EXPECT_EQ(normal.Get<Label>().Depth(), 12);
+    EXPECT_EQ(normal.Get<LabelWidget>().Text(), "+120 金币");
+    EXPECT_EQ(normal.Get<LabelWidget>().GetColor(), colors::kYellow);
+    EXPECT_EQ(level.Get<LabelWidget>().GetColor(), pop.itemObj2->Get<LabelWidget>().GetColor())
+        << "keeps the template's colour";
+    EXPECT_EQ(normal.Get<LabelWidget>().Depth(), 12);
     EXPECT_EQ(normal.Get<Sprite>("Sprite").Depth(), 11);
-    EXPECT_EQ(level.Get<Label>().Depth(), 14);
+    EXPECT_EQ(level.Get<LabelWidget>().Depth(), 14);
     EXPECT_EQ(level.Get<Sprite>("Sprite").Depth(), 13);
     Seconds(1.5f);
     EXPECT_GT(normal.Position().y, 500);
@@ -83,7 +84,7 @@ TEST_F(PopWordUITest, ATownTipStaysInPlaceAndAHeroTipReusesItsLine) {
     pop.HeroTip("勇者又出发了");
     const Node& line = Tip("PopWordUI")->Child("herotip");
     EXPECT_TRUE(line.IsActive());
-    EXPECT_EQ(line.Get<Label>().Text(), "勇者又出发了");
+    EXPECT_EQ(line.Get<LabelWidget>().Text(), "勇者又出发了");
     EXPECT_EQ(Tip("PopWordUI")->ChildCount(), children);
 }
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework_test.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/sprite.h"
 
 namespace foothill {
@@ -24,7 +24,7 @@ protected:
     std::vector<std::string> Pieces() const {
         std::vector<std::string> pieces;
         for (const Ref<Node>& piece : chat.Children()) {
-            const Ref<Label> text = piece->TryGet<Label>();
+            const Ref<LabelWidget> text = piece->TryGet<LabelWidget>();
             const std::string shown = text ? text->Text() : piece->Get<Sprite>().SpriteName();
             pieces.push_back(
                 fmt::format("{}:{}@{},{}", piece->Name(), shown, piece->Position().x, piece->Position().y));
@@ -68,10 +68,10 @@ TEST_F(RichLabelTest, AnEquipmentNameLeadsUnderlinedInItsQualityColour) {
     label.equipmentStr("铁剑");
     label.equipmentQuality(2);
     label.estring("谁要铁剑");
-    const Label& name = chat.ChildAt(0).Get<Label>();
+    const LabelWidget& name = chat.ChildAt(0).Get<LabelWidget>();
     EXPECT_EQ(name.Text(), "[u]铁剑[/u]");
     EXPECT_EQ(name.GetColor(), Color::Bytes(91, 166, 250));
-    EXPECT_EQ(chat.ChildAt(1).Get<Label>().Text(), "谁要");
+    EXPECT_EQ(chat.ChildAt(1).Get<LabelWidget>().Text(), "谁要");
 }
 
 TEST_F(RichLabelTest, AScrollingMessageCrossesAndGoesOnceItHasLeft) {

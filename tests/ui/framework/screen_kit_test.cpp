@@ -5,7 +5,7 @@
 #include "ui/framework/grid_fill.h"
 #include "ui/framework/item_icon.h"
 #include "ui/framework/ui_currency_collect.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/sprite.h"
 
 namespace foothill {
@@ -21,18 +21,19 @@ TEST_F(ScreenKitTest, AGridIsFilledWithNamedCopiesAndLaidOutAgain) {
 </node>)");
     const Node& item = grid.Child("item");
     const std::vector<std::string> names = {"南瓜", "小麦", "鸡蛋"};
-    FillGrid(grid, item, names, [](Node& cell, const std::string& name) { cell.Get<Label>("Label").SetText(name); });
+    FillGrid(grid, item, names,
+             [](Node& cell, const std::string& name) { cell.Get<LabelWidget>("Label").SetText(name); });
     EXPECT_TRUE(grid.Child("old").IsDoomed());
     EXPECT_FALSE(item.IsActive());
-    EXPECT_EQ(grid.Get<Label>("2/Label").Text(), "鸡蛋");
+    EXPECT_EQ(grid.Get<LabelWidget>("2/Label").Text(), "鸡蛋");
     EXPECT_TRUE(grid.Child("0").IsActive());
     EXPECT_EQ(grid.Child("0").Position(), Vec2(0, 0));
     EXPECT_EQ(grid.Child("1").Position(), Vec2(100, 0));
     EXPECT_EQ(grid.Child("2").Position(), Vec2(0, -50));
 
     FillGrid(grid, item, std::vector<std::string>{"木材"},
-             [](Node& cell, const std::string& name) { cell.Get<Label>("Label").SetText(name); });
-    EXPECT_EQ(grid.Get<Label>("0/Label").Text(), "木材") << "the new cell wins over its doomed namesake";
+             [](Node& cell, const std::string& name) { cell.Get<LabelWidget>("Label").SetText(name); });
+    EXPECT_EQ(grid.Get<LabelWidget>("0/Label").Text(), "木材") << "the new cell wins over its doomed namesake";
     EXPECT_EQ(grid.Child("0").Position(), Vec2(0, 0));
     Frame();
     EXPECT_EQ(grid.ChildCount(), 2);
@@ -44,7 +45,7 @@ TEST_F(ScreenKitTest, ASlotShowsTheItemsIconAndCount) {
         Build(R"(<node name="slot"><node name="icon"><Sprite/></node><node name="Label"><Label/></node></node>)");
     ShowItemSlot(slot, 50, "12");
     EXPECT_EQ(slot.Get<Sprite>("icon").SpriteName(), "item_50");
-    EXPECT_EQ(slot.Get<Label>("Label").Text(), "12");
+    EXPECT_EQ(slot.Get<LabelWidget>("Label").Text(), "12");
     ShowItemIcon(slot.Get<Sprite>("icon"), 999999);
     EXPECT_EQ(slot.Get<Sprite>("icon").SpriteName(), "xx");
 }

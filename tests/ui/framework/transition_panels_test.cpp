@@ -8,7 +8,7 @@
 #include "ui/framework/ui_currency_collect.h"
 #include "widgets/button.h"
 #include "widgets/event_listener.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/panel.h"
 #include "widgets/progress_bar.h"
 
@@ -93,9 +93,9 @@ TEST_F(TransitionPanelsTest, TheInfoCardShowsItsTextAndClosesFromItsGround) {
         ASSERT_TRUE(panel);
         EXPECT_EQ(panel->Child("info/des1").IsActive(), first) << index;
         EXPECT_EQ(panel->Child("info/des2").IsActive(), second) << index;
-        const std::string shown = first ? panel->Get<Label>("info/des1").Text() : "";
+        const std::string shown = first ? panel->Get<LabelWidget>("info/des1").Text() : "";
         EXPECT_EQ(shown, first ? Language::GetLanguage(10120) : "");
-        const std::string other = second ? panel->Get<Label>("info/des2").Text() : "";
+        const std::string other = second ? panel->Get<LabelWidget>("info/des2").Text() : "";
         EXPECT_EQ(other, second ? Language::GetLanguage(10121) : "");
         Tap(panel->Child("bg"), Vec2(0, -500));
         EXPECT_FALSE(panel->Child("bg").IsActive());

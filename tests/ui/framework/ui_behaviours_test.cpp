@@ -7,7 +7,7 @@
 #include "ui/framework/ui_currency_collect.h"
 #include "ui/framework/ui_motion_effects.h"
 #include "ui/framework/ui_visibility_effects.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/progress_bar.h"
 #include "widgets/ui_root.h"
 
@@ -174,7 +174,7 @@ TEST_F(UIBehavioursTest, TheNumberSliderMultipliesByItsSteps) {
   <node name="numx"><Label/></node>
 </node>)");
     bar.Get<Slider>().SetValue(0.75f);
-    EXPECT_EQ(bar.Get<Label>("numx").Text(), "3") << "a value times the number of steps, cut";
+    EXPECT_EQ(bar.Get<LabelWidget>("numx").Text(), "3") << "a value times the number of steps, cut";
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "data/tables/battle_records.h"
 #include "data/tables/item_records.h"
 #include "framework_test.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "widgets/sprite.h"
 
 namespace foothill {
@@ -60,8 +60,8 @@ TEST_F(UIToolsSceneTest, CardsTakeTheirBackAndNameColourFromTheItemType) {
         UITools::SetCardBg(card, item);
         UITools::SetCardName(card.Child("name"), item);
         EXPECT_EQ(card.Get<Sprite>().SpriteName(), back) << type;
-        EXPECT_EQ(card.Get<Label>("name").GetColor(), colour) << type << " keeps the colour it had";
-        EXPECT_EQ(card.Get<Label>("name").Text(), "南瓜");
+        EXPECT_EQ(card.Get<LabelWidget>("name").GetColor(), colour) << type << " keeps the colour it had";
+        EXPECT_EQ(card.Get<LabelWidget>("name").Text(), "南瓜");
     }
 }
 
@@ -73,9 +73,9 @@ TEST_F(UIToolsSceneTest, ASkillDescriptionNeedsANodeWithALabelAndASkill) {
     UITools::SetSkilldesc(&bare, Row<SkillConfig>(skill), 1, 0);
     UITools::SetSkilldesc(&label, Row<SkillConfig>(), 1, 0);
     UITools::SetSkilldesc(nullptr, Row<SkillConfig>(skill), 1, 0);
-    EXPECT_EQ(label.Get<Label>().Text(), "old");
+    EXPECT_EQ(label.Get<LabelWidget>().Text(), "old");
     UITools::SetSkilldesc(&label, Row<SkillConfig>(skill), 1, 0);
-    EXPECT_EQ(label.Get<Label>().Text(), "火球");
+    EXPECT_EQ(label.Get<LabelWidget>().Text(), "火球");
 }
 
 TEST_F(UIToolsSceneTest, AnUnknownPictureIsLogged) {

@@ -2,7 +2,7 @@
 
 #include "core/global_variable.h"
 #include "data/player/game_data.h"
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 #include "world/mine/bomb_item.h"
 #include "world/mine/jingling_mine.h"
 #include "world/mine/mine_test.h"

@@ -1,4 +1,4 @@
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 
 #include <cmath>
 
@@ -21,25 +21,25 @@ Measure& CurrentMeasure() {
 
 }  // namespace
 
-void Label::Describe(Schema& schema) {
+void LabelWidget::Describe(Schema& schema) {
     Widget::Describe(schema);
-    schema.Add("text", &Label::text_)
-        .Add("font", &Label::font_size_)
-        .Add("bold", &Label::bold_)
-        .Choice("align", &Label::align_, {"left", "centre", "right"})
-        .Choice("overflow", &Label::overflow_, {"free", "shrink", "wrap", "grow"})
-        .Add("outline", &Label::outline_)
-        .Add("outlineColor", &Label::outline_color_)
-        .Add("spacing", &Label::spacing_)
-        .Add("maxLines", &Label::max_lines_);
+    schema.Add("text", &LabelWidget::text_)
+        .Add("font", &LabelWidget::font_size_)
+        .Add("bold", &LabelWidget::bold_)
+        .Choice("align", &LabelWidget::align_, {"left", "centre", "right"})
+        .Choice("overflow", &LabelWidget::overflow_, {"free", "shrink", "wrap", "grow"})
+        .Add("outline", &LabelWidget::outline_)
+        .Add("outlineColor", &LabelWidget::outline_color_)
+        .Add("spacing", &LabelWidget::spacing_)
+        .Add("maxLines", &LabelWidget::max_lines_);
 }
 
-void Label::SetMeasure(Measure measure) {
+void LabelWidget::SetMeasure(Measure measure) {
     CurrentMeasure() =
         measure ? std::move(measure) : [](char32_t character, bool bold) { return Font::Advance(character, bold); };
 }
 
-void Label::SetText(std::string text) {
+void LabelWidget::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
     Relayout();
@@ -48,56 +48,56 @@ void Label::SetText(std::string text) {
     if (changed) changed();
 }
 
-void Label::SetFontSize(float size) {
+void LabelWidget::SetFontSize(float size) {
     font_size_ = size;
     Relayout();
 }
 
-void Label::SetBold(bool bold) {
+void LabelWidget::SetBold(bool bold) {
     bold_ = bold;
     Relayout();
 }
 
-void Label::SetAlign(TextAlign align) {
+void LabelWidget::SetAlign(TextAlign align) {
     align_ = align;
 }
 
-void Label::SetOverflow(Overflow overflow) {
+void LabelWidget::SetOverflow(Overflow overflow) {
     overflow_ = overflow;
     Relayout();
 }
 
-void Label::SetOutline(float width, Color color) {
+void LabelWidget::SetOutline(float width, Color color) {
     outline_ = width;
     outline_color_ = color;
 }
 
-void Label::SetSpacing(Vec2 spacing) {
+void LabelWidget::SetSpacing(Vec2 spacing) {
     spacing_ = spacing;
     Relayout();
 }
 
-void Label::SetMaxLines(int lines) {
+void LabelWidget::SetMaxLines(int lines) {
     max_lines_ = lines;
     Relayout();
 }
 
-void Label::OnResize() {
+void LabelWidget::OnResize() {
     if (!laying_out_) Relayout();
 }
 
-TextStyle Label::StyleFor(float font_size) const {
+TextStyle LabelWidget::StyleFor(float font_size) const {
     const float scale = font_size_ > 0 ? font_size / font_size_ : 1;
     TextStyle style{.font_size = font_size, .bold = bold_, .spacing = spacing_ * scale, .max_lines = max_lines_};
     if (overflow_ != Overflow::kFree) style.width = size_.x;
     return style;
 }
 
-TextLines Label::LayOut(const std::vector<StyledChar>& text, float font_size) const {
+TextLines LabelWidget::LayOut(const std::vector<StyledChar>& text, float font_size) const {
     return BreakLines(text, StyleFor(font_size), CurrentMeasure());
 }
 
-void Label::Relayout() {
+void LabelWidget::Relayout() {
     laying_out_ = true;
     drawn_font_size_ = font_size_;
     const std::vector<StyledChar> text = ParseMarkup(text_);
@@ -133,7 +133,7 @@ void Label::Relayout() {
     laying_out_ = false;
 }
 
-float Label::LineStart(int line) const {
+float LabelWidget::LineStart(int line) const {
     const Rect area = Area();
     const float width = lines_.line_widths[static_cast<std::size_t>(line)];
     switch (align_) {
@@ -149,7 +149,7 @@ float Label::LineStart(int line) const {
 
 // Text hangs from the top of a box pivoted at its top, stands on the bottom of one pivoted at its bottom, and is
 // centred in any other.
-float Label::TopOfText() const {
+float LabelWidget::TopOfText() const {
     const Rect area = Area();
     const float height = lines_.Height();
     const float pivot = PivotPoint(pivot_).y;
@@ -158,7 +158,7 @@ float Label::TopOfText() const {
     return area.Centre().y + height / 2;
 }
 
-std::vector<Vec2> Label::Pens() const {
+std::vector<Vec2> LabelWidget::Pens() const {
     std::vector<Vec2> pens;
     pens.reserve(lines_.characters.size());
     const float top = TopOfText();
@@ -169,7 +169,7 @@ std::vector<Vec2> Label::Pens() const {
     return pens;
 }
 
-Rect Label::Bounds() const {
+Rect LabelWidget::Bounds() const {
     const float top = TopOfText();
     Rect text{{Area().Centre().x, top - lines_.Height()}, {Area().Centre().x, top}};
     for (int line = 0; line < lines_.LineCount(); ++line) {
@@ -181,7 +181,7 @@ Rect Label::Bounds() const {
     return Area().Union({text.min - Vec2(margin), text.max + Vec2(margin)});
 }
 
-void Label::Draw(DrawList& list) const {
+void LabelWidget::Draw(DrawList& list) const {
     const std::vector<Vec2> pens = Pens();
     const GlyphStyle style{.size = drawn_font_size_, .bold = bold_, .outline = 0};
     if (outline_ > 0) {

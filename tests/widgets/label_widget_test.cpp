@@ -1,4 +1,4 @@
-#include "widgets/label.h"
+#include "widgets/label_widget.h"
 
 #include "engine/draw/font.h"
 #include "widget_test.h"
@@ -10,17 +10,17 @@ namespace {
 class LabelTest : public WidgetTest {
 protected:
     LabelTest() {
-        Label::SetMeasure([](char32_t character, bool) { return IsBreakAnywhere(character) ? 1.0f : 0.5f; });
+        LabelWidget::SetMeasure([](char32_t character, bool) { return IsBreakAnywhere(character) ? 1.0f : 0.5f; });
     }
-    ~LabelTest() override { Label::SetMeasure(nullptr); }
+    ~LabelTest() override { LabelWidget::SetMeasure(nullptr); }
 
-    Label& Make(std::string_view settings) {
-        return BuildUI(fmt::format(R"(<node><Label font="20" {}/></node>)", settings)).Get<Label>();
+    LabelWidget& Make(std::string_view settings) {
+        return BuildUI(fmt::format(R"(<node><Label font="20" {}/></node>)", settings)).Get<LabelWidget>();
     }
 };
 
 TEST_F(LabelTest, AFreeLabelTakesTheSizeOfItsTextAtOnce) {
-    Label& label = Make(R"(text="小镇")");
+    LabelWidget& label = Make(R"(text="小镇")");
     EXPECT_EQ(label.Size(), Vec2(40, 25));
     label.SetText("Hi, 英雄\nok");
     EXPECT_EQ(label.Size(), Vec2(4 * 10 + 2 * 20, 50));
@@ -28,7 +28,7 @@ TEST_F(LabelTest, AFreeLabelTakesTheSizeOfItsTextAtOnce) {
 }
 
 TEST_F(LabelTest, OnlyARealChangeToSomeTextIsTold) {
-    Label& label = Make(R"(text="a")");
+    LabelWidget& label = Make(R"(text="a")");
     std::vector<std::string> told;
     label.TextUpdateAction = [&] { told.push_back(label.Text()); };
     label.SetText("a");
@@ -39,7 +39,7 @@ TEST_F(LabelTest, OnlyARealChangeToSomeTextIsTold) {
 }
 
 TEST_F(LabelTest, OverflowShrinkWrapAndGrow) {
-    Label& shrink = Make(R"(text="英雄们来到小镇" size="100 30" overflow="shrink")");
+    LabelWidget& shrink = Make(R"(text="英雄们来到小镇" size="100 30" overflow="shrink")");
     // Seven characters fit 100 on one line at a font of 14.
     EXPECT_FLOAT_EQ(shrink.DrawnFontSize(), 14);
     EXPECT_EQ(shrink.Lines().LineCount(), 1);
@@ -47,19 +47,19 @@ TEST_F(LabelTest, OverflowShrinkWrapAndGrow) {
     shrink.SetText("小镇");
     EXPECT_FLOAT_EQ(shrink.DrawnFontSize(), 20);
 
-    Label& wrap = Make(R"(text="英雄们来到小镇" size="60 50" overflow="wrap")");
+    LabelWidget& wrap = Make(R"(text="英雄们来到小镇" size="60 50" overflow="wrap")");
     EXPECT_EQ(wrap.Lines().LineCount(), 2);
     EXPECT_EQ(wrap.Size(), Vec2(60, 50));
     // With no height the box keeps every line.
     EXPECT_EQ(Make(R"(text="英雄们来到小镇" size="60 0" overflow="wrap")").Lines().LineCount(), 3);
 
-    Label& grow = Make(R"(text="英雄们来到小镇" size="60 10" overflow="grow" maxLines="2")");
+    LabelWidget& grow = Make(R"(text="英雄们来到小镇" size="60 10" overflow="grow" maxLines="2")");
     EXPECT_EQ(grow.Lines().LineCount(), 2);
     EXPECT_EQ(grow.Size(), Vec2(60, 50));
 }
 
 TEST_F(LabelTest, PensFollowAlignmentAndPivot) {
-    Label& label = Make(R"(text="ab" size="100 100" overflow="wrap" align="right" pivot="topLeft")");
+    LabelWidget& label = Make(R"(text="ab" size="100 100" overflow="wrap" align="right" pivot="topLeft")");
     const std::vector<Vec2> pens = label.Pens();
     ASSERT_EQ(pens.size(), 2u);
     EXPECT_FLOAT_EQ(pens[0].x, 100 - 20);

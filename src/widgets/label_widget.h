@@ -17,7 +17,7 @@ enum class Overflow {
     kGrow,    // wraps, and makes the box as high as the text
 };
 
-class Label : public Widget {
+class LabelWidget : public Widget {
 public:
     static void Describe(Schema& schema);
 
