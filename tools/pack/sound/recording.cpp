@@ -1,9 +1,12 @@
 #include "pack/sound/recording.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numbers>
+#include <utility>
 
 #include <glm/geometric.hpp>
 
@@ -25,16 +28,67 @@ float Magnitude(glm::vec2 frame) {
     return std::max(std::abs(frame.x), std::abs(frame.y));
 }
 
-float LoudestRms(const Recording& sound) {
+// A second-order filter, one state for each channel.
+class Biquad {
+public:
+    Biquad(std::array<double, 3> b, std::array<double, 2> a) : b_(b), a_(a) {}
+
+    glm::dvec2 operator()(glm::dvec2 in) {
+        const glm::dvec2 out = b_[0] * in + b_[1] * in1_ + b_[2] * in2_ - a_[0] * out1_ - a_[1] * out2_;
+        in2_ = std::exchange(in1_, in);
+        out2_ = std::exchange(out1_, out);
+        return out;
+    }
+
+private:
+    std::array<double, 3> b_;
+    std::array<double, 2> a_;
+    glm::dvec2 in1_{0}, in2_{0}, out1_{0}, out2_{0};
+};
+
+// The ear hears highs as louder than lows of the same power: a shelf lifts everything above 1.7 kHz by 4 dB and a
+// high pass drops what lies under 40 Hz, as loudness meters do.
+Biquad HighShelf() {
+    constexpr double kCorner = 1681.974450955533;
+    constexpr double kQ = 0.7071752369554196;
+    constexpr double kLift = 3.999843853973347;
+    const double k = std::tan(std::numbers::pi * kCorner / kSampleRate);
+    const double high = std::pow(10, kLift / 20);
+    const double band = std::pow(high, 0.4996667741545416);
+    const double norm = 1 + k / kQ + k * k;
+    return Biquad(
+        {(high + band * k / kQ + k * k) / norm, 2 * (k * k - high) / norm, (high - band * k / kQ + k * k) / norm},
+        {2 * (k * k - 1) / norm, (1 - k / kQ + k * k) / norm});
+}
+
+Biquad HighPass() {
+    constexpr double kCorner = 38.13547087602444;
+    constexpr double kQ = 0.5003270373238773;
+    const double k = std::tan(std::numbers::pi * kCorner / kSampleRate);
+    const double norm = 1 + k / kQ + k * k;
+    return Biquad({1, -2, 1}, {2 * (k * k - 1) / norm, (1 - k / kQ + k * k) / norm});
+}
+
+// The power of the loudest tenth of a second, as the ear weighs it, over both channels.
+double LoudestPower(const Recording& sound) {
     const size_t window = FramesIn(kLoudnessSeconds);
+    Biquad shelf = HighShelf();
+    Biquad pass = HighPass();
+    std::vector<double> powers(sound.size());
     double energy = 0;
     double most = 0;
     for (size_t i = 0; i < sound.size(); ++i) {
-        energy += glm::dot(sound[i], sound[i]);
-        if (i >= window) energy -= glm::dot(sound[i - window], sound[i - window]);
+        const glm::dvec2 heard = pass(shelf(glm::dvec2(sound[i])));
+        powers[i] = glm::dot(heard, heard);
+        energy += powers[i];
+        if (i >= window) energy -= powers[i - window];
         most = std::max(most, energy);
     }
-    return static_cast<float>(std::sqrt(most / static_cast<double>(2 * window)));
+    return most / static_cast<double>(window);
+}
+
+double LoudnessOf(const Recording& sound) {
+    return 10 * std::log10(std::max(LoudestPower(sound), 1e-20));
 }
 
 void Scale(Recording& sound, float factor) {
@@ -74,7 +128,7 @@ void FoldIntoLoop(Recording& sound, size_t frames) {
 }
 
 void Level(Recording& sound, double decibels) {
-    Scale(sound, std::min(Factor(decibels) / LoudestRms(sound), Factor(kCeiling) / PeakOf(sound)));
+    Scale(sound, std::min(Factor(decibels - LoudnessOf(sound)), Factor(kCeiling) / PeakOf(sound)));
 }
 
 void Amplify(Recording& sound, double decibels) {

@@ -28,7 +28,8 @@ void FadeOutBy(Recording& sound, size_t frames);
 // Cuts the sound to one turn and lets what rings on beyond that sound over its start, as it would in a repeat.
 void FoldIntoLoop(Recording& sound, size_t frames);
 
-// Brings the loudest stretch to this RMS level in decibels, or as near as it gets without clipping.
+// Brings the loudest tenth of a second to this loudness in decibels, weighed as the ear hears (a sine of 1 kHz at
+// full scale in both channels is about 0), or as near as it gets without clipping.
 void Level(Recording& sound, double decibels);
 
 void Amplify(Recording& sound, double decibels);

@@ -8,9 +8,11 @@ namespace foothill::pack {
 namespace {
 
 // Music stays under the effects.
-constexpr double kMusicLevel = -16;
-constexpr double kEffectLevel = -14;
+constexpr double kMusicLevel = -13;
+constexpr double kEffectLevel = -11;
 constexpr float kInaudible = 1e-4f;
+// Raise this when the same score should come out different, so that the sounds packed before are made again.
+constexpr int kRecipe = 3;
 
 std::string AssetName(const Path& score) {
     return score.stem().string() + "_soundpkg";
@@ -31,7 +33,8 @@ Recording Produce(const Score& score) {
 }
 
 void PackSound(const Path& file, AssetFolder& assets) {
-    const Fingerprint sources = FingerprintOf({&file, 1});
+    const auto score = static_cast<size_t>(FingerprintOf({&file, 1}));
+    const Fingerprint sources{std::hash<std::string>()(fmt::format("{} {}", kRecipe, score))};
     if (assets.Reuse(sources)) return;
     assets.Write("ResSound/" + AssetName(file) + ".wav", ToWav(Produce(CompileScore(file))), sources);
 }
