@@ -110,8 +110,8 @@ TEST(GameSoundsTest, EffectsAreAboutEquallyLoudAndTheMusicALittleUnderThem) {
     const double middle = Median(levels);
     for (const auto& [name, loudness] : music) {
         SCOPED_TRACE(name);
-        EXPECT_GE(middle - loudness, 2.0);
-        EXPECT_LE(middle - loudness, 8.0);
+        EXPECT_GE(middle - loudness, 4.0);
+        EXPECT_LE(middle - loudness, 9.0);
     }
 }
 

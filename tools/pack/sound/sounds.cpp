@@ -7,12 +7,13 @@
 namespace foothill::pack {
 namespace {
 
-// Music stays under the effects.
-constexpr double kMusicLevel = -13;
+// Music stays under the effects. It goes on, so it is heard as louder than an effect whose loudest moment is as loud,
+// and the game plays it at most at 0.8 of full volume and the effects of the town at 0.5 or more.
+constexpr double kMusicLevel = -15;
 constexpr double kEffectLevel = -11;
 constexpr float kInaudible = 1e-4f;
 // Raise this when the same score should come out different, so that the sounds packed before are made again.
-constexpr int kRecipe = 3;
+constexpr int kRecipe = 4;
 
 std::string AssetName(const Path& score) {
     return score.stem().string() + "_soundpkg";
