@@ -5,7 +5,6 @@
 
 namespace foothill {
 
-// Operations whose screen or map is not yet part of the game keep the port's own neutral answer.
 class CoreWiring : public CorePort {
 public:
     void CreatePanel(const std::string& name) override;
@@ -14,7 +13,6 @@ public:
     void PopWord(int lid) override;
     void OpenMainUI() override;
     void OpenTopMenu() override;
-    // Only the town's HUD is part of the game so far.
     void PauseHuds() override;
     void TimeCheck(bool hasFocus) override;
 

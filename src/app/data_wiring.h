@@ -5,7 +5,6 @@
 
 namespace foothill {
 
-// Operations whose screen or map is not yet part of the game keep the port's own neutral answer.
 class DataWiring : public DataPort {
 public:
     void ShowAddGoldEffLabel(int num) override;

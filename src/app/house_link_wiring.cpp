@@ -46,6 +46,14 @@ void TownLinkWiring::FishFail() {
     if (const auto avatar = TownWiring::Avatar()) avatar->FishFail();
 }
 
+int TownLinkWiring::HouseBuildIDNum(int id) {
+    return HouseLogic::Instance().GetBuildIDNum(id);
+}
+
+int TownLinkWiring::HouseDibanID() {
+    return HouseLogic::Instance().DibanID;
+}
+
 void ScreensWiring::LeaveForTown(EGameLogicType mode) {
     if (mode == EGameLogicType::house) HouseLogic::Instance().BackFarm();
     if (mode == EGameLogicType::mine) {

@@ -5,7 +5,6 @@
 
 namespace foothill {
 
-// Operations whose units or map modes the game does not have yet keep the port's own neutral answer.
 class ScreensWiring : public ScreensPort {
 public:
     void OpenHeroDetail(int uid) override;

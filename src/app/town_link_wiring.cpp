@@ -18,6 +18,7 @@
 #include "units/jingling.h"
 #include "world/edit/edit_manager.h"
 #include "world/mine/mine_logic.h"
+#include "world/objects/crops.h"
 #include "world/town/farm_logic.h"
 
 namespace foothill {
@@ -80,6 +81,10 @@ void TownLinkWiring::ZhuaQiBtnClick() {
 
 void TownLinkWiring::FangxiaBtnClick() {
     FarmLogic::Instance().FangxiaBtnClick();
+}
+
+void TownLinkWiring::FishingClick() {
+    FarmLogic::Instance().FishingClick();
 }
 
 void TownLinkWiring::AddEditStart(int id) {
@@ -179,6 +184,11 @@ void TownLinkWiring::BackFromMine() {
 // From the bag's use button, where breaking the piece up is offered.
 void TownLinkWiring::OpenEquipInfo(int uid) {
     EquipInfoUI::Instance().Open(uid, EquipInfoUI::kFromBag, 0, 0);
+}
+
+void TownLinkWiring::ForceCropsReady() {
+    const auto crops = FarmLogic::Instance().CropsList;
+    for (const auto& crop : crops) crop->ForceChangeShouHuo();
 }
 
 void TownLinkWiring::ForceAnimalsReady() {

@@ -5,7 +5,6 @@
 
 namespace foothill {
 
-// Operations whose map mode or screen is not yet part of the game keep the link's own neutral answer.
 class TownLinkWiring : public TownLink {
 public:
     void Init() override;
@@ -22,6 +21,7 @@ public:
     void BianjiItemChangeShow() override;
     void ZhuaQiBtnClick() override;
     void FangxiaBtnClick() override;
+    void FishingClick() override;
 
     void AddEditStart(int id) override;
     void EditCheckPos() override;
@@ -48,6 +48,7 @@ public:
     std::vector<BuildGuest> WaitHeroes(const BuildItem& build) override;
     void OpenHeroList() override;
     void OpenEquipInfo(int uid) override;
+    void ForceCropsReady() override;
     void ForceAnimalsReady() override;
     void OpenHeroMessage(const std::shared_ptr<HeroMsgData>& message) override;
     void DrawPortrait(Node& model, const std::shared_ptr<HeroData>& hero) override;
@@ -59,6 +60,8 @@ public:
     void CloseFishTank() override;
     void FishingUIOK() override;
     void FishFail() override;
+    int HouseBuildIDNum(int id) override;
+    int HouseDibanID() override;
 };
 
 }  // namespace foothill

@@ -145,6 +145,10 @@ void TownWiring::CloseBuildShop() {
     BuildUI::Instance().CloseUI();
 }
 
+void TownWiring::SetBuildShopTab(int tab) {
+    BuildUI::Instance().currenttag = tab;
+}
+
 void TownWiring::HideHud() {
     MainUI::Instance().Hide();
 }

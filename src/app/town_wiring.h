@@ -9,7 +9,6 @@ namespace foothill {
 
 class Player;
 
-// Operations whose units or screens are not yet part of the game keep the port's own neutral answer.
 class TownWiring : public TownPort {
 public:
     // The town's avatar, none before the town made one.
@@ -52,6 +51,7 @@ public:
     void SetHeroNum(int count) override;
     void SetGaoshibanBtn() override;
     void CloseBuildShop() override;
+    void SetBuildShopTab(int tab) override;
     void HideHud() override;
     // In house_link_wiring.cpp.
     void OpenHouseHud() override;

@@ -1,5 +1,6 @@
 #include "ui/framework/ui_logic_base.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -8,6 +9,28 @@
 #include "ui/framework/panel_manager.h"
 
 namespace foothill {
+namespace {
+
+constexpr std::size_t kMissedPathsKept = 64;
+
+UILogicBase::MissedLookups& MissedSoFar() {
+    static UILogicBase::MissedLookups missed;
+    return missed;
+}
+
+}  // namespace
+
+const UILogicBase::MissedLookups& UILogicBase::Missed() {
+    return MissedSoFar();
+}
+
+void UILogicBase::NoteMissed(std::string_view path) const {
+    MissedLookups& missed = MissedSoFar();
+    ++missed.count;
+    std::string named = fmt::format("{}: {}", UIName, path);
+    if (missed.paths.size() < kMissedPathsKept && std::ranges::find(missed.paths, named) == missed.paths.end())
+        missed.paths.push_back(std::move(named));
+}
 
 void UILogicBase::Awake(UIBindingBase& uibase) {
     UIName = uibase.Owner().Name();
@@ -31,7 +54,10 @@ Node& UILogicBase::Child(std::string_view path) const {
     if (!transform)
         throw std::logic_error(fmt::format("screen \"{}\" has no open panel to find \"{}\" in", UIName, path));
     const Ref<Node> found = transform->Find(path);
-    if (!found) throw std::out_of_range(fmt::format("panel \"{}\" has no node \"{}\"", UIName, path));
+    if (!found) {
+        NoteMissed(path);
+        throw std::out_of_range(fmt::format("panel \"{}\" has no node \"{}\"", UIName, path));
+    }
     return *found;
 }
 

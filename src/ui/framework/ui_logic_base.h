@@ -3,6 +3,8 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "engine/scene/node.h"
 #include "ui/framework/ui_binding_base.h"
@@ -25,6 +27,15 @@ public:
     virtual void OnShow() {}
     virtual void OnHide() {}
 
+    // Every lookup by path that found nothing on its panel, of any screen, since the start: a layout that lacks a
+    // node its screen asks for shows here even where the screen carries on without it.
+    struct MissedLookups {
+        int count = 0;
+        // "panel: path", each once, the first few of them.
+        std::vector<std::string> paths;
+    };
+    static const MissedLookups& Missed();
+
     // Empty until the panel is first built; kept after it is destroyed.
     std::string UIName;
     Ref<UIBindingBase> mono;
@@ -39,9 +50,17 @@ protected:
     T& Find(std::string_view path) const {
         return Child(path).Get<T>();
     }
+    // None when the node, or its component of that type, is missing. TryFind<Node> answers the node itself.
     template <class T>
     Ref<T> TryFind(std::string_view path) const {
-        return transform->TryGet<T>(path);
+        Ref<T> found;
+        if constexpr (std::is_same_v<T, Node>) {
+            found = transform->Find(path);
+        } else {
+            found = transform->TryGet<T>(path);
+        }
+        if (!found) NoteMissed(path);
+        return found;
     }
     void SetShown(std::string_view path, bool shown) const { Child(path).SetActive(shown); }
     void SetText(std::string_view path, std::string text) const;
@@ -67,6 +86,9 @@ protected:
         Logic& logic = static_cast<Logic&>(*this);
         mono->AddLongPress(Child(path), [&logic, handler](Node& go, bool held) { (logic.*handler)(go, held); });
     }
+
+private:
+    void NoteMissed(std::string_view path) const;
 };
 
 // Gives a screen logic its one instance, made on first use and kept for the run.

@@ -1,0 +1,45 @@
+// The town screens' link reaches the house and the town's crops, which the build shop counts and ripens.
+#include "app/town_link_wiring.h"
+
+#include <gtest/gtest.h>
+
+#include "world/house/house_build_item.h"
+#include "world/house/house_logic.h"
+#include "world/town_test.h"
+
+namespace foothill {
+namespace {
+
+class TownLinkWiringTest : public TownTest {
+protected:
+    ~TownLinkWiringTest() override {
+        house.BuildList.clear();
+        house.DibanID = HouseLogic::kDefaultFloor;
+    }
+
+    TownLinkWiring link;
+    HouseLogic& house = HouseLogic::Instance();
+};
+
+TEST_F(TownLinkWiringTest, TheShopCountsTheHousePiecesAndItsFloor) {
+    constexpr int kChair = 2001;
+    constexpr int kTable = 2002;
+    house.BuildList = {std::make_shared<HouseBuildItem>(kChair, 1), std::make_shared<HouseBuildItem>(kTable, 2),
+                       std::make_shared<HouseBuildItem>(kChair, 3)};
+    house.DibanID = 2104;
+    EXPECT_EQ(link.HouseBuildIDNum(kChair), 2);
+    EXPECT_EQ(link.HouseBuildIDNum(kTable), 1);
+    EXPECT_EQ(link.HouseBuildIDNum(2003), 0);
+    EXPECT_EQ(link.HouseDibanID(), 2104);
+}
+
+TEST_F(TownLinkWiringTest, EveryCropOfTheTownRipensAtOnce) {
+    farm.Load();
+    ASSERT_FALSE(farm.CropsList.empty());
+    for (const auto& crop : farm.CropsList) crop->State = 1;
+    link.ForceCropsReady();
+    for (const auto& crop : farm.CropsList) EXPECT_EQ(crop->State, kCropRipe) << crop->UID;
+}
+
+}  // namespace
+}  // namespace foothill
