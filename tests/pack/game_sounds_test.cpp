@@ -83,11 +83,13 @@ TEST(GameSoundsTest, EverySoundThatTheGameNamesHasAScore) {
     for (const std::string& name : named) EXPECT_TRUE(Packed().contains(name)) << name << " has no score";
 }
 
-TEST(GameSoundsTest, NoneClipsAndEveryEffectIsHeardAtOnce) {
+TEST(GameSoundsTest, NoneClipsOrHissesAndEveryEffectIsHeardAtOnce) {
     ASSERT_FALSE(Packed().empty());
     for (const auto& [name, packed] : Packed()) {
         SCOPED_TRACE(name);
         EXPECT_LT(PackedSound::Decibels(packed.sound.Peak()), -1.0);
+        // Bells and cymbals ring high over their notes, but what is mostly above 5 kHz is heard as shrill.
+        EXPECT_LT(packed.sound.ShareAbove(5000), 0.25);
         if (packed.loop) continue;
         EXPECT_LT(packed.sound.OnsetSeconds(), 0.005);
         // A swell that takes its time would be heard late, whenever its first sample starts.

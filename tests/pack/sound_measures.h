@@ -67,7 +67,7 @@ public:
         std::vector<double> power(Frames(), 0.0);
         for (int channel = 0; channel < 2; ++channel) {
             Filter shelf = Shelf();
-            Filter high_pass = HighPass();
+            Filter high_pass = HighPass(38.135, 0.50033);
             for (size_t i = 0; i < Frames(); ++i) {
                 const double heard = high_pass(shelf(At(i, channel)));
                 power[i] += heard * heard;
@@ -81,6 +81,16 @@ public:
             most = std::max(most, energy);
         }
         return Decibels(std::sqrt(most / static_cast<double>(window)));
+    }
+
+    // The share of the power that lies above this frequency, through a gentle high pass.
+    double ShareAbove(double hertz) const {
+        double above = 0;
+        for (int channel = 0; channel < 2; ++channel) {
+            Filter high_pass = HighPass(hertz, std::numbers::sqrt2 / 2);
+            for (size_t i = 0; i < Frames(); ++i) above += std::pow(high_pass(At(i, channel)), 2);
+        }
+        return above / std::max(std::pow(Rms(), 2) * static_cast<double>(2 * Frames()), 1e-20);
     }
 
     // When the first sample rises above a hundredth of the peak.
@@ -136,12 +146,10 @@ private:
                 2 * (k * k - 1) / norm, (1 - k / q + k * k) / norm};
     }
 
-    // Drops what lies under about 40 Hz.
-    static Filter HighPass() {
-        const double k = std::tan(std::numbers::pi * 38.135 / kRate);
-        const double q = 0.50033;
+    static Filter HighPass(double corner, double q) {
+        const double k = std::tan(std::numbers::pi * corner / kRate);
         const double norm = 1 + k / q + k * k;
-        return {1, -2, 1, 2 * (k * k - 1) / norm, (1 - k / q + k * k) / norm};
+        return {1 / norm, -2 / norm, 1 / norm, 2 * (k * k - 1) / norm, (1 - k / q + k * k) / norm};
     }
 
     std::vector<int16_t> samples_;  // Left and right in turn.
