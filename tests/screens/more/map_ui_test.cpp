@@ -9,7 +9,9 @@
 #include "data/player/game_data.h"
 #include "screens/more/more_screen_test.h"
 #include "ui/framework/panel_manager.h"
+#include "widgets/panel.h"
 #include "widgets/tween.h"
+#include "widgets/ui_root.h"
 #include "world/town/farm_logic.h"
 #include "world/town/map_manager.h"
 
@@ -125,6 +127,35 @@ TEST_F(MapUITest, InEditModeABlockIsChosenThenSoldOnceConfirmed) {
     EXPECT_FALSE(MapManager::Instance().BHaveTile(sold));
     Script("frames 15\n");
     EXPECT_FALSE(IsOpen("MapUI"));
+    EXPECT_EQ(status, 0);
+}
+
+// The map opens with every tag on offer inside its window, and a drag moves it as far as the finger went.
+TEST_F(MapUITest, TheOpeningViewShowsEveryTagAndTheMapFollowsTheFinger) {
+    Script("stage MapUI\nframes 10\n");
+    const UIRoot& root = *UIRoot::Current();
+    const Node& view = *At("MapUI", "info/ScrollView");
+    const Rect clip = *view.Get<Panel>().Clip();
+    const Vec2 centre = root.CanvasOf(view, clip.Centre());
+    const Vec2 half = root.CanvasOf(view, clip.max) - centre;
+    int tags = 0;
+    for (const auto& cell : At("MapUI", "info/ScrollView/map")->AllChildren()) {
+        const Ref<Node> tag = cell->Find("buy/bg");
+        if (!tag) continue;
+        ++tags;
+        for (const Vec2 corner : {Vec2(-60, -38), Vec2(60, 38)}) {
+            const Vec2 at = root.CanvasOf(*tag, corner) - centre;
+            EXPECT_LE(std::abs(at.x), half.x) << cell->Name() << " is cut at the side";
+            EXPECT_LE(std::abs(at.y), half.y) << cell->Name() << " is cut at the top or bottom";
+        }
+    }
+    EXPECT_EQ(tags, 12);
+    const Node& map = *At("MapUI", "info/ScrollView/map");
+    const Vec2 before = root.CanvasOf(map);
+    Script("drag 375 700 315 660\nframes 2\n");
+    const Vec2 moved = root.CanvasOf(map) - before;
+    EXPECT_NEAR(moved.x, -60, 1);
+    EXPECT_NEAR(moved.y, 40, 1);
     EXPECT_EQ(status, 0);
 }
 
