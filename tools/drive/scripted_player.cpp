@@ -20,15 +20,25 @@ namespace {
 
 constexpr int kLookAgain = 30;
 constexpr int kAfterTap = 12;
+constexpr int kAfterFailure = 2;
 constexpr int kBuildTabs = 4;
-constexpr int kBuildingsTab = 3;
 constexpr std::string_view kGrowQuest = "小镇升到";
 constexpr int kGoldKeptBack = 1000;
+constexpr std::array kGrowTabs = {1, 3, 2};
+constexpr int kOrnamentsTab = 4;
+constexpr int kCheapestOrnament = 5;
+constexpr long kQuestAgainAfter = 20 * 30;
+constexpr long kNoRoomWait = 60 * 30;
 // Where nothing more fits, the town waits three minutes before it tries again.
 constexpr long kGrowAgainAfter = 3 * 60 * 30;
 constexpr std::string_view kPanelsFolder = "UIParent/";
-constexpr std::array<std::string_view, 6> kCloseButtons = {"info/tip/Button", "AB/Button", "info/Button", "bg",
-                                                           "close",           "info/close"};
+constexpr std::array<std::string_view, 7> kCloseButtons = {"info/tip/Button", "AB/Button",  "info/Button",        "bg",
+                                                           "close",           "info/close", "ButtonCancle/Button"};
+constexpr std::array<Vec2, 4> kCorners = {Vec2{40, 1300}, Vec2{710, 1300}, Vec2{40, 240}, Vec2{710, 240}};
+// Screens that a tap on the map may open by the way, or that open a moment after the player looked.
+constexpr std::array<std::string_view, 10> kStrayPanels = {"WeaponBuildUI", "LvguanBuildUI", "HeroInfoUI", "HeroListUI",
+                                                           "BagUI",         "FubenInfoUI",   "FubenUI",    "BuildUI",
+                                                           "NewLifeUI",     "MessageBoxUI"};
 // The quest texts start with what to do; the rest is the card's name. A field may be any plot.
 constexpr std::array kQuestVerbs = {"建造", "放置", "开垦", "种下", "铺设", "雇一个"};
 constexpr std::string_view kAnyField = "再开垦一块田";
@@ -76,6 +86,8 @@ constexpr int kMostScrolls = 12;
 constexpr int kScrollSettles = 30;
 constexpr float kNearEnough = 150;
 constexpr float kLongestDrag = 200;
+// Lists that run downwards are dragged until the row is about here.
+constexpr Vec2 kListMiddle{375, 700};
 
 // Canvas pixels from the top left as the platform's screen takes them, and canvas units (from the middle, y up)
 // as canvas pixels.
@@ -87,10 +99,12 @@ Vec2 PixelOf(Vec2 canvas) {
     return {canvas.x + Display::kWidth / 2, Display::kHeight / 2 - canvas.y};
 }
 
+}  // namespace
+
 int NumberIn(std::string_view text) {
-    // "1,234", "12.3K" and "勇者：7" all end in their number.
     std::string digits;
     bool thousands = false;
+    bool millions = false;
     int decimals = -1;
     for (const char c : text) {
         if (c >= '0' && c <= '9') {
@@ -100,17 +114,17 @@ int NumberIn(std::string_view text) {
             decimals = 0;
         } else if (c == 'K') {
             thousands = true;
+        } else if (c == 'M') {
+            millions = true;
         }
     }
     int value = 0;
     std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (!thousands) return value;
-    value *= 1000;
+    if (!thousands && !millions) return value;
+    value *= millions ? 1000000 : 1000;
     for (int i = 0; i < std::max(decimals, 0); ++i) value /= 10;
     return value;
 }
-
-}  // namespace
 
 void ScriptedPlayer::PlayUntil(long frame) {
     while (frame_ < frame && !driver_.HasQuit()) {
@@ -129,6 +143,7 @@ bool ScriptedPlayer::TryClick(std::string_view path) {
     } catch (const DriveFailure& failure) {
         if (log_) *log_ << fmt::format("{:7} cannot: {}\n", frame_, failure.what());
         NoteCover(failure.what());
+        Wait(kAfterFailure);
         return false;
     }
     frame_ += 2;
@@ -164,6 +179,10 @@ TownFigures ScriptedPlayer::Figures() const {
     return figures;
 }
 
+std::string ScriptedPlayer::Quest() const {
+    return Read("MainUI/TL/task/name").value_or("");
+}
+
 // A window that covers what the player wants to tap is closed by the first of the usual buttons it shows.
 void ScriptedPlayer::NoteCover(std::string_view failure) {
     const auto at = failure.find(kPanelsFolder);
@@ -186,7 +205,38 @@ bool ScriptedPlayer::CloseCover() {
 }
 
 bool ScriptedPlayer::Step() {
-    return CloseStory() || CloseCover() || PlaceBuilding() || ClaimQuest() || BuildForQuest() || GrowTown();
+    if (CloseStory() || CloseCover() || PlaceBuilding() || CloseStray() || ClaimQuest() || CollectExpedition())
+        return true;
+    if (frame_ < style_.spend_badly_until) return SpendBadly() || HarvestInView() || SellFromBag();
+    return BuildForQuest() || TendNotice() || SendExpedition() || HarvestInView() || SellFromBag() ||
+           AddBedsAndQueues() || BuyLand() || StockShopLines() || GrowTown();
+}
+
+bool ScriptedPlayer::CloseStray() {
+    for (const std::string_view panel : kStrayPanels) {
+        if (!IsOpen(panel)) continue;
+        for (const std::string_view button : kCloseButtons) {
+            const std::string path = std::string(panel) + "/" + std::string(button);
+            if (!IsShown(path)) continue;
+            if (button == "bg") return TapBackground(path);
+            return TryClick(path);
+        }
+    }
+    return false;
+}
+
+// A window that closes on a tap beside it is tapped in a corner of the screen that its backdrop covers.
+bool ScriptedPlayer::TapBackground(const std::string& path) {
+    const Ref<Node> backdrop = FindByPanelPath(path);
+    for (const Vec2 corner : kCorners) {
+        const Ref<Node> hit = HitAt(Vec2{corner.x - Display::kWidth / 2.0f, Display::kHeight / 2.0f - corner.y});
+        if (!backdrop || !hit || !IsAtOrBelow(*hit, *backdrop)) continue;
+        driver_.Tap(corner);
+        frame_ += 2;
+        Wait(kAfterTap);
+        return true;
+    }
+    return TryClick(path);
 }
 
 bool ScriptedPlayer::CloseStory() {
@@ -201,35 +251,75 @@ bool ScriptedPlayer::ClaimQuest() {
     return TryClick("MainUI/TL/task");
 }
 
+// The quest's text names the card to build; the gold that it asks for is kept back from every other lever.
 bool ScriptedPlayer::BuildForQuest() {
     const auto quest = Read("MainUI/TL/task/name");
     if (!quest || IsShown("MainUI/TL/task/ok")) return false;
-    if (*quest == waiting_for_ && wanted_gold_ > Figures().gold) return false;
-    waiting_for_ = *quest;
-    if (*quest == kAnyField) return OpenBuildCard("");
+    if (*quest != waiting_for_) {
+        waiting_for_ = *quest;
+        wanted_gold_ = 0;
+        quest_again_at_ = 0;
+    }
+    if (wanted_gold_ > Figures().gold || frame_ < quest_again_at_) return false;
+    std::optional<std::string_view> card;
+    if (*quest == kAnyField) card = "";
     for (std::string_view verb : kQuestVerbs) {
-        if (quest->starts_with(verb)) return OpenBuildCard(std::string_view(*quest).substr(verb.size()));
+        if (quest->starts_with(verb)) card = std::string_view(*quest).substr(verb.size());
     }
-    return false;
-}
-
-// While the quest waits for the town to grow, the gold goes into one more of the first building that the town has
-// fewer of than it may: more beds and shops bring more heroes and more sales.
-bool ScriptedPlayer::GrowTown() {
-    const auto quest = Read("MainUI/TL/task/name");
-    if (!quest || !quest->starts_with(kGrowQuest) || frame_ < grow_again_at_) return false;
-    if (Figures().gold < kGoldKeptBack) return false;
-    const bool built = OpenBuildCard("", kBuildingsTab);
-    if (!built || !IsOpen("EditUI")) {
-        grow_again_at_ = frame_ + kGrowAgainAfter;
-        return built;
+    if (!card) {
+        wanted_gold_ = 0;
+        return false;
     }
-    PlaceBuilding();
-    if (!placed_) grow_again_at_ = frame_ + kGrowAgainAfter;
+    OpenBuildCard(*card);
+    wanted_gold_ = card_gold_;
+    // A card that the shop refuses, or a building that found no room, is tried again a little later.
+    if (!IsOpen("EditUI")) quest_again_at_ = frame_ + kQuestAgainAfter;
     return true;
 }
 
-// Whether a card shows fewer built than its cap, as in "1/3".
+// While the quest waits for the town to grow, or once the chain is done, the spare gold goes into one more of the
+// first card below its cap: fields first, then what serves the heroes, then animals.
+bool ScriptedPlayer::GrowTown() {
+    const auto quest = Read("MainUI/TL/task/name");
+    if ((quest && !quest->starts_with(kGrowQuest)) || frame_ < grow_again_at_) return false;
+    if (SpareGold() < kGoldKeptBack) return false;
+    for (const int tab : kGrowTabs) {
+        if (!OpenBuildCard("", tab) || !IsOpen("EditUI")) continue;
+        PlaceBuilding();
+        if (placed_) return true;
+        break;
+    }
+    if (IsOpen("BuildUI")) TryClick("BuildUI/AB/Button");
+    grow_again_at_ = frame_ + kGrowAgainAfter;
+    return true;
+}
+
+// Ornaments, as many as the gold pays for: the dearest card of the last tab that the gold reaches, again and again.
+bool ScriptedPlayer::SpendBadly() {
+    const int gold = Figures().gold;
+    if (gold < kCheapestOrnament || (!IsOpen("BuildUI") && !TryClick("MainUI/BR/Grid/shop"))) return false;
+    TryClick("BuildUI/info/tag/Grid/" + std::to_string(kOrnamentsTab));
+    const Ref<Node> grid = FindByPanelPath("BuildUI/info/SV/Grid");
+    std::string dearest;
+    int most = 0;
+    for (const Ref<Node>& card : grid ? grid->LivingChildren() : std::vector<Ref<Node>>{}) {
+        const std::string path = "BuildUI/info/SV/Grid/" + card->Name();
+        const auto price = Read(path + "/gold");
+        const int cost = price ? NumberIn(*price) : 0;
+        if (IsShown(path + "/limit") || cost <= most || cost > gold) continue;
+        most = cost;
+        dearest = path;
+    }
+    if (!dearest.empty()) {
+        ScrollTo(dearest);
+        if (TryClick(dearest) && IsOpen("EditUI")) return PlaceBuilding();
+    }
+    TryClick("BuildUI/AB/Button");
+    return false;
+}
+
+// Whether a card shows fewer built than its cap, as in "1/3". What has no cap is left alone: the capped cards are
+// those that earn.
 bool ScriptedPlayer::BelowCap(const std::string& card) const {
     const auto counter = Read(card + "/num");
     if (!counter) return false;
@@ -238,11 +328,13 @@ bool ScriptedPlayer::BelowCap(const std::string& card) const {
     return NumberIn(counter->substr(0, slash)) < NumberIn(counter->substr(slash + 1));
 }
 
-// Looks through the shop's tabs for the card of that name. With no name: on the tab given, the first card below its
-// cap, and otherwise the first field.
+// Looks through the shop's tabs for the card of that name and starts placing it; a card it cannot pay for leaves
+// its price in `card_gold_`. With no name: on the tab given, the first card below its cap that it can pay for and
+// that the shop lets it place; with no tab either, the first field.
 bool ScriptedPlayer::OpenBuildCard(std::string_view name, int only_tab) {
     if (!IsOpen("BuildUI") && !TryClick("MainUI/BR/Grid/shop")) return false;
-    wanted_gold_ = 0;
+    card_gold_ = 0;
+    const bool any = name.empty() && only_tab > 0;
     for (int tab = only_tab > 0 ? only_tab : 1; tab <= kBuildTabs; ++tab) {
         if (name.empty() && tab > (only_tab > 0 ? only_tab : 1)) break;
         TryClick("BuildUI/info/tag/Grid/" + std::to_string(tab));
@@ -252,35 +344,36 @@ bool ScriptedPlayer::OpenBuildCard(std::string_view name, int only_tab) {
             const std::string path = "BuildUI/info/SV/Grid/" + card->Name();
             const auto card_name = Read(path + "/name");
             if (!card_name || (!name.empty() && *card_name != name) || IsShown(path + "/limit")) continue;
-            if (only_tab > 0 && !BelowCap(path)) continue;
+            if (any && !BelowCap(path)) continue;
             const auto price = Read(path + "/gold");
             const int cost = price ? NumberIn(*price) : 0;
-            if (cost > Figures().gold) {
-                wanted_gold_ = cost;
+            if (cost > (any ? SpareGold() : Figures().gold)) {
+                if (any) continue;
+                card_gold_ = cost;
                 break;
             }
-            wanted_gold_ = 0;
             ScrollTo(path);
             if (TryClick(path) && IsOpen("EditUI")) return true;
-            break;
+            if (!any) break;
         }
-        if (wanted_gold_ > 0) break;
+        if (card_gold_ > 0) break;
     }
     TryClick("BuildUI/AB/Button");
-    return wanted_gold_ == 0;
+    return card_gold_ == 0;
 }
 
-// Drags a sideways list until the card lies near the middle of the screen, as far as the list goes.
-void ScriptedPlayer::ScrollTo(const std::string& card) {
+// Drags a list until the card lies near the middle of the screen, as far as the list goes.
+void ScriptedPlayer::ScrollTo(const std::string& card, bool vertical) {
     for (int drag = 0; drag < kMostScrolls; ++drag) {
         const Ref<Node> target = FindByPanelPath(card);
         const auto at = target ? TapPointOf(*target) : std::nullopt;
         if (!at) return;
         const Vec2 pixel = PixelOf(*at);
-        const float gap = kPreviewAt.x - pixel.x;
+        const float gap = vertical ? kListMiddle.y - pixel.y : kPreviewAt.x - pixel.x;
         if (std::abs(gap) < kNearEnough) return;
-        const Vec2 from{kPreviewAt.x, pixel.y};
-        driver_.Drag(from, from + Vec2{std::clamp(gap, -kLongestDrag, kLongestDrag), 0});
+        const Vec2 from = vertical ? Vec2{pixel.x, kListMiddle.y} : Vec2{kPreviewAt.x, pixel.y};
+        const float move = std::clamp(gap, -kLongestDrag, kLongestDrag);
+        driver_.Drag(from, from + (vertical ? Vec2{0, move} : Vec2{move, 0}));
         frame_ += 12;
         Wait(kScrollSettles);
     }
@@ -294,14 +387,19 @@ bool ScriptedPlayer::PlaceBuilding() {
     placed_ = false;
     if (PreviewLooksFree()) {
         const bool quest = IsShown("MainUI/TL/task/ok");
+        const int gold = Figures().gold;
         TryClick("EditUI/R/ok");
-        // Some pieces are laid in rows and leave the bar open; the quest shows that this one stands.
-        if (!IsOpen("EditUI") || (!quest && IsShown("MainUI/TL/task/ok"))) {
+        // Some pieces are laid in rows and leave the bar open; the price paid or the quest shows that this one
+        // stands.
+        if (!IsOpen("EditUI") || Figures().gold < gold || (!quest && IsShown("MainUI/TL/task/ok"))) {
             placed_ = true;
             if (IsOpen("EditUI")) TryClick("EditUI/L/can");
             return true;
         }
     }
+    // No room: the quest waits while land is bought.
+    needs_room_ = true;
+    quest_again_at_ = frame_ + kNoRoomWait;
     TryClick("EditUI/L/can");
     return true;
 }
