@@ -82,10 +82,10 @@ bool PreviewLooksFree() {
 // The finger is lifted and put down again in the middle before it would leave the screen.
 constexpr Vec2 kFingerReach{350, 400};
 // A list is dragged a little at a time and let settle, until the card is near the middle.
-constexpr int kMostScrolls = 12;
+constexpr int kMostScrolls = 40;
 constexpr int kScrollSettles = 30;
 constexpr float kNearEnough = 150;
-constexpr float kLongestDrag = 200;
+constexpr float kLongestDrag = 300;
 // Lists that run downwards are dragged until the row is about here.
 constexpr Vec2 kListMiddle{375, 700};
 
