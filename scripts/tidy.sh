@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs clang-tidy over src/ with a build's compile database. Arguments: the build folder (build/debug by default),
-# then any files to check instead of all of src/. The exit status is 1 if anything was found.
+# Runs clang-tidy over src/ and tools/ with a build's compile database. Arguments: the build folder (build/debug by
+# default), then any files or folders to check instead of all of src/ and tools/. The exit status is 1 if anything was
+# found.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/debug}
@@ -16,9 +17,12 @@ mkdir -p "$database"
 sed -E 's/ -Winvalid-pch//g; s/ -include [^ ]*cmake_pch\.hxx//g' "$build/compile_commands.json" \
     >"$database/compile_commands.json"
 
-files=("$@")
-((${#files[@]} > 0)) || mapfile -t files < <(find src -name '*.cpp' | sort)
+places=("$@")
+((${#places[@]} > 0)) || places=(src tools)
+mapfile -t files < <(find "${places[@]}" -name '*.cpp' | sort)
+# clang-tidy exits non-zero on a file that does not compile, so the verdict is read from what it printed.
 printf '%s\n' "${files[@]}" |
-    xargs -P "${TIDY_JOBS:-2}" -n 8 "$tidy" -p "$database" --quiet --extra-arg=-Wno-unknown-warning-option 2>/dev/null |
-    tee "$build/tidy.log" | grep -E ': (warning|error):' && exit 1
+    xargs -P "${TIDY_JOBS:-2}" -n 8 "$tidy" -p "$database" --quiet --extra-arg=-Wno-unknown-warning-option \
+        2>/dev/null >"$build/tidy.log" || true
+if grep -E ': (warning|error):' "$build/tidy.log" | sort -u | grep .; then exit 1; fi
 echo "clang-tidy found nothing in ${#files[@]} files"

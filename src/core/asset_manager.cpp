@@ -201,7 +201,7 @@ std::string AssetManager::BundlePath(EAssetType eType, const std::string& name) 
     const bool missing = !FileUtils::FileExists(FilePath::GetDataFilePath(file, false));
     const bool packaged = (eType == EAssetType::Lua && missing) || name == "LoadingUI_uipkg";
     if (packaged || (eType == EAssetType::Txt && missing)) {
-        const std::string path = FilePath::GetDataFilePath(file, true);
+        std::string path = FilePath::GetDataFilePath(file, true);
         Log::Info("LoadFromStreaming  strPath=" + path);
         return path;
     }
@@ -270,7 +270,8 @@ void AssetManager::ForceRemoveResource(const std::string& name) {
 
 // Dropping the last holder frees the asset.
 void AssetManager::Unload(const std::shared_ptr<LoadAssetInfo>& info) {
-    const std::shared_ptr<LoadAssetInfo> kept = info;
+    // The copy keeps the info alive while the lists that may hold its last reference let go of it.
+    const std::shared_ptr<LoadAssetInfo> kept = info;  // NOLINT(performance-unnecessary-copy-initialization)
     kept->UnloadAssetBundle();
     m_mapLocalAssetLoadFinish.erase(kept->Name());
     std::erase(loaded_order_, kept);

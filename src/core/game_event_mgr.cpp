@@ -1,5 +1,7 @@
 #include "core/game_event_mgr.h"
 
+#include <algorithm>
+
 namespace foothill {
 
 void EventBase::AddEvent(const HandlerEvent& handle) {

@@ -83,7 +83,7 @@ Ref<Node> GlobalFunction::FindChild(const Ref<Node>& trans, const std::string& n
     if (trans->Name() == name) return trans;
     for (const Ref<Node>& child : trans->Children()) {
         if (child->Name() == name) return child;
-        if (const Ref<Node> found = FindChild(child, name)) return found;
+        if (Ref<Node> found = FindChild(child, name)) return found;
     }
     return nullptr;
 }

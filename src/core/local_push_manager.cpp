@@ -1,5 +1,7 @@
 #include "core/local_push_manager.h"
 
+#include <cmath>
+
 #include "core/service_stand_ins.h"
 #include "core/timer.h"
 #include "engine/platform/clock.h"
@@ -10,6 +12,8 @@ namespace {
 
 constexpr char kPlugin[] = "com.qelt.push";
 constexpr int kCancelAll = 100;
+constexpr std::int64_t kSecondsPerMinute = 60;
+constexpr std::int64_t kSecondsPerHour = 3600;
 constexpr std::int64_t kSecondsPerDay = 86400;
 
 int NextHandle() {
@@ -23,7 +27,7 @@ std::string Text(std::int64_t value) {
 
 // 0xAARRGGBB, as the plug-in takes colours.
 std::uint32_t Argb(Color color) {
-    const auto byte = [](float value) { return static_cast<std::uint32_t>(value * 255 + 0.5f) & 0xff; };
+    const auto byte = [](float value) { return static_cast<std::uint32_t>(std::lround(value * 255)) & 0xff; };
     return byte(color.a) << 24 | byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);
 }
 
@@ -139,17 +143,17 @@ std::int64_t LocalPushManager::DelayTime(int hour, int minute, int week) {
 
 std::int64_t LocalPushManager::DelayTime(int hour, int minute, int week, const LocalMoment& now) {
     const int h = now.hour, m = now.minute, s = now.second, d = now.weekday;
-    const std::int64_t e = (minute - m) * 60;
+    const std::int64_t e = (minute - m) * kSecondsPerMinute;
     std::int64_t f = 0;
     bool ahead_today = false;
     if (h < hour) {
-        f = e + (hour - h) * 3600 - s;
+        f = e + (hour - h) * kSecondsPerHour - s;
         ahead_today = true;
     } else if (h == hour) {
         ahead_today = m < minute;
-        f = ahead_today ? e - s : kSecondsPerDay - (m - minute) * 60 - s;
+        f = ahead_today ? e - s : kSecondsPerDay - (m - minute) * kSecondsPerMinute - s;
     } else {
-        f = minute * 60 - (h - hour) * 3600 - m * 60 - s + kSecondsPerDay;
+        f = minute * kSecondsPerMinute - (h - hour) * kSecondsPerHour - m * kSecondsPerMinute - s + kSecondsPerDay;
     }
     if (week == 0) return f * 1000;
     int g = week - d;

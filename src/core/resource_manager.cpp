@@ -14,6 +14,15 @@ constexpr EAssetType kListedKinds[] = {EAssetType::Lua,   EAssetType::Sound, EAs
 
 constexpr char kCallbackFailed[] = "资源加载回调出错 name=";
 
+// Runs the waiting callbacks in order and empties the list; one that a callback adds runs as well.
+void RunFinished(ResourceData& entry, int resid, const std::any& param) {
+    while (!entry.m_callBackList.empty()) {
+        const AssetLoadFinish callback = entry.m_callBackList.front();
+        entry.m_callBackList.erase(entry.m_callBackList.begin());
+        callback(resid, param);
+    }
+}
+
 }  // namespace
 
 ResourceManager::ResourceManager() {
@@ -97,11 +106,7 @@ void ResourceManager::LoadLocalResourceCallback(EAssetType type, const std::stri
     try {
         const auto progress = std::exchange(entry->m_ProgressCallBack, {});
         for (const AssetLoadProgress& callback : progress) callback(resid, param, 1.0f);
-        while (!entry->m_callBackList.empty()) {
-            const AssetLoadFinish callback = entry->m_callBackList.front();
-            entry->m_callBackList.erase(entry->m_callBackList.begin());
-            callback(resid, param);
-        }
+        RunFinished(*entry, resid, param);
     } catch (const std::exception& failure) {
         DropCallbacks(*entry, failure);
     }
@@ -127,11 +132,7 @@ void ResourceManager::LoadLocalAssetCallback(EAssetType type, const std::string&
     if (type != EAssetType::Txt && www) entry->m_AssetBundle = www->assetBundle();
     entry->m_WWW = www;
     try {
-        while (!entry->m_callBackList.empty()) {
-            const AssetLoadFinish callback = entry->m_callBackList.front();
-            entry->m_callBackList.erase(entry->m_callBackList.begin());
-            callback(resid, param);
-        }
+        RunFinished(*entry, resid, param);
     } catch (const std::exception& failure) {
         DropCallbacks(*entry, failure);
     }

@@ -101,7 +101,7 @@ std::shared_ptr<Timer> TimerManager::Schedule(float durationSecond, const TimerT
     return timer;
 }
 
-bool TimerManager::Dispose(TimerTickCallback callback) {
+bool TimerManager::Dispose(const TimerTickCallback& callback) {
     if (!callback) return false;
     const auto found = timerMapping.find(callback.Key());
     if (found == timerMapping.end()) return false;
@@ -247,7 +247,7 @@ std::int64_t TimeControl::NowDateTime(double AddHours) const {
 std::int64_t TimeControl::LocalOffsetSeconds() {
     constexpr std::int64_t kSecondsPerDay = 86400;
     const TimeOfDay local = Clock::LocalTime();
-    const std::int64_t local_of_day = local.hour * 3600 + local.minute * 60 + local.second;
+    const std::int64_t local_of_day = std::int64_t{local.hour} * 3600 + std::int64_t{local.minute} * 60 + local.second;
     std::int64_t offset = local_of_day - Clock::UnixSeconds() % kSecondsPerDay;
     if (offset > 14 * 3600) offset -= kSecondsPerDay;
     if (offset <= -12 * 3600) offset += kSecondsPerDay;

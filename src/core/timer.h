@@ -67,7 +67,7 @@ public:
     std::shared_ptr<Timer> Schedule(float durationSecond, const TimerTickCallback& callback, bool running);
     std::shared_ptr<Timer> Schedule(float durationSecond, const TimerTickCallback& callback, int groupId, bool running);
     // Takes the key by value: callers pass the field of the timer that this resets.
-    bool Dispose(TimerTickCallback callback);
+    bool Dispose(const TimerTickCallback& callback);
     bool Dispose(const std::shared_ptr<Timer>& timer);
     bool Contains(const TimerTickCallback& callback) const;
 

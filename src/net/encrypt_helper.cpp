@@ -39,7 +39,7 @@ std::string RunCipher(const std::string& input, const std::string& key, bool enc
                          static_cast<int>(input.size())) != 1 ||
         EVP_CipherFinal_ex(context.get(), out + written, &last) != 1)
         throw std::runtime_error(encrypt ? "encryption failed" : "the text does not decrypt with this key");
-    output.resize(static_cast<std::size_t>(written + last));
+    output.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(last));
     return output;
 }
 

@@ -113,7 +113,7 @@ struct NetTcpClient::Impl {
     // Tries the addresses in turn. Each attempt opens the socket anew and sizes its buffers before connecting, so that
     // the sizes count from the handshake on. A socket that a newer connect replaced tries no further address.
     void ConnectTo(const LinkPtr& link, const asio::ip::tcp::resolver::results_type& addresses,
-                   asio::ip::tcp::resolver::results_type::const_iterator next, const asio::error_code& last) {
+                   const asio::ip::tcp::resolver::results_type::const_iterator& next, const asio::error_code& last) {
         if (next == addresses.end()) {
             HandleConnect(link, last ? last : asio::error::host_not_found);
             return;

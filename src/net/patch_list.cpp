@@ -60,7 +60,12 @@ std::optional<std::string> PatchList::Find(const std::string& name) const {
 
 std::string PatchList::Text() const {
     std::string text;
-    for (const auto& [name, md5] : entries_) text += name + ":" + md5 + "#";
+    for (const auto& [name, md5] : entries_) {
+        text += name;
+        text += ':';
+        text += md5;
+        text += '#';
+    }
     if (!text.empty()) text.pop_back();
     return text;
 }

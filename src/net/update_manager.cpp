@@ -31,8 +31,8 @@ void ServerDataError(const std::string& url) {
 
 PatchDownload DefaultPatchDownload() {
     return [](const std::string& url, const std::string& saveFile, const std::string& outFile,
-              std::function<void(bool)> onComplete) {
-        DownLoadHelper::GetInstance().StartDownload(url, saveFile, outFile, std::move(onComplete), nullptr);
+              const std::function<void(bool)>& onComplete) {
+        DownLoadHelper::GetInstance().StartDownload(url, saveFile, outFile, onComplete, nullptr);
     };
 }
 

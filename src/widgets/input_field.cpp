@@ -33,7 +33,7 @@ void InputField::OnStart() {
     Show();
 }
 
-void InputField::SetValue(std::string value) {
+void InputField::SetValue(std::string_view value) {
     std::u32string characters = DecodeUtf8(value);
     std::erase_if(characters, IsControl);
     if (maxLength > 0 && characters.size() > static_cast<std::size_t>(maxLength)) {

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "widgets/label_widget.h"
 #include "widgets/touch.h"
@@ -15,7 +16,7 @@ public:
 
     const std::string& Value() const { return value_; }
     // Cut to `maxLength` characters; shown at once.
-    void SetValue(std::string value);
+    void SetValue(std::string_view value);
     bool IsFocused() const { return focused_; }
     void Focus();
     void Unfocus();

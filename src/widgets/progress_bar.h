@@ -15,7 +15,7 @@ public:
 
     float Value() const { return value; }
     // Clamped to 0 to 1 and rounded to the steps; tells `on_change` when the value changes.
-    void SetValue(float value);
+    void SetValue(float raw);
     // Moves the value towards `target` by `speed` a second, as an amount that is counted up.
     void MoveTowards(float target, float speed);
     bool IsMoving() const { return target_.has_value(); }
@@ -35,7 +35,7 @@ protected:
 
 private:
     void OnUpdate() override;
-    float Snapped(float value) const;
+    float Snapped(float raw) const;
 
     std::optional<Vec2> full_size_;
     std::optional<float> target_;

@@ -64,7 +64,7 @@ private:
     void AddTiled(std::vector<SpritePiece>& pieces, Rect area, const Rect& visible) const;
     void AddFilled(std::vector<SpritePiece>& pieces, Rect area) const;
     // Mirrors the area as the flip asks.
-    Rect Flipped(Rect area) const;
+    Rect Flipped(Rect piece) const;
 
     std::string name_;
     std::string atlas_name_;

@@ -1,5 +1,6 @@
 #include "widgets/text_layout.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 

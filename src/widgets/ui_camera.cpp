@@ -75,7 +75,8 @@ UICamera::Hit UICamera::Find(Vec2 canvas, const Node* exclude) const {
     const auto entries = order.Entries();
     Hit hit;
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-        if (entry->clip && !entry->clip->Contains(world)) continue;
+        const auto& clip = entry->clip;
+        if (clip && !clip->Contains(world)) continue;
         const Node& node = entry->drawable->Owner();
         if (exclude && IsAtOrBelow(node, exclude)) continue;
         const Vec2 local = entry->world.Inverse() * world;

@@ -101,7 +101,7 @@ std::vector<Row<FishingConfig>> FishingData::Candidates(int dis, bool blarge, bo
     std::set<int> kinds;
     for (const FishingConfig& fish : DataManager::Instance().GetFishingConfigList()) {
         if (!CanCatch(fish, dis, blarge) || (bMaxLevel && fish.needlevel <= Level - kCloseLevels)) continue;
-        if (kinds.insert(fish.uid).second) candidates.push_back(fish);
+        if (kinds.insert(fish.uid).second) candidates.emplace_back(fish);
     }
     return candidates;
 }

@@ -102,7 +102,7 @@ public:
     // The roll of a piece of equipment, which is made when it is first asked for.
     std::shared_ptr<EquipData> GetEquipData(int uid);
     void RemoveEquipData(int uid);
-    void RemoveEquipData(std::shared_ptr<EquipData> e);
+    void RemoveEquipData(const std::shared_ptr<EquipData>& e);
 
     // A new visitor from the template `heroid`.
     std::shared_ptr<HeroData> AddHero(int heroid, int uid);

@@ -209,7 +209,7 @@ void GameData::RemoveEquipData(int uid) {
     }
 }
 
-void GameData::RemoveEquipData(std::shared_ptr<EquipData> e) {
+void GameData::RemoveEquipData(const std::shared_ptr<EquipData>& e) {
     if (!e) return;
     if (const auto lock = std::ranges::find(LockUIDList, e->UID); lock != LockUIDList.end()) LockUIDList.erase(lock);
     if (const auto roll = std::ranges::find(EquipDataList, e); roll != EquipDataList.end()) EquipDataList.erase(roll);

@@ -288,13 +288,8 @@ void HeroData::GainLevels() {
 }
 
 void HeroData::SufferMishaps() {
-    if (Level > 10) {
-        if (P() < 30) {
-            RemoveRandomEquip();
-        } else if (Level > 30 && P() <= 19) {
-            RemoveRandomEquip();
-        }
-    }
+    // The second chance is drawn only when the first one missed.
+    if (Level > 10 && (P() < 30 || (Level > 30 && P() <= 19))) RemoveRandomEquip();
     if (Level > 20 && P() <= 29) HealthState = static_cast<EHeroState>(R(1, Level > 35 ? 6 : 3));
 }
 

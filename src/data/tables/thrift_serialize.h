@@ -101,7 +101,7 @@ void Read(WireReader& wire, T& record) {
     constexpr bool kCountsNesting = T::kStyle == RecordStyle::Main;
     Isset seen;
     wire.BeginStruct(kCountsNesting);
-    while (const std::optional<WireField> header = wire.NextField()) {
+    for (std::optional<WireField> header = wire.NextField(); header; header = wire.NextField()) {
         if (detail::ReadField(wire, record, *header)) {
             seen.set(header->id);
         } else {

@@ -89,7 +89,7 @@ int Assets::MissingCount() {
     return Cache().missing;
 }
 
-void Assets::Provide(std::string path, std::shared_ptr<Asset> asset) {
+void Assets::Provide(std::string_view path, std::shared_ptr<Asset> asset) {
     Remember(path, asset);
     Cache().provided.push_back(std::move(asset));
 }

@@ -40,7 +40,7 @@ public:
     static int MissingCount();
 
     // Makes `asset` answer to `path` for the rest of the run, in place of any file.
-    static void Provide(std::string path, std::shared_ptr<Asset> asset);
+    static void Provide(std::string_view path, std::shared_ptr<Asset> asset);
 
     // The folder beside the running program or in its install prefix. Throws when there is neither.
     static std::filesystem::path LocateFolder();

@@ -41,7 +41,7 @@ void Camera::OnCreate() {
 }
 
 void Camera::OnEnable() {
-    Enabled().push_back(this);
+    Enabled().emplace_back(this);
 }
 
 void Camera::OnDisable() {

@@ -161,7 +161,8 @@ GlyphImage GlyphCache::Render(char32_t character, int em, bool bold, int outline
     Image& picture = pages_[page]->EditPicture();
     for (int y = 0; y < ink.h; ++y) {
         const auto* source = static_cast<const std::uint8_t*>(rgba->pixels) +
-                             static_cast<std::ptrdiff_t>(ink.y + y) * rgba->pitch + ink.x * kBytesPerTexel;
+                             static_cast<std::ptrdiff_t>(ink.y + y) * rgba->pitch +
+                             static_cast<std::ptrdiff_t>(ink.x) * kBytesPerTexel;
         std::uint8_t* target =
             picture.Bytes() + (static_cast<std::ptrdiff_t>(at.y + y) * kPageSize + at.x) * kBytesPerTexel;
         std::memcpy(target, source, static_cast<std::size_t>(ink.w) * kBytesPerTexel);

@@ -37,7 +37,8 @@ Image Image::Read(const std::filesystem::path& file) {
     Image image({rgba->w, rgba->h});
     const auto* source = static_cast<const std::uint8_t*>(rgba->pixels);
     const std::size_t row = static_cast<std::size_t>(rgba->w) * kBytesPerTexel;
-    for (int y = 0; y < rgba->h; ++y) std::memcpy(&image.bytes_[y * row], source + y * rgba->pitch, row);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(&image.bytes_[y * row], source + static_cast<std::ptrdiff_t>(y) * rgba->pitch, row);
     return image;
 }
 

@@ -49,7 +49,11 @@ Ref<Node> Scene::FindActive(std::string_view name) {
 }
 
 void Scene::Step(int fixed_steps) {
-    if (requested_) Guarded("[scene] ", [this] { LoadRequested(); });
+    if (requested_) {
+        const std::string name = std::move(*requested_);
+        requested_.reset();
+        Guarded("[scene] ", [this, &name] { LoadRequested(name); });
+    }
     RunStarts();
     for (int i = 0; i < fixed_steps; ++i) RunPhase(Component::kFixedUpdate, &Component::OnFixedUpdate);
     RunPhase(Component::kUpdate, &Component::OnUpdate);
@@ -75,8 +79,7 @@ void Scene::Announce(Notice notice) {
     }
 }
 
-void Scene::LoadRequested() {
-    const std::string name = *std::exchange(requested_, std::nullopt);
+void Scene::LoadRequested(const std::string& name) {
     const auto source = Assets::Load<NodeTemplate>("scenes/" + name);
     const std::unique_ptr<Node> loaded = NodeCopier::Copy(Require(source, "scene " + name).Root());
 

@@ -56,7 +56,7 @@ private:
         std::function<void()> action;
     };
 
-    void LoadRequested();
+    void LoadRequested(const std::string& name);
     void Enrol(Component& component);
     void RunStarts();
     void RunPhase(Component::Phase phase, void (Component::*hook)());
