@@ -63,6 +63,7 @@ public:
     bool fishOwed = false;
 
 private:
+    static int NameNumber(const Node& node);
     void TagClick(Node& tab);
     void ShowTab(int chosen);
     void ColorLClick(Node& arrow);

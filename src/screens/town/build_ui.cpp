@@ -85,6 +85,80 @@ void SetPicture(Node& ani, std::string_view sprite, Vec2 size) {
     picture.SetSize(size);
 }
 
+void PlacePicture(Node& ani, Vec2 at, std::string_view sprite, Vec2 size) {
+    ani.SetPosition(at);
+    SetPicture(ani, sprite, size);
+}
+
+// The kinds of building whose card has a picture of its own; false for the others.
+bool ShowKindPicture(Node& ani, const BuildConfig& row) {
+    const Vec2 table_size{static_cast<float>(row.resw), static_cast<float>(row.resh)};
+    switch (row.type) {
+        case EBuildType::EBuildType_house:
+            if (row.id == 4) {
+                PlacePicture(ani, {0, 20}, "chicken_coop_premade", {87, 130});
+            } else if (row.id == 260) {
+                PlacePicture(ani, {0, 15}, "house4", {100, 106});
+            } else {
+                PlacePicture(ani, {0, 28}, "barn_premade", {158, 178});
+            }
+            return true;
+        case EBuildType::EBuildType_shu:
+            PlacePicture(ani, {0, 20}, row.modelsprite, table_size);
+            return true;
+        case EBuildType::EBuildType_men:
+            PlacePicture(ani, {0, 0}, row.id == 2 ? "men1" : "men2", row.id == 2 ? Vec2{112, 72} : Vec2{60, 110});
+            return true;
+        case EBuildType::EBuildType_jingling:
+            if (row.id == 50 || row.id == 500) {
+                SetPicture(ani, "jingling", {330, 220});
+            } else {
+                PlacePicture(ani, {0, 30}, "wurenji", {70, 70});
+            }
+            return true;
+        case EBuildType::EBuildType_baoxiang:
+            PlacePicture(ani, {0, 15}, row.id == 53 ? "box2_0" : "box_0", {80, 80});
+            return true;
+        case EBuildType::EBuildType_ludeng:
+            // The lamp's styles are numbered in an atlas of their own.
+            ani.Get<Sprite>().SetAtlas(kLampAtlas);
+            PlacePicture(ani, {0, 20}, row.showres, table_size);
+            return true;
+        case EBuildType::EBuildType_flower:
+            PlacePicture(ani, {0, 20}, row.modelsprite, {40, 80});
+            return true;
+        case EBuildType::EBuildType_kd:
+            if (row.id == 213) SetPicture(ani, "kd3", {129, 108});
+            if (row.id == 212) SetPicture(ani, "kd2", {192, 139});
+            if (row.id == 211) SetPicture(ani, "kd1", {141, 96});
+            return true;
+        case EBuildType::EBuildType_chongwu: {
+            SetPicture(ani, "chongwu_1", {90, 90});
+            auto& frames = ani.GetOrAdd<FrameAnimationWidget>();
+            frames.fps = 8;
+            frames.loop = true;
+            frames.snap = false;
+            frames.SetNamePrefix("chongwu_");
+            frames.Play();
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+// The other kinds take their picture from the list of card pictures, or else from their row.
+void ShowTablePicture(Node& ani, const BuildConfig& row) {
+    for (const CardPicture& picture : kCardPictures) {
+        if (picture.type != row.type) continue;
+        if (picture.at) ani.SetPosition(*picture.at);
+        SetPicture(ani, picture.sprite, picture.size);
+        return;
+    }
+    SetPicture(ani, row.showres, {static_cast<float>(row.resw), static_cast<float>(row.resh)});
+    if (row.type == EBuildType::EBuildType_zhuangshi) ani.SetPosition({0, static_cast<float>(row.resoff)});
+}
+
 }  // namespace
 
 void BuildUI::Open() {
@@ -243,70 +317,7 @@ void BuildUI::ShowPicture(Node& card, const BuildConfig& row) {
     Node& ani = card.Child("ani");
     ani.Show();
     ani.SetScale(1);
-    const auto place = [&](Vec2 at, std::string_view sprite, Vec2 size) {
-        ani.SetPosition(at);
-        SetPicture(ani, sprite, size);
-    };
-    switch (row.type) {
-        case EBuildType::EBuildType_house:
-            if (row.id == 4) {
-                place({0, 20}, "chicken_coop_premade", {87, 130});
-            } else if (row.id == 260) {
-                place({0, 15}, "house4", {100, 106});
-            } else {
-                place({0, 28}, "barn_premade", {158, 178});
-            }
-            return;
-        case EBuildType::EBuildType_shu:
-            place({0, 20}, row.modelsprite, {static_cast<float>(row.resw), static_cast<float>(row.resh)});
-            return;
-        case EBuildType::EBuildType_men:
-            place({0, 0}, row.id == 2 ? "men1" : "men2", row.id == 2 ? Vec2{112, 72} : Vec2{60, 110});
-            return;
-        case EBuildType::EBuildType_jingling:
-            if (row.id == 50 || row.id == 500) {
-                SetPicture(ani, "jingling", {330, 220});
-            } else {
-                place({0, 30}, "wurenji", {70, 70});
-            }
-            return;
-        case EBuildType::EBuildType_baoxiang:
-            place({0, 15}, row.id == 53 ? "box2_0" : "box_0", {80, 80});
-            return;
-        case EBuildType::EBuildType_ludeng:
-            // The lamp's styles are numbered in an atlas of their own.
-            ani.Get<Sprite>().SetAtlas(kLampAtlas);
-            place({0, 20}, row.showres, {static_cast<float>(row.resw), static_cast<float>(row.resh)});
-            return;
-        case EBuildType::EBuildType_flower:
-            place({0, 20}, row.modelsprite, {40, 80});
-            return;
-        case EBuildType::EBuildType_kd:
-            if (row.id == 213) SetPicture(ani, "kd3", {129, 108});
-            if (row.id == 212) SetPicture(ani, "kd2", {192, 139});
-            if (row.id == 211) SetPicture(ani, "kd1", {141, 96});
-            return;
-        case EBuildType::EBuildType_chongwu: {
-            SetPicture(ani, "chongwu_1", {90, 90});
-            auto& frames = ani.GetOrAdd<FrameAnimationWidget>();
-            frames.fps = 8;
-            frames.loop = true;
-            frames.snap = false;
-            frames.SetNamePrefix("chongwu_");
-            frames.Play();
-            return;
-        }
-        default:
-            break;
-    }
-    for (const CardPicture& picture : kCardPictures) {
-        if (picture.type != row.type) continue;
-        if (picture.at) ani.SetPosition(*picture.at);
-        SetPicture(ani, picture.sprite, picture.size);
-        return;
-    }
-    SetPicture(ani, row.showres, {static_cast<float>(row.resw), static_cast<float>(row.resh)});
-    if (row.type == EBuildType::EBuildType_zhuangshi) ani.SetPosition({0, static_cast<float>(row.resoff)});
+    if (!ShowKindPicture(ani, row)) ShowTablePicture(ani, row);
 }
 
 // A crop's card shows two of its ripe plants; a missing picture leaves the template's.

@@ -17,6 +17,7 @@ namespace foothill {
 
 class Animals;
 class BuildItem;
+struct BuildConfig;
 class Crops;
 class Hero;
 class Jingling;
@@ -270,6 +271,8 @@ private:
     void LoadAnimals(const FarmFile& file, std::int64_t away);
     void LoadGrowers(const FarmFile& file, std::int64_t away);
     void LoadLoot(const FarmFile& file);
+    void AddJingling(const BuildConfig& row, Vec2 tile);
+    void AddBelongings(const BuildConfig& row, const std::shared_ptr<BuildItem>& build, Vec2 tile);
     void DragAvatar(Vec2 pointer);
     void BianjiDrag(Vec2 pointer);
     void TrackTouch(void (FarmLogic::*drag)(Vec2), void (FarmLogic::*tap)(Vec2));
@@ -286,6 +289,10 @@ private:
     void MoveSelection(Vec2 by);
     void ColourRun(const std::function<bool(const BuildItem&, Vec2)>& free);
     void FollowGrowers(const BuildItem& build, Vec2 tile);
+    void MoveExItem(int id, int uid, Vec2 tile);
+    void MoveNpc(int id, Vec2 tile);
+    void MoveKindFollowers(const BuildItem& build, Vec2 at);
+    void MoveOwnFollowers(int buildId, Vec2 at);
     bool RunMemberFits(const BuildItem& member) const;
     void PutDown(BuildItem& build, bool commit);
     void LiftSprinklers(int state);

@@ -334,17 +334,25 @@ void FarmLogic::UpdateFramItem() {
     if (!BianjiItem) return;
     const BuildItem& build = *BianjiItem;
     const Vec2 at = CurrentTile(build);
-    const auto spot = [this](int id, int uid, Vec2 tile) {
-        for (const auto& each : ExItemList) {
-            if (each->ID != id || (uid != 0 && each->UID != uid)) continue;
-            each->PosTile = tile;
-            each->UpdatePos();
-            return;
-        }
-    };
-    const auto figure = [this](int id, Vec2 tile) {
-        if (const auto npc = GetNpc(id); npc && npc->RootTrans) npc->ReInitPos(tile);
-    };
+    MoveKindFollowers(build, at);
+    MoveOwnFollowers(build.ID, at);
+}
+
+void FarmLogic::MoveExItem(int id, int uid, Vec2 tile) {
+    for (const auto& each : ExItemList) {
+        if (each->ID != id || (uid != 0 && each->UID != uid)) continue;
+        each->PosTile = tile;
+        each->UpdatePos();
+        return;
+    }
+}
+
+void FarmLogic::MoveNpc(int id, Vec2 tile) {
+    if (const auto npc = GetNpc(id); npc && npc->RootTrans) npc->ReInitPos(tile);
+}
+
+// What every building of its kind has beside it.
+void FarmLogic::MoveKindFollowers(const BuildItem& build, Vec2 at) {
     switch (build.buildType) {
         case EBuildType_farm: {
             int index = 0;
@@ -365,38 +373,42 @@ void FarmLogic::UpdateFramItem() {
             FollowGrowers(build, at);
             break;
         case EBuildType_kd:
-            spot(build.ID, build.UID, at + Vec2(1, static_cast<float>(build.H - 1)));
+            MoveExItem(build.ID, build.UID, at + Vec2(1, static_cast<float>(build.H - 1)));
             break;
         case EBuildType_duanzaolu:
         case EBuildType_chuansongshi:
         case EBuildType_workstation:
-            spot(build.ID, build.UID, at + Vec2(0, 1));
+            MoveExItem(build.ID, build.UID, at + Vec2(0, 1));
             break;
         default:
             break;
     }
-    switch (build.ID) {
+}
+
+// What the few buildings that are one of a kind keep beside them: their sign, their keeper.
+void FarmLogic::MoveOwnFollowers(int buildId, Vec2 at) {
+    switch (buildId) {
         case 6:
-            spot(6, 0, at + Vec2(1, 2));
+            MoveExItem(6, 0, at + Vec2(1, 2));
             break;
         case 220:
-            spot(220, 0, at + Vec2(1, 1));
+            MoveExItem(220, 0, at + Vec2(1, 1));
             break;
         case 260:
-            spot(260, 0, at + Vec2(2, 2));
+            MoveExItem(260, 0, at + Vec2(2, 2));
             break;
         case 1000:
-            figure(203, at + Vec2(2, 1));
-            spot(203, 0, at + Vec2(2, 2));
+            MoveNpc(203, at + Vec2(2, 1));
+            MoveExItem(203, 0, at + Vec2(2, 2));
             break;
         case 1001:
-            figure(204, at + Vec2(-1, 1));
-            spot(204, 0, at + Vec2(-1, 2));
-            spot(1001, 0, at + Vec2(1, 2));
+            MoveNpc(204, at + Vec2(-1, 1));
+            MoveExItem(204, 0, at + Vec2(-1, 2));
+            MoveExItem(1001, 0, at + Vec2(1, 2));
             break;
         case 1002:
-            figure(205, at + Vec2(2, 1));
-            spot(205, 0, at + Vec2(2, 2));
+            MoveNpc(205, at + Vec2(2, 1));
+            MoveExItem(205, 0, at + Vec2(2, 2));
             break;
         default:
             break;

@@ -62,16 +62,8 @@ void FarmLogic::AddBuild(int buildId, int x, int y) {
     y = std::abs(y);
     const Vec2 tile{static_cast<float>(x), static_cast<float>(y)};
     const BuildConfig& row = *DataManager::Instance().GetBuildConfig(buildId);
-    TaskManager& tasks = TaskManager::Instance();
     if (row.type == EBuildType_jingling) {
-        std::shared_ptr<Jingling> sprite;
-        if (row.id == kDroneId) sprite = std::make_shared<Wurenji>(row.id, ++MUID);
-        if (row.id == kElfId) sprite = std::make_shared<Jingling>(row.id, ++MUID);
-        if (sprite) {
-            Place(sprite, tile);
-            JinglingList.push_back(sprite);
-        }
-        tasks.TaskJinglingCheck();
+        AddJingling(row, tile);
         return;
     }
     if (row.type == EBuildType_dongwu) {
@@ -91,7 +83,26 @@ void FarmLogic::AddBuild(int buildId, int x, int y) {
     if (row.type == EBuildType_sashuiqi) {
         for (int i = 0; i < SizeOf(CropsList); ++i) CropsList[static_cast<std::size_t>(i)]->CheckSashuiqipos();
     }
-    tasks.TaskBuildCheck(row.id);
+    TaskManager::Instance().TaskBuildCheck(row.id);
+    AddBelongings(row, build, tile);
+    if (buildId == kNoticeBoardBuild) GetTownPort().SetGaoshibanBtn();
+}
+
+void FarmLogic::AddJingling(const BuildConfig& row, Vec2 tile) {
+    std::shared_ptr<Jingling> sprite;
+    if (row.id == kDroneId) sprite = std::make_shared<Wurenji>(row.id, ++MUID);
+    if (row.id == kElfId) sprite = std::make_shared<Jingling>(row.id, ++MUID);
+    if (sprite) {
+        Place(sprite, tile);
+        JinglingList.push_back(sprite);
+    }
+    TaskManager::Instance().TaskJinglingCheck();
+}
+
+// What a new building brings with it: a field's crops, a hive's bees, a bed's mushrooms, a trap's catch.
+void FarmLogic::AddBelongings(const BuildConfig& row, const std::shared_ptr<BuildItem>& build, Vec2 tile) {
+    const int x = static_cast<int>(tile.x);
+    const int y = static_cast<int>(tile.y);
     const auto grower = [&]<class Grower>(std::in_place_type_t<Grower>) {
         const auto made = std::make_shared<Grower>(row.farmid, ++MUID);
         made->BuildParent = build;
@@ -103,7 +114,7 @@ void FarmLogic::AddBuild(int buildId, int x, int y) {
             for (int dy = 0; dy < 3; ++dy) {
                 for (int dx = 0; dx < 3; ++dx) AddCrop(row.farmid, x + dx, y + dy, build);
             }
-            tasks.TaskFarmCheck();
+            TaskManager::Instance().TaskFarmCheck();
             FarmData::Instance().AddExp(kFieldExp);
             break;
         case EBuildType_shenxiang:
@@ -126,7 +137,6 @@ void FarmLogic::AddBuild(int buildId, int x, int y) {
         default:
             break;
     }
-    if (buildId == kNoticeBoardBuild) GetTownPort().SetGaoshibanBtn();
 }
 
 void FarmLogic::AddCrop(int cropId, int x, int y, const std::shared_ptr<BuildItem>& parent) {
