@@ -153,12 +153,7 @@ constexpr float kMapHalfHeight = 600;
 
 void SetUpMap(Driver& driver) {
     SetUpScreens(driver);
-    for (const auto& root : Scene::Current().Top().LivingChildren()) {
-        if (const auto grass = root->Find("Camera/Grass")) grass->Destroy();
-    }
-    const auto scene = Assets::Load<NodeTemplate>("scenes/MainScene");
-    if (!scene) throw DriveFailure("the town scene is missing");
-    Node& mapRoot = scene->Root().Child("MapRoot").Clone(nullptr);
+    Node& mapRoot = LayTownMap();
     for (const char* town : {"map/ground", "map/buymapitem"}) {
         if (const auto node = mapRoot.Find(town)) node->Hide();
     }

@@ -36,12 +36,7 @@ void SetUpMap(Driver& driver) {
     SetUpScreens(driver);
     // The house reaches its HUD, and the town its avatar, through the game's own wiring.
     InstallPorts();
-    for (const auto& root : Scene::Current().Top().LivingChildren()) {
-        if (const auto grass = root->Find("Camera/Grass")) grass->Destroy();
-    }
-    const auto scene = Assets::Load<NodeTemplate>("scenes/MainScene");
-    if (!scene) throw DriveFailure("the town scene is missing");
-    scene->Root().Child("MapRoot").Clone(nullptr);
+    LayTownMap();
     Scene::Get("MapRoot/Camera").GetOrAdd<GameCamera>();
     GameData& game = GameData::Instance();
     game.Init();

@@ -32,12 +32,7 @@ constexpr float kFrame = 1.0F / 30;
 void SetUpTown(Driver& driver) {
     SetUpScreens(driver);
     InstallPorts();
-    for (const auto& root : Scene::Current().Top().LivingChildren()) {
-        if (const auto grass = root->Find("Camera/Grass")) grass->Destroy();
-    }
-    const auto scene = Assets::Load<NodeTemplate>("scenes/MainScene");
-    if (!scene) throw DriveFailure("the town scene is missing");
-    scene->Root().Child("MapRoot").Clone(nullptr);
+    LayTownMap();
     GameData& game = GameData::Instance();
     game.Init();
     game.TeachIndex = GameData::kTutorialDone;

@@ -64,12 +64,7 @@ void StageWithToasts(Driver& driver, const std::string& name, UILogicBase& logic
 // A new town under the screens, in place of the grass, with the camera on the avatar.
 void SetUpNewTown(Driver& driver) {
     SetUpScreens(driver);
-    for (const auto& root : Scene::Current().Top().LivingChildren()) {
-        if (const auto grass = root->Find("Camera/Grass")) grass->Destroy();
-    }
-    const auto scene = Assets::Load<NodeTemplate>("scenes/MainScene");
-    if (!scene) throw DriveFailure("the town scene is missing");
-    scene->Root().Child("MapRoot").Clone(nullptr);
+    LayTownMap();
     GameData::Instance().Init();
     FarmLogic::Instance().Init();
     driver.Frames(3);

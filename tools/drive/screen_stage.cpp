@@ -52,6 +52,15 @@ void SetUpScreens(Driver& driver) {
     if (!*loaded) throw DriveFailure("the tables did not load");
 }
 
+Node& LayTownMap() {
+    for (const auto& root : Scene::Current().Top().LivingChildren()) {
+        if (const auto grass = root->Find("Camera/Grass")) grass->Destroy();
+    }
+    const auto scene = Assets::Load<NodeTemplate>("scenes/MainScene");
+    if (!scene) throw DriveFailure("the town scene is missing");
+    return scene->Root().Child("MapRoot").Clone(nullptr);
+}
+
 void StageScreen(Driver& driver, const std::string& name, UILogicBase& logic, int frames) {
     SetUpScreens(driver);
     PanelManager::Instance().CreatePanelBound(name, logic);

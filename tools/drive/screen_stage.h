@@ -4,12 +4,17 @@
 
 #include <string>
 
+#include "engine/scene/node.h"
+
 namespace foothill {
 
 class Driver;
 class UILogicBase;
 
 void SetUpScreens(Driver& driver);
+
+// Takes away the screens' patch of grass and lays the town's map root in its place; answers the map root.
+Node& LayTownMap();
 
 // Sets up the screens, then opens the screen by its name, bound to `logic` whether or not the registry knows it,
 // and runs `frames` frames.

@@ -197,12 +197,7 @@ class TownTick : public Component {
 // The screens' stage lays a patch of grass under the UI; the town is its own ground.
 void SetUpTown(Driver& driver) {
     SetUpScreens(driver);
-    for (const auto& root : Scene::Current().Top().LivingChildren()) {
-        if (const auto grass = root->Find("Camera/Grass")) grass->Destroy();
-    }
-    const auto scene = Assets::Load<NodeTemplate>("scenes/MainScene");
-    if (!scene) throw DriveFailure("the town scene is missing");
-    scene->Root().Child("MapRoot").Clone(nullptr);
+    LayTownMap();
     GameData::Instance().Init();
 }
 
