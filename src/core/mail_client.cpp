@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstring>
 #include <memory>
 
@@ -14,6 +15,13 @@ namespace {
 constexpr int kSmtpsPort = 465;
 constexpr long kConnectTimeoutMs = 10'000;
 constexpr long kTransferTimeoutMs = 30'000;
+
+// The transfer asks libcurl to leave the signals alone, so a server that drops the connection while the TLS layer
+// writes would end the whole game with a broken pipe; ignored, the write fails and the send reports it.
+void IgnoreBrokenPipes() {
+    static const bool ignored = std::signal(SIGPIPE, SIG_IGN) != SIG_ERR;
+    static_cast<void>(ignored);
+}
 
 std::string OnOneLine(std::string text) {
     std::ranges::replace(text, '\r', ' ');
@@ -118,6 +126,7 @@ MailReport MailClient::Send(const MailServer& server, const MailMessage& message
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
     curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, kTransferTimeoutMs);
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, detail.data());
+    IgnoreBrokenPipes();
     const CURLcode result = curl_easy_perform(handle);
     if (result == CURLE_OK) return {};
     const std::string reason = detail[0] != '\0' ? detail.data() : curl_easy_strerror(result);

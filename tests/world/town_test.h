@@ -17,6 +17,10 @@ class TownTest : public FrameworkTest {
 protected:
     TownTest() {
         LoadTexts();
+        // The counters of the town's tick live for the run; each test starts a run of its own.
+        farm.AddHeroNum = 0;
+        farm.AddHeroTime = 0;
+        farm.updateIndex = 0;
         GameData::Instance().Init();
         Build(R"(<node name="MapRoot"><node name="map">
             <node name="info"><Panel depth="-8"/></node>

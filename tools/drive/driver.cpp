@@ -10,6 +10,7 @@
 
 #include "app/components.h"
 #include "app/game.h"
+#include "core/battle_funcion.h"
 #include "drive/inspect.h"
 #include "drive/stages.h"
 #include "engine/assets/assets.h"
@@ -143,6 +144,8 @@ Driver::Driver(DriveOptions options)
                  .seed = options.seed,
                  .unix_seconds = options.unix_seconds}),
       engine_(platform_) {
+    // Each driver is a run of its own, so the shared generator starts from the seed as it does in a new process.
+    BattleFuncion::SetRandomSeed(static_cast<int>(options.seed));
     RegisterComponents();
     start_pending_ = options.start_game;
 }

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "core/asset_manager.h"
+#include "core/battle_funcion.h"
 #include "core/core_components.h"
 #include "core/timer.h"
 #include "data/data_manager.h"
 #include "data/language.h"
+#include "data/player/game_data.h"
 #include "engine/scene/node_template.h"
 #include "engine/scene/scene.h"
 #include "support/engine_test.h"
@@ -24,6 +26,7 @@ namespace foothill {
 class FrameworkTest : public EngineTest {
 protected:
     FrameworkTest() {
+        StartAsAFreshRun();
         RegisterWidgetComponents();
         RegisterCoreComponents();
         RegisterFrameworkComponents();
@@ -82,6 +85,20 @@ protected:
     Ref<Node> Panel(std::string_view name) const { return ui_parent->Find(name); }
     Ref<Node> Tip(std::string_view name) const { return tips->Find(name); }
     static PanelManager& Panels() { return PanelManager::Instance(); }
+
+    // What a run keeps from its start and a test before this one may have changed: the shared generator, made on
+    // its first use from the machine's seed, and the player's lists that a new game leaves as they are.
+    void StartAsAFreshRun() {
+        BattleFuncion::SetRandomSeed(static_cast<int>(platform.RandomSeed()));
+        GameData& player = GameData::Instance();
+        player.HeroDataList.clear();
+        player.EquipDataList.clear();
+        player.LockIDList.clear();
+        player.LockUIDList.clear();
+        player.PetList.clear();
+        player.TeamUIdList.clear();
+        player.TujianIDList.clear();
+    }
 
     Ref<Node> ui_parent;
     Ref<Node> tips;
