@@ -102,8 +102,11 @@ std::vector<SpritePiece> Sprite::Pieces(const Rect& visible) const {
 }
 
 void Sprite::Draw(DrawList& list) const {
+    if (!found_) return;
+    const AtlasSprite& drawn = found_->On(list.LastPage());
+    const Vec2 shift = drawn.texels.min - found_->texels.min;
     for (const SpritePiece& piece : Pieces(list.VisibleArea())) {
-        list.AddQuad(found_->page, piece.area, piece.texels, color_, blend_);
+        list.AddQuad(drawn.page, piece.area, {piece.texels.min + shift, piece.texels.max + shift}, color_, blend_);
     }
 }
 

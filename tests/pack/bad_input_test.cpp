@@ -59,6 +59,14 @@ const BadInput kBadInputs[] = {
        "<svg xmlns=\"http://www.w3.org/2000/svg\">\n<svg id=\"f\" width=\"20\" height=\"20\" data-border=\"12 1 12 "
        "1\"/></svg>"}},
      "art/ui/frames.svg:2: the border is larger than the sprite"},
+    {"a row of a page group that leaves no room for what lies on every page of the group",
+     {{"art/units/folk.svg",
+       "<svg xmlns=\"http://www.w3.org/2000/svg\" data-page-group=\"folk\">\n<svg id=\"giant\" width=\"2040\" "
+       "height=\"2040\"><rect width=\"2040\" height=\"2040\"/></svg></svg>"},
+      {"art/units/tools.svg",
+       "<svg xmlns=\"http://www.w3.org/2000/svg\">\n<svg id=\"hoe\" width=\"40\" height=\"40\" "
+       "data-every-page=\"folk\"><rect width=\"40\" height=\"40\"/></svg></svg>"}},
+     "art/units/folk.svg:2: 'giant' and what lies on every page of 'folk' do not fit one page"},
     {"a family row with a cell too few",
      {{"art/units/hens.svg",
        "<svg xmlns=\"http://www.w3.org/2000/svg\">\n<svg id=\"hen_{{name}}\" width=\"16\" "

@@ -1,5 +1,10 @@
 #include "widgets/sprite.h"
 
+#include <fstream>
+
+#include "engine/draw/camera.h"
+#include "engine/draw/offscreen.h"
+#include "support/temporary_folder.h"
 #include "widget_test.h"
 
 namespace foothill {
@@ -96,6 +101,41 @@ TEST_F(SpriteTest, TiledRepeatsTheWholePictureAndCutsTheLastTiles) {
     EXPECT_FLOAT_EQ(pieces[2].texels.Size().x, sprite.Found()->texels.Size().x / 2);
     // Tiles out of view are left out.
     EXPECT_EQ(sprite.Pieces({{0, 0}, {7, 8}}).size(), 1u);
+}
+
+TEST_F(SpriteTest, ASpriteWithCopiesIsDrawnFromThePageOfWhatWasDrawnJustBefore) {
+    // In the game a copy is the same picture; here the pages differ, so that the shot tells which one was drawn.
+    const TemporaryFolder folder;
+    Image(Vec2i(8), colors::kRed).Write(folder / "red.png");
+    Image(Vec2i(8), colors::kBlue).Write(folder / "blue.png");
+    std::ofstream(folder / "copied_pages.xml") << R"(<atlas wardrobe="0">
+      <page file="red.png" size="8 8">
+        <sprite name="copied" rect="0 0 4 4" size="4 4" trim="0 0 0 0" border="0 0 0 0"/>
+        <sprite name="on_red" rect="4 4 4 4" size="4 4" trim="0 0 0 0" border="0 0 0 0"/>
+      </page>
+      <page file="blue.png" size="8 8">
+        <sprite name="on_blue" rect="0 0 4 4" size="4 4" trim="0 0 0 0" border="0 0 0 0"/>
+        <sprite name="copied" rect="4 4 4 4" size="4 4" trim="0 0 0 0" border="0 0 0 0"/>
+      </page>
+    </atlas>)";
+    const Atlas& atlas = Atlas::Load(folder / "copied_pages.xml");
+    ASSERT_EQ(Atlas::FindSprite("copied"), &atlas.Sprites()[0]);
+    EXPECT_EQ(atlas.Sprites()[0].copies.size(), 1U);
+
+    // Each copy lies over a sprite of its page, the one of the blue page only where the red page is found first.
+    Build(R"(<node><Camera size="667"/>
+  <node at="-100 0"><Sprite src="on_blue" size="40 40"/></node>
+  <node at="-100 0"><Sprite src="copied" size="20 20"/></node>
+  <node at="100 0"><Sprite src="on_red" size="40 40"/></node>
+  <node at="100 0"><Sprite src="copied" size="20 20"/></node>
+  <node at="0 200"><Sprite src="copied" size="20 20"/></node>
+</node>)");
+    Offscreen offscreen;
+    const Image shot = offscreen.Shoot();
+    EXPECT_EQ(shot.At({375 - 100, 667}), colors::kBlue);
+    EXPECT_EQ(shot.At({375 + 100, 667}), colors::kRed);
+    EXPECT_EQ(shot.At({375, 667 - 200}), colors::kRed);
+    EXPECT_EQ(offscreen.Counts().draw_calls, 2);
 }
 
 }  // namespace

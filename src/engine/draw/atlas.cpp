@@ -113,10 +113,28 @@ const Atlas& Atlas::Load(const fs::path& index_file) {
             });
         }
     }
+    atlas->LinkCopies();
     Registry& registry = Atlases();
     auto& slot = registry.atlases[atlas->name_];
     slot = std::move(atlas);
     return *slot;
+}
+
+// The first sprite of a name is the one that is found; it knows the copies on other pages.
+void Atlas::LinkCopies() {
+    std::map<std::string_view, AtlasSprite*> first;
+    for (AtlasSprite& sprite : sprites_) {
+        const auto [known, added] = first.emplace(sprite.name, &sprite);
+        if (!added) known->second->copies.push_back(&sprite);
+    }
+}
+
+const AtlasSprite& AtlasSprite::On(const Texture* other) const {
+    if (other == page) return *this;
+    for (const AtlasSprite* copy : copies) {
+        if (copy->page == other) return *copy;
+    }
+    return *this;
 }
 
 const AtlasSprite* Atlas::Find(std::string_view name) const {

@@ -25,6 +25,11 @@ struct AtlasSprite {
     Vec2 size{0};   // nominal
     Insets trim;    // the nominal margin that `texels` leaves out
     Insets border;  // what sliced drawing does not stretch
+    // A sprite that is drawn with others on several pages has a copy on each, the same texels at another place.
+    std::vector<const AtlasSprite*> copies;
+
+    // This sprite or its copy on `page`, when it has one there.
+    const AtlasSprite& On(const Texture* page) const;
 };
 
 // The index and pages come from "atlases/<name>.xml" in the asset folder; each atlas is read once.
@@ -48,6 +53,8 @@ public:
     bool IsWardrobe() const { return wardrobe_; }
 
 private:
+    void LinkCopies();
+
     std::string name_;
     bool wardrobe_ = false;
     std::vector<AtlasSprite> sprites_;

@@ -1,5 +1,6 @@
 #include "engine/draw/draw_list.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -19,6 +20,8 @@ constexpr float kLargestRotatedPiece = 256;
 constexpr int kMostClippedCorners = 8;
 // How many batches back a quad may go to join one of its texture, over batches that it does not touch.
 constexpr int kBatchLookBack = 24;
+// How many pieces of a run a quad is tested against one by one before it goes by the run's bounds.
+constexpr std::size_t kMostPiecesTested = 32;
 
 bool IsUpright(const Affine& transform) {
     return transform.x.y == 0 && transform.y.x == 0;
@@ -31,29 +34,40 @@ struct DrawList::Buffers {
     struct Run {
         const Texture* texture = nullptr;
         Blend blend = Blend::kAlpha;
-        Rect bounds;  // in pixels, around every piece, a pixel wider on each side
+        Rect bounds;               // in pixels, around every piece, a pixel wider on each side
+        std::vector<Rect> pieces;  // the same for each piece, while there are few
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
     };
 
     // The run that a piece of `bounds` joins: the last one, or an earlier one of its texture and blend when the
-    // piece touches none of the runs after it, since drawing it before those then changes no pixel.
+    // piece touches none of the pieces of the runs after it, since drawing it before those then changes no pixel.
     Run& RunFor(const Texture* texture, Blend blend, const Rect& bounds) {
         for (int back = 0; back < std::min(used, kBatchLookBack); ++back) {
             Run& run = runs[used - 1 - back];
             if (run.texture == texture && run.blend == blend) return Grown(run, bounds);
-            if (!run.bounds.Intersection(bounds).IsEmpty()) break;
+            if (Touches(run, bounds)) break;
         }
         if (used == static_cast<int>(runs.size())) runs.emplace_back();
         Run& run = runs[used++];
         run.texture = texture;
         run.blend = blend;
         run.bounds = bounds;
+        run.pieces.assign(1, bounds);
         return run;
     }
 
+    // Piece by piece, as the bounds of a run of scattered pieces cover much that none of them does. A run of many
+    // pieces is taken as its bounds, which keeps the test short and is only ever more careful.
+    static bool Touches(const Run& run, const Rect& bounds) {
+        if (!run.bounds.Overlaps(bounds)) return false;
+        if (run.pieces.size() > kMostPiecesTested) return true;
+        return std::ranges::any_of(run.pieces, [&](const Rect& piece) { return piece.Overlaps(bounds); });
+    }
+
     static Run& Grown(Run& run, const Rect& bounds) {
-        run.bounds = {glm::min(run.bounds.min, bounds.min), glm::max(run.bounds.max, bounds.max)};
+        run.bounds = run.bounds.Union(bounds);
+        if (run.pieces.size() <= kMostPiecesTested) run.pieces.push_back(bounds);
         return run;
     }
 
@@ -216,6 +230,7 @@ void DrawList::Emit(const Texture* texture, const Corner* corners, int count, Co
     for (int i = 1; i + 1 < count; ++i) {
         run.indices.insert(run.indices.end(), {first_vertex, first_vertex + i, first_vertex + i + 1});
     }
+    last_page_ = texture;
     ++quads_;
 }
 
@@ -238,6 +253,7 @@ void DrawList::Flush(SDL_Renderer* renderer) {
         run.indices.clear();
     }
     buffers.used = 0;
+    last_page_ = nullptr;
 }
 
 }  // namespace foothill::inline engine

@@ -37,6 +37,9 @@ public:
     // `pen` is on the baseline at the glyph's left.
     void AddGlyph(char32_t character, Vec2 pen, const GlyphStyle& style, Color tint);
 
+    // The texture of the quad added last, none at the start of a frame. A sprite with copies on several pages is drawn
+    // from this one when it can, so that it joins the batch before it.
+    const Texture* LastPage() const { return last_page_; }
     // The part of the node's plane that can be seen, so that a large drawable can leave out the rest.
     Rect VisibleArea() const;
     // How many pixels one unit of the node's space covers, at least.
@@ -70,6 +73,7 @@ private:
     float alpha_ = 1;
     Rect target_;               // in pixels
     std::optional<Rect> clip_;  // in pixels
+    const Texture* last_page_ = nullptr;
     int draw_calls_ = 0;
     int quads_ = 0;
 };

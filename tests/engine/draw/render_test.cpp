@@ -34,7 +34,7 @@ TEST_F(RenderTest, QuadsShowTheirTexelsUprightTintedAndBlendedOverTheBackground)
 
 TEST_F(RenderTest, AQuadJoinsAnEarlierBatchOfItsPageOnlyOverWhatItDoesNotTouch) {
     const auto texture = Quadrants();
-    Paint([&](DrawList& list) {
+    Painter& over = Paint([&](DrawList& list) {
         list.AddQuad(texture.get(), {{0, 0}, {100, 100}}, {Vec2(0), Vec2(8)}, colors::kWhite);
         list.AddQuad(nullptr, {{150, 0}, {250, 100}}, {}, colors::kRed);
         // Over the plain quad: it must stay after it.
@@ -44,6 +44,21 @@ TEST_F(RenderTest, AQuadJoinsAnEarlierBatchOfItsPageOnlyOverWhatItDoesNotTouch) 
     EXPECT_THAT(At({225, 50}), LooksLike(colors::kWhite));
     EXPECT_THAT(At({175, 50}), LooksLike(colors::kRed));
     EXPECT_EQ(offscreen.Counts().draw_calls, 3);
+
+    // Between the pieces of a batch is no obstacle, though it lies within the batch's bounds.
+    over.Owner().SetActive(false);
+    Paint(
+        [&](DrawList& list) {
+            list.AddQuad(texture.get(), {{-300, 200}, {-200, 300}}, {Vec2(0), Vec2(8)}, colors::kWhite);
+            list.AddQuad(nullptr, {{-150, 200}, {-100, 300}}, {}, colors::kRed);
+            list.AddQuad(nullptr, {{100, 200}, {150, 300}}, {}, colors::kRed);
+            list.AddQuad(texture.get(), {{-50, 200}, {50, 300}}, {Vec2(4, 4), Vec2(8)}, colors::kWhite);
+        },
+        "between");
+    Shoot();
+    EXPECT_THAT(At({0, 250}), LooksLike(colors::kWhite));
+    EXPECT_THAT(At({125, 250}), LooksLike(colors::kRed));
+    EXPECT_EQ(offscreen.Counts().draw_calls, 2);
 }
 
 TEST_F(RenderTest, NodesMoveScaleAndFadeWhatTheyDraw) {

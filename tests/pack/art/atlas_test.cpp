@@ -11,6 +11,7 @@
 namespace foothill::pack {
 namespace {
 
+using std::string_literals::operator""s;
 using testing::ElementsAre;
 
 TEST(PageLayout, FillsPagesUpToTheirSideWithoutOverlap) {
@@ -55,6 +56,17 @@ protected:
             }
         }
         return entries;
+    }
+
+    // The names on each page, in the order of the pages.
+    std::vector<std::multiset<std::string>> NamesByPage(const std::string& atlas) {
+        const pugi::xml_document index = ParseXml(Read("atlases/" + atlas + ".xml"), atlas);
+        std::vector<std::multiset<std::string>> names;
+        for (pugi::xml_node page : index.child("atlas").children("page")) {
+            names.emplace_back();
+            for (pugi::xml_node sprite : page.children("sprite")) names.back().insert(sprite.attribute("name").value());
+        }
+        return names;
     }
 
     std::vector<std::string> pages;
@@ -114,6 +126,35 @@ TEST_F(AtlasTest, AFamilyIsItsSheetOnceForEachRowWithSumsAndConditions) {
     EXPECT_EQ(sprites.at("hen_white").trim, "0 0 0 0");
     EXPECT_EQ(sprites.at("hen_brown").size, "8 16");
     EXPECT_EQ(sprites.at("hen_brown").trim, "0 7 0 0");
+}
+
+TEST_F(AtlasTest, APageGroupKeepsEachRowOnOnePageAndCopiesWhatIsOnEveryPageOntoEachOfThem) {
+    // Each row's body takes most of a page, so that each row needs a page of its own.
+    Write("art/crowd/folk.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" data-page-group="folk">
+  <svg id="{{name}}_body" width="1500" height="1500"><rect width="1500" height="1500" fill="{{coat}}"/></svg>
+  <svg id="{{name}}_hat" width="300" height="300"><rect width="300" height="300" fill="{{coat}}"/></svg>
+</svg>)");
+    Write("art/crowd/folk.csv", "name,coat\nann,#e00\nbob,#0e0\ncat,#00e\n");
+    Write("art/crowd/tools.svg", R"(<svg xmlns="http://www.w3.org/2000/svg">
+  <svg id="hoe" width="40" height="40" data-every-page="folk"><rect width="40" height="40" fill="#888"/></svg>
+  <svg id="pebble" width="200" height="200"><rect width="200" height="200" fill="#444"/></svg>
+</svg>)");
+    PackAll();
+    const std::vector<std::multiset<std::string>> names = NamesByPage("crowd");
+
+    // The pebble, of no group, fills what room a page of the group leaves rather than taking a page of its own.
+    ASSERT_EQ(names.size(), 3U);
+    int pebbles = 0;
+    for (size_t page = 0; page < names.size(); ++page) {
+        EXPECT_EQ(names[page].count("hoe"), 1U) << page;
+        pebbles += static_cast<int>(names[page].count("pebble"));
+    }
+    EXPECT_EQ(pebbles, 1);
+    for (const char* row : {"ann", "bob", "cat"}) {
+        const auto page = std::ranges::find_if(names, [&](const auto& on) { return on.contains(row + "_body"s); });
+        ASSERT_NE(page, names.end()) << row;
+        EXPECT_TRUE(page->contains(row + "_hat"s)) << row;
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include <fmt/format.h>
 
@@ -48,9 +49,7 @@ public:
     explicit AtlasBuilder(const AtlasSource& atlas)
         : atlas_(atlas), sprites_(atlas.ReadSprites()), drawn_(sprites_.size()) {
         ParallelFor(sprites_.size(), [this](size_t i) { drawn_[i] = DrawSprite(sprites_[i]); });
-        std::vector<glm::ivec2> sizes;
-        for (const DrawnSprite& sprite : drawn_) sizes.push_back(sprite.image.Size() + 2 * kPadding);
-        pages_ = LayOutPages(sizes, kMaxPageSide);
+        LayOut();
     }
 
     void Write(AssetFolder& assets, Fingerprint sources) const {
@@ -60,6 +59,27 @@ public:
     }
 
 private:
+    void LayOut() {
+        std::vector<PageItem> items;
+        std::map<std::string, int> groups;
+        std::map<std::string, int> bundles;
+        for (size_t i = 0; i < sprites_.size(); ++i) {
+            const SpriteSource& sprite = sprites_[i];
+            PageItem& item = items.emplace_back(PageItem{.size = drawn_[i].image.Size() + 2 * kPadding});
+            if (sprite.page_group.empty()) continue;
+            item.group = groups.emplace(sprite.page_group, static_cast<int>(groups.size())).first->second;
+            item.bundle = bundles.emplace(sprite.bundle, static_cast<int>(bundles.size())).first->second;
+            item.on_every_page = sprite.on_every_page;
+        }
+        try {
+            pages_ = LayOutPages(std::span<const PageItem>(items), kMaxPageSide);
+        } catch (const BundleTooLarge& failure) {
+            const SpriteSource& sprite = sprites_[failure.item];
+            throw ContentError(sprite.place, fmt::format("'{}' and what lies on every page of '{}' do not fit one page",
+                                                         sprite.name, sprite.page_group));
+        }
+    }
+
     std::string PageFile(size_t number) const { return fmt::format("{}_{}.png", atlas_.name, number); }
 
     Image Compose(const PageLayout& page) const {
@@ -117,8 +137,10 @@ void AddToCatalogue(const AtlasSource& atlas, Job& job) {
     const pugi::xml_document index = ParseXml(ReadFile(file), file.string());
     NameSet names;
     for (const pugi::xpath_node& sprite : index.select_nodes("atlas/page/sprite")) {
-        const std::string& name = *names.emplace(sprite.node().attribute("name").value()).first;
-        if (!atlas.wardrobe && !job.catalogue.sprites.insert(name).second) FailTakenName(atlas, name, job.catalogue);
+        const auto [name, added] = names.emplace(sprite.node().attribute("name").value());
+        // A sprite on every page of its group is listed once for each of them.
+        if (!added) continue;
+        if (!atlas.wardrobe && !job.catalogue.sprites.insert(*name).second) FailTakenName(atlas, *name, job.catalogue);
     }
     job.catalogue.atlases[atlas.name] = std::move(names);
 }

@@ -23,6 +23,14 @@ float DensityOf(pugi::xml_node element) {
     return element.attribute("data-density") ? PositiveNumber(element, "data-density") : DensityOf(element.parent());
 }
 
+// The attribute of the element or of the nearest parent that has it.
+std::string Inherited(pugi::xml_node element, const char* name) {
+    for (; element; element = element.parent()) {
+        if (const pugi::xml_attribute attribute = element.attribute(name)) return attribute.value();
+    }
+    return {};
+}
+
 glm::ivec2 TexelsOf(pugi::xml_node sprite, glm::vec2 size) {
     const glm::vec2 exact = size * DensityOf(sprite);
     if (exact.x > kMaxPageSide || exact.y > kMaxPageSide) {
@@ -61,15 +69,21 @@ std::string DocumentOf(pugi::xml_node sprite, glm::vec2 size, const SvgDefinitio
     return ToText(root, pugi::format_raw);
 }
 
-SpriteSource ReadSprite(pugi::xml_node sprite, std::string name, const SvgDefinitions& definitions) {
+SpriteSource ReadSprite(pugi::xml_node sprite, std::string name, const SvgDefinitions& definitions,
+                        std::string bundle = {}) {
     if (name.empty()) Fail(sprite, "a sprite needs an id");
     const glm::vec2 size{PositiveNumber(sprite, "width"), PositiveNumber(sprite, "height")};
-    return {.name = std::move(name),
-            .place = PlaceOf(sprite),
-            .svg = DocumentOf(sprite, size, definitions),
-            .size = size,
-            .texels = TexelsOf(sprite, size),
-            .border = BorderOf(sprite, size)};
+    SpriteSource source{.name = std::move(name),
+                        .place = PlaceOf(sprite),
+                        .svg = DocumentOf(sprite, size, definitions),
+                        .size = size,
+                        .texels = TexelsOf(sprite, size),
+                        .border = BorderOf(sprite, size),
+                        .page_group = Inherited(sprite, "data-every-page"),
+                        .bundle = std::move(bundle)};
+    source.on_every_page = !source.page_group.empty();
+    if (!source.on_every_page) source.page_group = Inherited(sprite, "data-page-group");
+    return source;
 }
 
 void DropUnwanted(pugi::xml_node parent) {
@@ -113,12 +127,15 @@ std::vector<Variables> VariantsOf(Path sheet) {
 std::vector<SpriteSource> ReadSheet(const Path& file, const SvgDefinitions& shared) {
     const std::string text = ReadFile(file);
     std::vector<SpriteSource> sprites;
-    for (const Variables& variables : VariantsOf(file)) {
+    const std::vector<Variables> variants = VariantsOf(file);
+    for (size_t row = 0; row < variants.size(); ++row) {
+        const Variables& variables = variants[row];
+        const std::string bundle = fmt::format("{} {}", file.string(), row);
         pugi::xml_document document = ParseXml(FillSheet(text, file, variables), file.string());
         DropUnwanted(document.document_element());
         SvgDefinitions definitions(&shared);
         for (pugi::xml_node sprite : definitions.Add(std::move(document)).children("svg")) {
-            sprites.push_back(ReadSprite(sprite, sprite.attribute("id").value(), definitions));
+            sprites.push_back(ReadSprite(sprite, sprite.attribute("id").value(), definitions, bundle));
         }
     }
     return sprites;

@@ -25,6 +25,11 @@ struct SpriteSource {
     glm::vec2 size{};
     glm::ivec2 texels{};
     Margins border{};
+    // Sprites of one page group are drawn together, so they share pages: a bundle (a family's row, or a whole sheet
+    // that is no family) lies on one page, and a sprite on every page of its group is copied onto each.
+    std::string page_group;
+    std::string bundle;
+    bool on_every_page = false;
 };
 
 // The sprites of a sheet; those of every row if it is a family.
