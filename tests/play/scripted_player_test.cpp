@@ -15,9 +15,11 @@ namespace {
 
 constexpr long kFramesAMinute = 30 * 60;
 
+// The town's counters of what it sold. The first also counts the heroes who came, so it is left out: the first
+// sales are meals and potions.
 int ItemsSold() {
     const auto& counts = FarmData::Instance().CreateItemNumList;
-    return std::accumulate(counts.begin(), counts.end(), 0);
+    return std::accumulate(counts.begin() + 1, counts.end(), 0);
 }
 
 // A new game played by the scripted player alone, with nothing given: the first half hour must hold a player.

@@ -208,8 +208,8 @@ bool ScriptedPlayer::Step() {
     if (CloseStory() || CloseCover() || PlaceBuilding() || CloseStray() || ClaimQuest() || CollectExpedition())
         return true;
     if (frame_ < style_.spend_badly_until) return SpendBadly() || HarvestInView() || SellFromBag();
-    return BuildForQuest() || TendNotice() || SendExpedition() || HarvestInView() || SellFromBag() ||
-           AddBedsAndQueues() || BuyLand() || StockShopLines() || GrowTown();
+    return BuildForQuest() || TendNotice() || SendExpedition() || HarvestInView() || SellFromBag() || BuyLand() ||
+           AddBedsAndQueues() || StockShopLines() || GrowTown();
 }
 
 bool ScriptedPlayer::CloseStray() {
@@ -281,7 +281,8 @@ bool ScriptedPlayer::BuildForQuest() {
 // first card below its cap: fields first, then what serves the heroes, then animals.
 bool ScriptedPlayer::GrowTown() {
     const auto quest = Read("MainUI/TL/task/name");
-    if ((quest && !quest->starts_with(kGrowQuest)) || frame_ < grow_again_at_) return false;
+    // A building that found no room waits for land first.
+    if ((quest && !quest->starts_with(kGrowQuest)) || needs_room_ || frame_ < grow_again_at_) return false;
     if (SpareGold() < kGoldKeptBack) return false;
     for (const int tab : kGrowTabs) {
         if (!OpenBuildCard("", tab) || !IsOpen("EditUI")) continue;

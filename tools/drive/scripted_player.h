@@ -110,7 +110,7 @@ private:
     std::string covering_;
     bool placed_ = false;
     long grow_again_at_ = 0;
-    // Set when a building found no room: the next land block comes first.
+    // Set when a building found no room: the next land block comes before any other spending.
     bool needs_room_ = false;
 
     long harvest_at_ = 0;

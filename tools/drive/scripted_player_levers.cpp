@@ -118,7 +118,11 @@ bool ScriptedPlayer::BuyLand() {
         best = marker;
         price = NumberIn(*text);
     }
-    if (!best || price <= 0) return false;
+    if (!best || price <= 0) {
+        // No block is left to buy: what found no room must do without.
+        needs_room_ = false;
+        return false;
+    }
     if (!needs_room_ && SpareGold() < kLandWhenRich * price) return false;
     if (SpareGold() < price) return false;
     land_at_ = frame_ + kLandEvery;
@@ -146,7 +150,7 @@ bool ScriptedPlayer::OpenTownBuilding(const std::string& panel, bool wants_lines
 
 // One more bed or place in the queue wherever the gold reaches: more heroes are served at once.
 bool ScriptedPlayer::AddBedsAndQueues() {
-    if (SpareGold() < 1000 || !Due(beds_at_, kBedsEvery)) return false;
+    if (needs_room_ || SpareGold() < 1000 || !Due(beds_at_, kBedsEvery)) return false;
     const bool inn = visit_ % 2 == 0 && !TownBuildings(true).empty();
     const std::string panel = inn ? "LvguanBuildUI" : "WeaponBuildUI";
     if (!OpenTownBuilding(panel, false)) return true;
@@ -157,7 +161,7 @@ bool ScriptedPlayer::AddBedsAndQueues() {
 
 // The next product line of a shop, so that heroes find more of what they wish for.
 bool ScriptedPlayer::StockShopLines() {
-    if (SpareGold() < 6000 || !Due(lines_at_, kLinesEvery)) return false;
+    if (needs_room_ || SpareGold() < 6000 || !Due(lines_at_, kLinesEvery)) return false;
     if (!OpenTownBuilding("WeaponBuildUI", true)) return true;
     BuyInShop("WeaponBuildUI", true);
     Closed("WeaponBuildUI");
