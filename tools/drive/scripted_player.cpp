@@ -81,12 +81,12 @@ bool PreviewLooksFree() {
 
 // The finger is lifted and put down again in the middle before it would leave the screen.
 constexpr Vec2 kFingerReach{350, 400};
-// A list is dragged a little at a time and let settle, until the card is near the middle.
-constexpr int kMostScrolls = 30;
+// A list is dragged a little at a time and let settle, until the card is well inside it.
+constexpr int kMostScrolls = 60;
 constexpr int kScrollSettles = 30;
-constexpr float kNearEnough = 200;
-constexpr float kLongestDrag = 120;
-// Lists that run downwards are dragged until the row is about here.
+// How far from the middle of the screen a card may lie and still be tapped whole.
+constexpr Vec2 kWellInside{255, 300};
+constexpr float kLongestDrag = 300;
 constexpr Vec2 kListMiddle{375, 700};
 
 // Canvas pixels from the top left as the platform's screen takes them, and canvas units (from the middle, y up)
@@ -363,21 +363,20 @@ bool ScriptedPlayer::OpenBuildCard(std::string_view name, int only_tab) {
     return card_gold_ == 0;
 }
 
-// Drags a list until the card lies well inside it, as far as the list goes. A list runs on after the finger, so
-// the drags are short.
+// Drags a list until the card lies well inside it, as far as the list goes. A list runs on after the finger and
+// springs back at its ends, so the drags are short and the card need not come to the middle.
 void ScriptedPlayer::ScrollTo(const std::string& card, bool vertical) {
-    std::optional<float> last;
     for (int drag = 0; drag < kMostScrolls; ++drag) {
         const Ref<Node> target = FindByPanelPath(card);
         const auto at = target ? TapPointOf(*target) : std::nullopt;
         if (!at) return;
         const Vec2 pixel = PixelOf(*at);
         const float along = vertical ? pixel.y : pixel.x;
-        const float gap = vertical ? kListMiddle.y - pixel.y : kPreviewAt.x - pixel.x;
-        if (std::abs(gap) < kNearEnough || (last && std::abs(*last - along) < 1)) return;
-        last = along;
-        const Vec2 from = vertical ? Vec2{pixel.x, kListMiddle.y} : Vec2{kPreviewAt.x, pixel.y};
-        const float move = std::clamp(gap, -kLongestDrag, kLongestDrag);
+        const float middle = vertical ? kListMiddle.y : kListMiddle.x;
+        if (std::abs(along - middle) < (vertical ? kWellInside.y : kWellInside.x)) return;
+        const Vec2 from = vertical ? Vec2{pixel.x, kListMiddle.y} : Vec2{kListMiddle.x, pixel.y};
+        // The list runs on about as far again, so a third of the way is asked for.
+        const float move = std::clamp((middle - along) / 3, -kLongestDrag, kLongestDrag);
         driver_.Drag(from, from + (vertical ? Vec2{0, move} : Vec2{move, 0}));
         frame_ += 12;
         Wait(kScrollSettles);
