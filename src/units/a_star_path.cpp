@@ -21,6 +21,7 @@ void AStarPath::Build(const std::vector<bool>& nodes, int width, int height) {
     const auto needed = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     while (m_ReadyUtilList.size() < needed) m_ReadyUtilList.push_back(std::make_unique<AStarUnit>());
     m_NodePassList.clear();
+    m_AstarUtils->HoldLinks();
     for (int row = 0; row < height; ++row) {
         for (int col = 0; col < width; ++col) {
             const std::size_t i = static_cast<std::size_t>(col + row * width);
@@ -31,6 +32,7 @@ void AStarPath::Build(const std::vector<bool>& nodes, int width, int height) {
             m_NodePassList.push_back(flag);
         }
     }
+    m_AstarUtils->ReleaseLinks();
     m_Width = width;
     m_Height = height;
 }

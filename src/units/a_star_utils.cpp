@@ -45,40 +45,50 @@ std::string AStarUtils::GetNodeKey(int x, int y) {
 }
 
 // Column by column from the lowest, row by row within: in four-way mode left, up, down, right.
-std::vector<AStarNode*> AStarUtils::GetAdjacentNodes(const AStarNode& node) {
-    std::vector<AStarNode*> adjacent;
+template <class Visit>
+void AStarUtils::ForEachAdjacent(const AStarNode& node, const Visit& visit) {
     const int x = node.nodeX;
     const int y = node.nodeY;
     for (int col = std::max(0, x - 1); col <= std::min(numCols - 1, x + 1); ++col) {
         for (int row = std::max(0, y - 1); row <= std::min(numRows - 1, y + 1); ++row) {
             if (col == x && row == y) continue;
             if (isFourWay && col != x && row != y) continue;
-            adjacent.push_back(GetNode(col, row));
+            visit(GetNode(col, row));
         }
     }
+}
+
+std::vector<AStarNode*> AStarUtils::GetAdjacentNodes(const AStarNode& node) {
+    std::vector<AStarNode*> adjacent;
+    ForEachAdjacent(node, [&adjacent](AStarNode* next) { adjacent.push_back(next); });
     return adjacent;
 }
 
 // A diagonal step is linked only when neither cell beside it blocks the corner.
 void AStarUtils::RefreshNodeLinks(AStarNode& node) {
-    std::vector<AStarLinkNode> links;
-    for (AStarNode* next : GetAdjacentNodes(node)) {
-        if (!next->walkable) continue;
+    node.links.clear();
+    ForEachAdjacent(node, [&](AStarNode* next) {
+        if (!next->walkable) return;
         if (next->nodeX == node.nodeX || next->nodeY == node.nodeY) {
-            links.push_back({next, STRAIGHT_COST});
+            node.links.push_back({next, STRAIGHT_COST});
         } else if (GetNode(node.nodeX, next->nodeY)->walkable && GetNode(next->nodeX, node.nodeY)->walkable) {
-            links.push_back({next, DIAG_COST});
+            node.links.push_back({next, DIAG_COST});
         }
-    }
-    node.links = std::move(links);
+    });
 }
 
 void AStarUtils::RefreshLinksOfAdjacentNodes(AStarNode& node) {
-    for (AStarNode* next : GetAdjacentNodes(node)) RefreshNodeLinks(*next);
+    if (linksHeld) return;
+    ForEachAdjacent(node, [this](AStarNode* next) { RefreshNodeLinks(*next); });
 }
 
 void AStarUtils::RefreshLinksOfAllNodes() {
     for (const auto& node : nodes) RefreshNodeLinks(*node);
+}
+
+void AStarUtils::ReleaseLinks() {
+    linksHeld = false;
+    RefreshLinksOfAllNodes();
 }
 
 std::optional<AStarRoute> AStarUtils::FindPath(AStarNode& startNode, AStarNode& endNode) {

@@ -45,6 +45,11 @@ public:
     void RefreshNodeLinks(AStarNode& node);
     void RefreshLinksOfAdjacentNodes(AStarNode& node);
     void RefreshLinksOfAllNodes();
+    // While links are held, a cell that opens or closes leaves its neighbours' links as they are. Letting go
+    // refreshes the links of every cell, which are then those that the changes one by one would have left, as a
+    // cell's links follow from its neighbours alone.
+    void HoldLinks() { linksHeld = true; }
+    void ReleaseLinks();
     // From start to end, both included; none when the open list runs dry or the cap is passed.
     std::optional<AStarRoute> FindPath(AStarNode& startNode, AStarNode& endNode);
     std::vector<AStarNode*> WalkableRange(AStarNode& startNode, int costLimit);
@@ -57,6 +62,8 @@ private:
     bool Search(AStarNode& startNode, AStarNode& endNode);
     void Expand(AStarNode& current, const AStarNode& endNode, int mark);
     static AStarRoute BuildRoute(const AStarNode& startNode, const AStarNode& endNode);
+    template <class Visit>
+    void ForEachAdjacent(const AStarNode& node, const Visit& visit);
 
     // Column by column, then row: the order in which the cells are made and refreshed.
     std::vector<std::unique_ptr<AStarNode>> nodes;
@@ -66,6 +73,7 @@ private:
     int searchPathCheckNum = 0;
     int walkableRangeCheckNum = 0;
     bool isFourWay = true;
+    bool linksHeld = false;
     BinaryHeapUtils binaryHeapUtils;
 };
 

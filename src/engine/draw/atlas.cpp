@@ -113,18 +113,16 @@ const Atlas& Atlas::Load(const fs::path& index_file) {
             });
         }
     }
-    atlas->LinkCopies();
+    atlas->IndexSprites();
     Registry& registry = Atlases();
     auto& slot = registry.atlases[atlas->name_];
     slot = std::move(atlas);
     return *slot;
 }
 
-// The first sprite of a name is the one that is found; it knows the copies on other pages.
-void Atlas::LinkCopies() {
-    std::map<std::string_view, AtlasSprite*> first;
+void Atlas::IndexSprites() {
     for (AtlasSprite& sprite : sprites_) {
-        const auto [known, added] = first.emplace(sprite.name, &sprite);
+        const auto [known, added] = by_name_.emplace(sprite.name, &sprite);
         if (!added) known->second->copies.push_back(&sprite);
     }
 }
@@ -138,8 +136,8 @@ const AtlasSprite& AtlasSprite::On(const Texture* other) const {
 }
 
 const AtlasSprite* Atlas::Find(std::string_view name) const {
-    const auto found = std::ranges::find(sprites_, name, &AtlasSprite::name);
-    return found == sprites_.end() ? nullptr : &*found;
+    const auto found = by_name_.find(name);
+    return found == by_name_.end() ? nullptr : found->second;
 }
 
 const AtlasSprite* Atlas::FindSprite(std::string_view name, const Atlas* preferred) {

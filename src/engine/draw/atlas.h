@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -53,11 +54,13 @@ public:
     bool IsWardrobe() const { return wardrobe_; }
 
 private:
-    void LinkCopies();
+    // Finds the sprites by name and gives the first of each name its copies.
+    void IndexSprites();
 
     std::string name_;
     bool wardrobe_ = false;
     std::vector<AtlasSprite> sprites_;
+    std::unordered_map<std::string_view, AtlasSprite*> by_name_;  // the first of each name
     std::vector<std::shared_ptr<Texture>> pages_;
 };
 
