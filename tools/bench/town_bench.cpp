@@ -414,7 +414,8 @@ void BM_ResidentOverGameHours(benchmark::State& state) {
         state.counters["growth_MB"] = (ResidentKilobytes() - first) / 1024.0;
     }
 }
-BENCHMARK(BM_ResidentOverGameHours)->Arg(10)->Unit(benchmark::kSecond)->Iterations(1);
+// Two hours are enough to see under a heap profiler what grows.
+BENCHMARK(BM_ResidentOverGameHours)->Arg(2)->Arg(10)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 }  // namespace foothill
