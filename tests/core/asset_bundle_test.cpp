@@ -30,11 +30,11 @@ protected:
 };
 
 TEST_F(AssetBundleTest, ADownloadIsDeliveredWhenItFinishesOnePerFrame) {
-    Request("ItemConfig_txtpkg");
-    Request("ItemConfig_txtpkg");  // joins the download
+    Request("TaskConfig_txtpkg");
+    Request("TaskConfig_txtpkg");  // joins the download
     Request("MainUI_uipkg");
-    EXPECT_EQ(DownloadOf("ItemConfig_txtpkg")->url,
-              Assets::LocateFolder().string() + "/ResTxt/ItemConfig_txtpkg.bytes");
+    EXPECT_EQ(DownloadOf("TaskConfig_txtpkg")->url,
+              Assets::LocateFolder().string() + "/ResTxt/TaskConfig_txtpkg.bytes");
     EXPECT_TRUE(log.Contains("LoadFromStreaming  strPath="));
     EXPECT_EQ(DownloadOf("MainUI_uipkg")->url,
               "file:///" + data_folder.Path().string() + "/android/ResBundle/MainUI_uipkg.assetBundle");
@@ -43,12 +43,12 @@ TEST_F(AssetBundleTest, ADownloadIsDeliveredWhenItFinishesOnePerFrame) {
     assets.Update();
     EXPECT_TRUE(finished.empty());
     EXPECT_EQ(heard, (std::vector<float>{0, 0}));
-    DownloadOf("ItemConfig_txtpkg")->Finish("rows", nullptr);
+    DownloadOf("TaskConfig_txtpkg")->Finish("rows", nullptr);
     DownloadOf("MainUI_uipkg")->Finish("layout", std::make_shared<AssetBundle>("MainUI_uipkg"));
     assets.Update();
-    EXPECT_EQ(finished, std::vector<std::string>{"ItemConfig_txtpkg:rows"});
-    EXPECT_EQ(assets.GetLocalAssetFinsishInfo("ItemConfig_txtpkg")->RefCount(), 2);
-    EXPECT_EQ(assets.GetLocalAssetFinsishInfo("ItemConfig_txtpkg")->LoadStatus(), ELoadStatus::Finish);
+    EXPECT_EQ(finished, std::vector<std::string>{"TaskConfig_txtpkg:rows"});
+    EXPECT_EQ(assets.GetLocalAssetFinsishInfo("TaskConfig_txtpkg")->RefCount(), 2);
+    EXPECT_EQ(assets.GetLocalAssetFinsishInfo("TaskConfig_txtpkg")->LoadStatus(), ELoadStatus::Finish);
     assets.Update();
     EXPECT_EQ(finished.size(), 2u);
     EXPECT_EQ(assets.GetLocalAssetLoadingInfo("MainUI_uipkg"), nullptr);

@@ -12,6 +12,9 @@ using OtherRecordsTest = PlayerTest;
 
 TEST_F(OtherRecordsTest, SlotGoldIsMaskedAndNeverBelowZero) {
     TeamData& slot = TeamData::Instance();
+    // As the slot is made; a test before this one may have changed it.
+    slot.randomseed = 10;
+    slot.gold = 0;
     EXPECT_EQ(slot.GetGold(), 10);
     slot.AddGold(5);
     EXPECT_EQ(slot.GetGold(), 15);
