@@ -26,8 +26,6 @@ constexpr std::string_view kStick = R"(
 class JoystickTest : public UnitsTest {
 protected:
     JoystickTest() {
-        Joystick::lastx = Joystick::lasty = 0;
-        GlobalVariable::BJoyFree = true;
         Joystick::On_JoystickHolding = [this](Joystick&) { ++holds; };
         Joystick::On_JoystickMoveEnd = [this](Joystick&) { ++ends; };
         Node::Create("driver").Add<Driver>();
@@ -38,6 +36,14 @@ protected:
         GlobalVariable::BJoyFree = true;
     }
 
+    // The stick keeps the place where it last stood for the run, and takes it when it is made: that is reset
+    // before the stick below is built.
+    static bool FreshRun() {
+        Joystick::lastx = Joystick::lasty = 0;
+        GlobalVariable::BJoyFree = true;
+        return true;
+    }
+    bool fresh_run = FreshRun();
     Joystick& stick = Build(kStick).Get<Joystick>();
     Vec2 centre = stick.Owner().Position();
     int holds = 0;
