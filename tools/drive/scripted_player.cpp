@@ -363,8 +363,8 @@ bool ScriptedPlayer::OpenBuildCard(std::string_view name, int only_tab) {
     return card_gold_ == 0;
 }
 
-// Drags a list until the card lies well inside it, as far as the list goes. A list runs on after the finger and
-// springs back at its ends, so the drags are short and the card need not come to the middle.
+// Drags a list until the card lies well inside it, as far as the list goes. A list runs on after the finger, so
+// each drag asks for a third of the way, and the card need not come to the middle.
 void ScriptedPlayer::ScrollTo(const std::string& card, bool vertical) {
     for (int drag = 0; drag < kMostScrolls; ++drag) {
         const Ref<Node> target = FindByPanelPath(card);
@@ -375,7 +375,6 @@ void ScriptedPlayer::ScrollTo(const std::string& card, bool vertical) {
         const float middle = vertical ? kListMiddle.y : kListMiddle.x;
         if (std::abs(along - middle) < (vertical ? kWellInside.y : kWellInside.x)) return;
         const Vec2 from = vertical ? Vec2{pixel.x, kListMiddle.y} : Vec2{kListMiddle.x, pixel.y};
-        // The list runs on about as far again, so a third of the way is asked for.
         const float move = std::clamp((middle - along) / 3, -kLongestDrag, kLongestDrag);
         driver_.Drag(from, from + (vertical ? Vec2{0, move} : Vec2{move, 0}));
         frame_ += 12;

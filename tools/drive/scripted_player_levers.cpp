@@ -36,7 +36,7 @@ constexpr int kLandWhenRich = 4;
 // The bag keeps enough of each good for the shops; the rest is sold by holding the sale button.
 constexpr int kKeepInBag = 120;
 constexpr int kMostSaleFrames = 300;
-// Recruits are taken from this level of the stage up; with too few after a while the notice is taken down.
+// Volunteers are taken from the stage's difficulty level up; a notice that draws too few meanwhile is taken down.
 constexpr long kRecruitPatience = 6 * kFramesAMinute;
 constexpr long kDepartWithThreeAfter = 3 * kFramesAMinute;
 constexpr int kLeastTeam = 3;
