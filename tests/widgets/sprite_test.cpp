@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <fmt/format.h>
+
 #include "engine/draw/camera.h"
 #include "engine/draw/offscreen.h"
 #include "support/temporary_folder.h"
@@ -136,6 +138,35 @@ TEST_F(SpriteTest, ASpriteWithCopiesIsDrawnFromThePageOfWhatWasDrawnJustBefore) 
     EXPECT_EQ(shot.At({375 + 100, 667}), colors::kRed);
     EXPECT_EQ(shot.At({375, 667 - 200}), colors::kRed);
     EXPECT_EQ(offscreen.Counts().draw_calls, 2);
+}
+
+TEST_F(SpriteTest, AQuarterTurnTurnsThePicture) {
+    const TemporaryFolder folder;
+    Image picture(Vec2i(8), colors::kBlue);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 8; ++x) picture.Set({x, y}, colors::kRed);
+    }
+    picture.Write(folder / "halves.png");
+    std::ofstream(folder / "halves.xml") << R"(<atlas wardrobe="0">
+      <page file="halves.png" size="8 8">
+        <sprite name="red_over_blue" rect="0 0 8 8" size="8 8" trim="0 0 0 0" border="0 0 0 0"/>
+      </page>
+    </atlas>)";
+    Atlas::Load(folder / "halves.xml");
+    struct Case {
+        float degrees;
+        Vec2i red, blue;  // pixels of the shot, from its top left
+    };
+    for (const Case& turn : {Case{0, {375, 627}, {375, 707}}, Case{90, {335, 667}, {415, 667}},
+                             Case{-90, {415, 667}, {335, 667}}, Case{180, {375, 707}, {375, 627}}}) {
+        Build(fmt::format(
+            R"(<node><Camera size="667"/><node rotation="{}"><Sprite src="red_over_blue" size="100 100"/></node></node>)",
+            turn.degrees));
+        Offscreen offscreen;
+        const Image shot = offscreen.Shoot();
+        EXPECT_EQ(shot.At(turn.red), colors::kRed) << turn.degrees;
+        EXPECT_EQ(shot.At(turn.blue), colors::kBlue) << turn.degrees;
+    }
 }
 
 }  // namespace

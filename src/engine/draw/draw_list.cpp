@@ -27,6 +27,17 @@ bool IsUpright(const Affine& transform) {
     return transform.x.y == 0 && transform.y.x == 0;
 }
 
+// Whether four corners in order lie on an upright rectangle, as those of a quad turned a quarter do.
+bool OnUprightRectangle(const Vec2* pixels) {
+    constexpr float kNear = 0.01f;
+    const auto same = [](float a, float b) { return std::abs(a - b) < kNear; };
+    const bool edge_across = same(pixels[0].y, pixels[1].y) && same(pixels[2].y, pixels[3].y) &&
+                             same(pixels[1].x, pixels[2].x) && same(pixels[3].x, pixels[0].x);
+    const bool edge_up = same(pixels[0].x, pixels[1].x) && same(pixels[2].x, pixels[3].x) &&
+                         same(pixels[1].y, pixels[2].y) && same(pixels[3].y, pixels[0].y);
+    return edge_across || edge_up;
+}
+
 }  // namespace
 
 // A run is one draw call. Its buffers are kept from frame to frame, so that they stop growing once warm.
@@ -208,7 +219,20 @@ void DrawList::EmitClipped(const Texture* texture, const Corner (&piece)[4], Col
     cut(0, bounds.max.x, -1);
     cut(1, bounds.min.y, 1);
     cut(1, bounds.max.y, -1);
-    if (count >= 3) Emit(texture, corners.data(), count, tint, blend);
+    if (count < 3) return;
+    // SDL's software renderer takes two triangles that make an upright rectangle for an upright copy of the picture,
+    // which shows a quad turned by a quarter unturned; four triangles around its centre keep it turned.
+    if (count == 4) {
+        const Vec2 pixels[4] = {corners[0].pixel, corners[1].pixel, corners[2].pixel, corners[3].pixel};
+        if (OnUprightRectangle(pixels)) {
+            corners[4] = corners[0];
+            Corner centre{(corners[0].pixel + corners[2].pixel) * 0.5f, (corners[0].texel + corners[2].texel) * 0.5f};
+            std::copy_backward(corners.begin(), corners.begin() + 5, corners.begin() + 6);
+            corners[0] = centre;
+            count = 6;
+        }
+    }
+    Emit(texture, corners.data(), count, tint, blend);
 }
 
 void DrawList::Emit(const Texture* texture, const Corner* corners, int count, Color tint, Blend blend) {
