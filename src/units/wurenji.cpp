@@ -6,6 +6,7 @@
 #include "data/data_manager.h"
 #include "engine/platform/clock.h"
 #include "units/animals.h"
+#include "units/pulse.h"
 #include "world/objects/build_item.h"
 #include "world/objects/crops.h"
 #include "world/objects/loot_item.h"
@@ -29,7 +30,7 @@ auto NearOrNearest(const List& list, Vec3 from, Fit fit) -> typename List::value
     typename List::value_type nearest;
     float best = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        const auto candidate = list[i];
+        auto candidate = list[i];
         if (!fit(*candidate)) continue;
         const float distance = FarmLogic::GetDistanceD(from, candidate->Position());
         if (distance < kNear) return candidate;
@@ -87,13 +88,7 @@ void Wurenji::UpdateSpScale() {
         ScaleValuePos3 = Vec3(1);
         return;
     }
-    if (scalesType == 1) {
-        scalesValue += kPulseStep;
-        if (scalesValue > kPulseTop) scalesType = 0;
-    } else {
-        scalesValue -= kPulseStep;
-        if (scalesValue < kPulseBottom) scalesType = 1;
-    }
+    StepPulse(scalesValue, scalesType, kPulseStep, kPulseBottom, kPulseTop);
     ScaleValuePos3 = Vec3(scalesValue);
 }
 

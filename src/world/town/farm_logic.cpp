@@ -9,6 +9,7 @@
 #include "units/animals.h"
 #include "units/hero.h"
 #include "units/jingling.h"
+#include "units/pulse.h"
 #include "widgets/panel.h"
 #include "widgets/tween.h"
 #include "world/edit/edit_manager.h"
@@ -152,13 +153,7 @@ void FarmLogic::CheckHeroes() {
 
 void FarmLogic::Pulse() {
     if (!BScale) return;
-    if (scalesType == 1) {
-        scalesValue += kPulseStep;
-        if (scalesValue > kPulseTop) scalesType = 0;
-    } else {
-        scalesValue -= kPulseStep;
-        if (scalesValue < kPulseBottom) scalesType = 1;
-    }
+    StepPulse(scalesValue, scalesType, kPulseStep, kPulseBottom, kPulseTop);
     ScaleValuePos3 = Vec3(scalesValue);
 }
 
