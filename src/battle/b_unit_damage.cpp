@@ -203,15 +203,16 @@ void BUnitbase::Rebirth() {
     });
 }
 
-void BUnitbase::KillRewards(const UnitPtr& A) {
-    for (const BuffPtr& buff : Each(*A, BuffType_kill_addbuff))
-        A->buffManager->AddBuff(buff->buffConfig->value2, A, buff->Level, true);
-    if (const BuffPtr buff = First(*A, BuffType_kill_addnuqi)) A->IncMP(Value(buff), nullptr);
-    if (A->buffManager->BHaveBuffType(BuffType_kill_addself_randombuff))
-        A->buffManager->AddBuff(BattleFuncion::GetRandom(kFirstRewardBuff, kLastRewardBuff), A, 1, true);
-    if (const BuffPtr buff = First(*A, BuffType_kill_addhudun))
-        A->buffManager->AddHuDun(buff->buffConfig->value2, Percent(A->Attack(), Value(buff)));
-    if (const BuffPtr buff = First(*A, BuffType_kill_addhp)) A->IncHp(Percent(A->MaxHp(), Value(buff)), A, true, "");
+void BUnitbase::KillRewards(const UnitPtr& killer) {
+    for (const BuffPtr& buff : Each(*killer, BuffType_kill_addbuff))
+        killer->buffManager->AddBuff(buff->buffConfig->value2, killer, buff->Level, true);
+    if (const BuffPtr buff = First(*killer, BuffType_kill_addnuqi)) killer->IncMP(Value(buff), nullptr);
+    if (killer->buffManager->BHaveBuffType(BuffType_kill_addself_randombuff))
+        killer->buffManager->AddBuff(BattleFuncion::GetRandom(kFirstRewardBuff, kLastRewardBuff), killer, 1, true);
+    if (const BuffPtr buff = First(*killer, BuffType_kill_addhudun))
+        killer->buffManager->AddHuDun(buff->buffConfig->value2, Percent(killer->Attack(), Value(buff)));
+    if (const BuffPtr buff = First(*killer, BuffType_kill_addhp))
+        killer->IncHp(Percent(killer->MaxHp(), Value(buff)), killer, true, "");
 }
 
 // A friend drawn from no friends gets nothing, and the death goes on.

@@ -271,7 +271,7 @@ Ref<Node> BUnitbase::GetPointShoot() const {
         Log::Warning("GetPointShoot error");
         return nullptr;
     }
-    if (const Ref<Node> shoot = ModelTrans->Find("model/point_shoot")) return shoot;
+    if (Ref<Node> shoot = ModelTrans->Find("model/point_shoot")) return shoot;
     Log::Warning("Get shoot point error");
     return Point_tou_trans;
 }

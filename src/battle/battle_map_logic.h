@@ -76,7 +76,7 @@ public:
     void InitPet();
     void AddPet(int ID);
     void UpdatePet();
-    Vec3 GetPetPos(int index) const;
+    Vec3 GetPetPos(int which) const;
 
     static Vec2 GetTile(Vec3 position);
     int CheckNewPos(Vec3 /*position*/, bool /*box*/) const { return 0; }

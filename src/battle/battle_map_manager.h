@@ -85,7 +85,7 @@ private:
     bool Inside(int row, int column) const { return row >= 0 && column >= 0 && row < height && column < width; }
     void SetPass(int row, int column, bool state);
     Node& Piece(const char* name, Node& tile, Vec2 at) const;
-    void AddEdges(Node& tile, int row, int column) const;
+    void AddEdges(Node& tile, int x, int y) const;
     void Decorate(Node& tile);
 };
 

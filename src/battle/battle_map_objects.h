@@ -68,7 +68,7 @@ public:
     void LoadAndInstance() override;
     void Instance() {}
     void ChangeState(EAIState state) { currentState = state; }
-    void SetFace(EfaceType face);
+    void SetFace(EfaceType face) override;
     void Attacked(Vec3 attacker) override;
     void OnDie() override {}
     void Update() override;

@@ -47,7 +47,7 @@ BuffPtr BuffManager::AddBuff(int buffID, const UnitPtr& addunit, int level, bool
     }
     if (BRefused(*row)) return nullptr;
     if (row->priority != 0) {
-        if (const BuffPtr existing = GetABuffbyID(buffID)) {
+        if (BuffPtr existing = GetABuffbyID(buffID)) {
             existing->ReInit();
             return existing;
         }

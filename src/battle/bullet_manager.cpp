@@ -117,7 +117,7 @@ void BulletManager::HideAll() {
     }
 }
 
-void BulletManager::GetBulletObj(const std::string& res, GetObjBack back) {
+void BulletManager::GetBulletObj(const std::string& res, const GetObjBack& back) {
     for (const Ref<Node>& obj : ObjList) {
         if (obj && obj->Name() == res && !obj->IsActive()) {
             obj->Show();
@@ -133,7 +133,7 @@ void BulletManager::GetBulletObj(const std::string& res, GetObjBack back) {
                                                    obj.SetScale(1);
                                                    obj.SetName(res);
                                                    obj.Show();
-                                                   ObjList.push_back(obj);
+                                                   ObjList.emplace_back(obj);
                                                    back(obj);
                                                }));
 }

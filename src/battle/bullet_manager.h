@@ -61,7 +61,7 @@ public:
     void HideAll();
     using GetObjBack = std::function<void(Node&)>;
 
-    void GetBulletObj(const std::string& res, GetObjBack back);
+    void GetBulletObj(const std::string& res, const GetObjBack& back);
     void CreateBullet(const std::string& model, const UnitPtr& player, const UnitPtr& target, const SkillPtr& skill,
                       int pct);
 

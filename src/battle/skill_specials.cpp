@@ -195,7 +195,7 @@ void Skill_toudan_127::ThrowBombs() {
         bomb.SetScale(1);
         if (shoot) bomb.SetWorldPosition(shoot->WorldPosition());
         bomb.Show();
-        bombList.push_back(bomb);
+        bombList.emplace_back(bomb);
         TweenPosition& flight = bomb.GetOrAdd<TweenPosition>();
         flight.from = bomb.Position();
         flight.to = target->Position() + Vec2(15, 0);

@@ -24,7 +24,7 @@ void AStarPath::Build(const std::vector<bool>& nodes, int width, int height) {
     m_AstarUtils->HoldLinks();
     for (int row = 0; row < height; ++row) {
         for (int col = 0; col < width; ++col) {
-            const std::size_t i = static_cast<std::size_t>(col + row * width);
+            const std::size_t i = static_cast<std::size_t>(row) * width + col;
             const bool flag = nodes.at(i);
             AStarUnit& unit = *m_ReadyUtilList.at(i);
             unit.isPassable(flag);
@@ -44,7 +44,7 @@ void AStarPath::UpdateNodeList(const std::vector<bool>& nodes, int width, int he
         for (int col = 0; col < m_Width; ++col) {
             const bool inside = col < width && row < height;
             const bool flag = inside && nodes.at(next++);
-            const std::size_t i = static_cast<std::size_t>(col + row * m_Width);
+            const std::size_t i = static_cast<std::size_t>(row) * m_Width + col;
             if (m_NodePassList.at(i) == flag) continue;
             m_NodePassList.at(i) = flag;
             m_AstarUtils->GetNode(col, row)->UpdatePassStatusEx(flag);
@@ -57,7 +57,7 @@ void AStarPath::UpdateNode(bool pass, int col, int row) {
     AStarNode* cell = m_AstarUtils->GetNode(col, row);
     if (cell == nullptr) return;
     cell->UpdatePassStatus(pass);
-    m_NodePassList.at(static_cast<std::size_t>(col + row * m_Width)) = pass;
+    m_NodePassList.at(static_cast<std::size_t>(row) * m_Width + col) = pass;
 }
 
 bool AStarPath::bPass(int col, int row) const {

@@ -37,7 +37,7 @@ AStarUtils::AStarUtils(int cols, int rows, bool fourWay)
 
 AStarNode* AStarUtils::GetNode(int x, int y) {
     if (x < 0 || y < 0 || x >= numCols || y >= numRows) return nullptr;
-    return nodes[static_cast<std::size_t>(x * numRows + y)].get();
+    return nodes[static_cast<std::size_t>(x) * numRows + y].get();
 }
 
 std::string AStarUtils::GetNodeKey(int x, int y) {

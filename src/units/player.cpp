@@ -10,7 +10,7 @@ namespace foothill {
 Player::Player(int /*id*/) {}
 
 // The avatar may be released before its model arrives, so the callback holds it weakly.
-void Player::LoadAndInstance(std::function<void()> loadback) {
+void Player::LoadAndInstance(const std::function<void()>& loadback) {
     const std::weak_ptr<Player> weak = weak_from_this();
     ResourceManager::Instance().CreateResource(modelstr, AssetLoadFinish::Fresh([weak, loadback](int, const std::any&) {
                                                    const auto self = weak.lock();

@@ -17,7 +17,7 @@ public:
     explicit Player(int id);
 
     // Requests the model; once it has arrived, builds the avatar and then runs `loadback`.
-    void LoadAndInstance(std::function<void()> loadback = nullptr);
+    void LoadAndInstance(const std::function<void()>& loadback = nullptr);
     void Instance();
     void ReSetPosition();
     void PlantSeed(int id, int x, int y);

@@ -105,7 +105,7 @@ Ref<LabelWidget> FloatingTextWidget::Add(const std::string& obj, float stayDurat
     entry.time = now;
     entry.stay = stayDuration;
     entry.Crit = Crit;
-    const Ref<LabelWidget> made = entry.label;
+    Ref<LabelWidget> made = entry.label;
     LabelWidget& label = *made;
     label.SetColor(ColourOf(eColorType, label));
     label.SetOutline(Crit ? kCritOutline : kOutline, colors::kBlack);

@@ -93,7 +93,7 @@ void UILabelTimeCount::Refresh() {
     if (!label) return;
     int s = static_cast<int>(startTime);
     if (!bUp) {
-        const int r = static_cast<int>(static_cast<float>(downTime) - startTime + 0.5f);
+        const int r = static_cast<int>(std::lround(static_cast<float>(downTime) - startTime));
         if (r <= kBlinkFrom) label->SetColor(index++ % 2 == 0 ? colors::kWhite : colors::kRed);
         s = std::max(r, 0);
     }

@@ -42,7 +42,8 @@ constexpr char kLoading[] = "LoadingUI";
 
 void Invoke(const Action& func) {
     if (func) {
-        const Action call = func;
+        // The copy runs even when the call drops the action it was handed.
+        const Action call = func;  // NOLINT(performance-unnecessary-copy-initialization)
         call();
     }
 }

@@ -123,6 +123,7 @@ void LineRender_Circle::OnUpdate() {
     }
     const Affine to_local = Owner().WorldTransform().Inverse();
     std::vector<Vec2> local;
+    local.reserve(pointList.size() + 1);
     for (const Vec2 point : pointList) local.push_back(to_local * point);
     if (!local.empty()) local.push_back(local.front());
     line->SetPoints(std::move(local));

@@ -166,7 +166,7 @@ void UIBindingBase::SetRenderMainTexture(Node& obj, const std::string& resource)
         }));
 }
 
-void UIBindingBase::LoadAsset(const std::string& _name, ResourceLoadFinish loadfinish) {
+void UIBindingBase::LoadAsset(const std::string& _name, const ResourceLoadFinish& loadfinish) {
     resourceList.push_back(_name);
     if (_name.find("_uipkg") != std::string::npos) {
         DependResourceManager::Instance().CreateResource(

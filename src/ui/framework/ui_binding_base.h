@@ -43,7 +43,7 @@ public:
     void SetUITextureNow(UITexture* tex, const std::string& resource) { ShowTexture(tex, resource, false); }
     // The texture becomes the picture of the material of the object's quad, once it has arrived.
     void SetRenderMainTexture(Node& obj, const std::string& resource);
-    void LoadAsset(const std::string& _name, ResourceLoadFinish loadfinish);
+    void LoadAsset(const std::string& _name, const ResourceLoadFinish& loadfinish);
     // Runs `action` once, `time` seconds later, whether or not the panel still exists then.
     static void BehaviourInvoke(std::function<void()> action, float time);
 

@@ -34,6 +34,7 @@ public:
     // Writes the footprint into the house's grids: 1 takes its tiles, 0 frees them.
     void UpdateTileState(int state);
     // Moves the model to `PosTile`.
+    using MapItemBase::ReInitPos;
     void ReInitPos();
     void ForceSetZ(int z);
     // Drops a pellet at a point of the tank, origin at its centre.

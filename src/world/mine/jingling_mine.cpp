@@ -315,12 +315,15 @@ bool JinglingMine::BAndMoveToDigpos(int column, int row, bool findPath) {
     return true;
 }
 
-bool JinglingMine::BDigRound(int d, int s) {
+bool JinglingMine::BDigRound(int distance, int offset) {
     const auto c = static_cast<int>(PosTile.x);
     const auto r = static_cast<int>(PosTile.y);
     const MineMapManager& map = MineMapManager::Instance();
     std::vector<std::pair<int, int>> found;
-    for (const auto& [row, column] : {std::pair{r - d, c + s}, {r + d, c + s}, {r + s, c - d}, {r + s, c + d}}) {
+    for (const auto& [row, column] : {std::pair{r - distance, c + offset},
+                                      {r + distance, c + offset},
+                                      {r + offset, c - distance},
+                                      {r + offset, c + distance}}) {
         if (map.BCanDig(row, column, this)) found.emplace_back(row, column);
     }
     if (found.empty()) return false;

@@ -25,8 +25,8 @@ public:
     void LoadAndInstance() override;
     void Update() override;
     void ReleaseResource() override;
-    void Instance();
-    void ChangeState(EAIState state);
+    void Instance() override;
+    void ChangeState(EAIState state) override;
     void Think();
     bool BAndMoveToDigpos(int column, int row, bool findPath);
     bool BAndMoveToDigpos(int code) { return BAndMoveToDigpos(code / 100, code % 100, true); }

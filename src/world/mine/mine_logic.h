@@ -121,7 +121,7 @@ private:
     friend class Singleton<MineLogic>;
     MineLogic() = default;
 
-    void StepOnce(Vec2 offset, EfaceType facing);
+    void StepOnce(Vec2 wanted, EfaceType facing);
     void StrikeAhead(float seconds);
     void Trail();
     void CollectNearLoot();

@@ -176,7 +176,7 @@ void MineMapManager::InitAstar() {
     for (int row = 0; row < height; ++row) {
         for (int column = 0; column < width; ++column) {
             const bool inside = column >= 2 && column < width - 3 && row >= 2 && row < height - 3;
-            flags[static_cast<std::size_t>(row * width + column)] = inside && mdata(row, column) <= 9;
+            flags[static_cast<std::size_t>(row) * width + column] = inside && mdata(row, column) <= 9;
         }
     }
     aStarPath = std::make_unique<AStarPath>();
@@ -226,17 +226,9 @@ Vec3 MineMapManager::BCouldReach(Vec3 position, Vec3 offset) const {
     if (ox < 0 && gx <= 17 && offMiddle && IsRockCell(row + 1, column - 1)) ox = 0;
     if (ox >= 1 && gx >= 47 && IsRockCell(row + 1, column + 1) && offMiddle) ox = 0;
     int rx = ox;
-    if (px <= 191 && ox < 0 && gx < 32) {
-        rx = 0;
-    } else if (column >= width - 3 && ox >= 1 && gx >= 33) {
-        rx = 0;
-    }
+    if ((px <= 191 && ox < 0 && gx < 32) || (column >= width - 3 && ox >= 1 && gx >= 33)) rx = 0;
     int ry = oy;
-    if (py <= 191 && oy >= 1 && gy < 32) {
-        ry = 0;
-    } else if (row >= height - 3 && oy <= -1 && gy >= 51) {
-        ry = 0;
-    }
+    if ((py <= 191 && oy >= 1 && gy < 32) || (row >= height - 3 && oy <= -1 && gy >= 51)) ry = 0;
     return {static_cast<float>(rx), static_cast<float>(ry), 0};
 }
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <fmt/format.h>
+
 #include "data/data_manager.h"
 #include "data/player/game_data.h"
 #include "engine/platform/clock.h"

@@ -32,6 +32,7 @@ public:
     void ShowDoingEffect() override {}
     void DoingEnd() override {}
     // Re-places the building after a move, with its figures and spots. Hides the base's tile form on purpose.
+    using MapItemBase::ReInitPos;
     void ReInitPos();
 
     // 1 writes the footprint into the town grids, 0 frees it.

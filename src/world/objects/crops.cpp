@@ -1,5 +1,7 @@
 #include "world/objects/crops.h"
 
+#include <fmt/format.h>
+
 #include "core/battle_funcion.h"
 #include "core/resource_manager.h"
 #include "data/data_manager.h"

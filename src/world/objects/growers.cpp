@@ -1,4 +1,6 @@
 // Hives, mushroom beds and fish traps: the growers that stand on a building of their own.
+#include <fmt/format.h>
+
 #include "core/app_main.h"
 #include "core/battle_funcion.h"
 #include "core/resource_manager.h"

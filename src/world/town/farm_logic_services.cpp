@@ -104,7 +104,7 @@ void FarmLogic::AddBelongings(const BuildConfig& row, const std::shared_ptr<Buil
     const int x = static_cast<int>(tile.x);
     const int y = static_cast<int>(tile.y);
     const auto grower = [&]<class Grower>(std::in_place_type_t<Grower>) {
-        const auto made = std::make_shared<Grower>(row.farmid, ++MUID);
+        auto made = std::make_shared<Grower>(row.farmid, ++MUID);
         made->BuildParent = build;
         Place(made, tile);
         return made;

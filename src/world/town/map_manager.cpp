@@ -271,7 +271,7 @@ void MapManager::LoadMapData() {
 
 void MapManager::InitAstar() {
     std::vector<bool> flags;
-    flags.reserve(static_cast<std::size_t>(width * height));
+    flags.reserve(static_cast<std::size_t>(width) * height);
     for (int row = 0; row < height; ++row) {
         for (int column = 0; column < width; ++column) flags.push_back(mdata(row, column) > 0);
     }

@@ -48,7 +48,7 @@ public:
     bool BHaveTile(int blockId) const;
     int GetMapCount() const;
     int GetUseGold() const;
-    static bool bCanBuy(const Array2D<int>& open, int blockRow, int blockColumn);
+    static bool bCanBuy(const Array2D<int>& open, int r, int c);
     static bool BDataOpen(const Array2D<int>& open, int blockRow, int blockColumn);
     std::optional<AStarRoute> FindPath(Vec2 startTile, Vec2 endTile);
     Array2D<int> GetTileData(int blockId) const;

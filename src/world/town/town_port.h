@@ -57,7 +57,8 @@ public:
     virtual void SetCameraSize(float /*size*/) {}
     // The camera's target size: map pixels per canvas unit.
     virtual float CameraSize() { return 1; }
-    // Eases the camera to `target`; `arrived` runs once it is there.
+    // Eases the camera to `target`; `arrived` runs once it is there, and is taken by value since the camera keeps it.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void CameraFlyTo(Node& /*target*/, std::function<void()> /*arrived*/) {}
     virtual void CameraFollowPlayer() {}
     virtual void CameraJumpToPlayer() {}
