@@ -35,7 +35,8 @@
 #include "world/town/map_manager.h"
 
 // The benchmark is linked with SDL_RenderGeometry wrapped, so that a frame's quads can be taken down as the renderer
-// sends them and sent again by bare SDL.
+// sends them and sent again by bare SDL. The linker gives the two functions these reserved names.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" int __real_SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices,
                                          int num_vertices, const int* indices, int num_indices);
 
@@ -420,6 +421,7 @@ BENCHMARK(BM_ResidentOverGameHours)->Arg(2)->Arg(10)->Unit(benchmark::kSecond)->
 }  // namespace
 }  // namespace foothill
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" int __wrap_SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices,
                                          int num_vertices, const int* indices, int num_indices) {
     foothill::GeometryTape& tape = foothill::Tape();

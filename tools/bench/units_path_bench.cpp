@@ -13,7 +13,7 @@ constexpr int kTownRows = 120;
 
 // A wall across the open ground, with its one gap far away, so that every search runs into the cap.
 std::vector<bool> WalledTown() {
-    std::vector<bool> flags(kTownColumns * kTownRows, true);
+    std::vector<bool> flags(static_cast<std::size_t>(kTownColumns) * kTownRows, true);
     for (int row = 0; row < kTownRows - 1; ++row) flags[70 + row * kTownColumns] = false;
     return flags;
 }
@@ -32,7 +32,7 @@ BENCHMARK(SearchThatHitsTheCap)->Unit(benchmark::kMicrosecond);
 
 void SearchTwelveTilesAway(benchmark::State& state) {
     AStarPath path;
-    path.Init(std::vector<bool>(kTownColumns * kTownRows, true), kTownColumns, kTownRows);
+    path.Init(std::vector<bool>(static_cast<std::size_t>(kTownColumns) * kTownRows, true), kTownColumns, kTownRows);
     for (auto _ : state) {
         auto route = path.FindPath(30, 30, 42, 30);
         benchmark::DoNotOptimize(route);

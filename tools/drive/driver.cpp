@@ -138,7 +138,7 @@ std::vector<std::string> CommandUsages() {
     return usages;
 }
 
-Driver::Driver(DriveOptions options)
+Driver::Driver(const DriveOptions& options)
     : platform_({.data_folder = options.data_folder,
                  .asset_folder = options.asset_folder.empty() ? Assets::LocateFolder() : options.asset_folder,
                  .seed = options.seed,

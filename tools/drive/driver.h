@@ -39,7 +39,7 @@ std::vector<std::string> CommandUsages();
 class Driver {
 public:
     // Readies the game as the player's program does; it starts with the first frame.
-    explicit Driver(DriveOptions options);
+    explicit Driver(const DriveOptions& options);
     ~Driver();
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;

@@ -69,7 +69,7 @@ const StageEntry kItemInfo("ItemInfoUI", [](Driver& driver) {
 
 // Heroes with gear in hand, wishes, a wound and a purse: a mage, a warrior and an archer.
 std::shared_ptr<HeroData> SampleHero(int heroid, int uid, int level) {
-    const auto hero = GameData::Instance().AddHero(heroid, uid);
+    auto hero = GameData::Instance().AddHero(heroid, uid);
     hero->Level = level;
     hero->Gold = 340 + 115 * level;
     return hero;

@@ -27,10 +27,10 @@ constexpr int kGoldKeptBack = 1000;
 constexpr std::array kGrowTabs = {1, 3, 2};
 constexpr int kOrnamentsTab = 4;
 constexpr int kCheapestOrnament = 5;
-constexpr long kQuestAgainAfter = 20 * 30;
-constexpr long kNoRoomWait = 60 * 30;
+constexpr long kQuestAgainAfter = 20L * 30;
+constexpr long kNoRoomWait = 60L * 30;
 // Where nothing more fits, the town waits three minutes before it tries again.
-constexpr long kGrowAgainAfter = 3 * 60 * 30;
+constexpr long kGrowAgainAfter = 3L * 60 * 30;
 constexpr std::string_view kPanelsFolder = "UIParent/";
 constexpr std::array<std::string_view, 7> kCloseButtons = {"info/tip/Button", "AB/Button",  "info/Button",        "bg",
                                                            "close",           "info/close", "ButtonCancle/Button"};

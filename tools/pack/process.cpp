@@ -13,6 +13,7 @@ namespace {
 
 pid_t Spawn(std::vector<std::string>& command, const Path& output) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

@@ -116,7 +116,7 @@ void BattleUI::ShowZhuapuPct(int pct) {
 
 // The straight default curve would leave a dodger standing aside, so without the HUD's curve nobody moves.
 Curve BattleUI::GetTweenCurve() const {
-    const Curve flat({Vec2(0, 0), Vec2(1, 0)});
+    Curve flat({Vec2(0, 0), Vec2(1, 0)});
     if (!transform) return flat;
     if (const Ref<TweenPosition> tween = transform->TryGet<TweenPosition>("misstween")) return tween->curve;
     return flat;

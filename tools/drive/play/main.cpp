@@ -15,7 +15,7 @@
 namespace {
 
 constexpr char kProgram[] = "foothill-play";
-constexpr long kFramesAMinute = 30 * 60;
+constexpr long kFramesAMinute = 30L * 60;
 
 // All the experience that the town has earned: that of the levels behind it and of the one it is in.
 int TownExperience() {

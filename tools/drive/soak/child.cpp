@@ -106,7 +106,7 @@ int Child::Wait() {
 ChildOutcome RunChild(const std::function<int(ChildPipe&)>& body, const std::filesystem::path& log) {
     Child child(body, log);
     ChildOutcome outcome;
-    while (auto line = child.Receive()) outcome.lines.push_back(std::move(*line));
+    for (auto line = child.Receive(); line; line = child.Receive()) outcome.lines.push_back(std::move(*line));
     outcome.status = child.Wait();
     return outcome;
 }

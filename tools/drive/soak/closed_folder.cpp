@@ -104,9 +104,9 @@ ClosedFigures PlayInClosedFolder(const ClosedOptions& options) {
         std::sscanf(closed.lines.front().c_str(), "%d %d", &figures.frames, &figures.failures_logged);
         figures.faults.insert(figures.faults.end(), closed.lines.begin() + 1, closed.lines.end());
     }
-    if (figures.failures_logged == 0) figures.faults.push_back("no failed save was logged");
-    if (FilesUnder(options.folder) != before) figures.faults.push_back("the files of the first game changed");
-    if (before.size() < 3) figures.faults.push_back("the first game left fewer files than it should");
+    if (figures.failures_logged == 0) figures.faults.emplace_back("no failed save was logged");
+    if (FilesUnder(options.folder) != before) figures.faults.emplace_back("the files of the first game changed");
+    if (before.size() < 3) figures.faults.emplace_back("the first game left fewer files than it should");
     return figures;
 }
 

@@ -239,7 +239,7 @@ KindFigures Damage(const DamageOptions& options, const std::string& kind, std::v
     KindFigures figures{.kind = kind};
     std::string last = "before the first variant";
     bool done = false;
-    while (const auto line = child.Receive()) {
+    for (auto line = child.Receive(); line; line = child.Receive()) {
         if (line->starts_with(kProgress)) {
             last = "at variant " + line->substr(sizeof kProgress - 1);
         } else if (line->starts_with("fault ")) {

@@ -86,7 +86,7 @@ SameBytesFigures CompareTwoRuns(const MonkeyOptions& options) {
     if (const std::string difference = Difference(folders[0], folders[1]); !difference.empty()) {
         figures.faults.push_back(difference);
     }
-    if (figures.files == 0) figures.faults.push_back("the runs wrote nothing");
+    if (figures.files == 0) figures.faults.emplace_back("the runs wrote nothing");
     return figures;
 }
 

@@ -56,7 +56,7 @@ struct DamageOptions {
     int variants = 100;
     std::uint32_t seed = 1;
     int hang_seconds = 30;
-    long memory_limit_kb = 2 * 1024 * 1024;
+    long memory_limit_kb = 2L * 1024 * 1024;
 };
 struct KindFigures {
     std::string kind;

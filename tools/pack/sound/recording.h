@@ -1,6 +1,7 @@
 // Stereo sound, and the cutting and levelling that make an asset of it.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ inline constexpr int kSampleRate = 44100;
 using Recording = std::vector<glm::vec2>;
 
 inline size_t FramesIn(double seconds) {
-    return static_cast<size_t>(seconds * kSampleRate + 0.5);
+    return static_cast<size_t>(std::llround(seconds * kSampleRate));
 }
 
 float PeakOf(const Recording& sound);

@@ -306,7 +306,7 @@ void CheckTexts(const Checker& check) {
 }
 
 // Keeps the lines where they were, for the messages.
-std::string WithoutComments(std::string code) {
+std::string WithoutComments(const std::string& code) {
     static const std::regex kComment(R"(//[^\n]*)");
     return std::regex_replace(code, kComment, "");
 }

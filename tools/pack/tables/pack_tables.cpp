@@ -1,4 +1,5 @@
 #include "data/tables/thrift_serialize.h"
+#include "pack/content_error.h"
 #include "pack/steps.h"
 #include "pack/tables/table_set.h"
 
@@ -8,9 +9,10 @@ namespace {
 template <class T>
 void WriteTable(Job& job, const SourceTable<T>& source) {
     const std::string name = T::TypeName() + "_txtpkg";
-    const std::vector<std::uint8_t> bytes = *ThriftSerialize::Serialize(&source.table);
+    const std::optional<std::vector<std::uint8_t>> bytes = ThriftSerialize::Serialize(&source.table);
+    if (!bytes) throw ContentError(name, "the table could not be written");
     job.assets.Write(Path("ResTxt") / (name + ".bytes"),
-                     std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+                     std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     job.catalogue.assets.insert(name);
 }
 
