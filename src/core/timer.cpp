@@ -245,12 +245,13 @@ std::int64_t TimeControl::NowDateTime(double AddHours) const {
 
 // The clocks give the local time of day only; the offset is what it differs from UTC's by, within a day.
 std::int64_t TimeControl::LocalOffsetSeconds() {
+    constexpr std::int64_t kSecondsPerHour = 3600;
     constexpr std::int64_t kSecondsPerDay = 86400;
     const TimeOfDay local = Clock::LocalTime();
-    const std::int64_t local_of_day = std::int64_t{local.hour} * 3600 + std::int64_t{local.minute} * 60 + local.second;
+    const std::int64_t local_of_day = local.hour * kSecondsPerHour + std::int64_t{local.minute} * 60 + local.second;
     std::int64_t offset = local_of_day - Clock::UnixSeconds() % kSecondsPerDay;
-    if (offset > 14 * 3600) offset -= kSecondsPerDay;
-    if (offset <= -12 * 3600) offset += kSecondsPerDay;
+    if (offset > 14 * kSecondsPerHour) offset -= kSecondsPerDay;
+    if (offset <= -12 * kSecondsPerHour) offset += kSecondsPerDay;
     return offset;
 }
 

@@ -19,7 +19,6 @@ constexpr float kNear = 16000;  // squared pixels, about two tiles
 constexpr float kIdleWait = 1;
 constexpr float kAfterWork = 0.5F;
 constexpr float kCollectTime = 0.4F;
-constexpr float kArrival = 5;
 constexpr float kPulseStep = 0.015F;
 constexpr float kPulseTop = 1.2F;
 constexpr float kPulseBottom = 1;

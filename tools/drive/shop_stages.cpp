@@ -38,7 +38,7 @@ GuestsLink& Link() {
 }
 
 std::shared_ptr<HeroData> Visitor(int heroid, int uid, int gold) {
-    const auto hero = GameData::Instance().AddHero(heroid, uid);
+    auto hero = GameData::Instance().AddHero(heroid, uid);
     hero->Gold = gold;
     return hero;
 }

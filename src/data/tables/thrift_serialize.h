@@ -101,7 +101,9 @@ void Read(WireReader& wire, T& record) {
     constexpr bool kCountsNesting = T::kStyle == RecordStyle::Main;
     Isset seen;
     wire.BeginStruct(kCountsNesting);
-    for (std::optional<WireField> header = wire.NextField(); header; header = wire.NextField()) {
+    for (;;) {
+        const std::optional<WireField> header = wire.NextField();
+        if (!header) break;
         if (detail::ReadField(wire, record, *header)) {
             seen.set(header->id);
         } else {

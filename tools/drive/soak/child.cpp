@@ -106,7 +106,11 @@ int Child::Wait() {
 ChildOutcome RunChild(const std::function<int(ChildPipe&)>& body, const std::filesystem::path& log) {
     Child child(body, log);
     ChildOutcome outcome;
-    for (auto line = child.Receive(); line; line = child.Receive()) outcome.lines.push_back(std::move(*line));
+    for (;;) {
+        std::optional<std::string> line = child.Receive();
+        if (!line) break;
+        outcome.lines.push_back(std::move(*line));
+    }
     outcome.status = child.Wait();
     return outcome;
 }

@@ -239,7 +239,9 @@ KindFigures Damage(const DamageOptions& options, const std::string& kind, std::v
     KindFigures figures{.kind = kind};
     std::string last = "before the first variant";
     bool done = false;
-    for (auto line = child.Receive(); line; line = child.Receive()) {
+    for (;;) {
+        const std::optional<std::string> line = child.Receive();
+        if (!line) break;
         if (line->starts_with(kProgress)) {
             last = "at variant " + line->substr(sizeof kProgress - 1);
         } else if (line->starts_with("fault ")) {

@@ -55,7 +55,9 @@ private:
         std::uniform_int_distribution<int> wait(0, options_.longest_wait_us);
         std::this_thread::sleep_for(std::chrono::microseconds(wait(random_)));
         child.Kill();
-        for (auto line = child.Receive(); line; line = child.Receive()) {
+        for (;;) {
+            const std::optional<std::string> line = child.Receive();
+            if (!line) break;
             if (*line == kSaved) ++figures_.saves;
         }
         child.Wait();
