@@ -38,7 +38,6 @@ namespace {
 
 constexpr char kUnitLayer[] = "MapRoot/map/unit";
 constexpr char kMapLayer[] = "MapRoot/map";
-constexpr char kAutoButton[] = "TR/right/auto/Background";
 constexpr int kUnitLayerDepth = -5;
 constexpr int kUnloadPasses = 4;
 constexpr int kLabelPlain = 6;

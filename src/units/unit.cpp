@@ -265,7 +265,7 @@ void Unit::ModelTrans(const Ref<Node>& model) {
 Ref<Node> Unit::findChildTransform(const Node& root, std::string_view name) {
     for (const Ref<Node>& child : root.Children()) {
         if (child->Name() == name) return child;
-        if (const Ref<Node> below = findChildTransform(*child, name)) return below;
+        if (Ref<Node> below = findChildTransform(*child, name)) return below;
     }
     return nullptr;
 }

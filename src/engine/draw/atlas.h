@@ -29,8 +29,8 @@ struct AtlasSprite {
     // A sprite that is drawn with others on several pages has a copy on each, the same texels at another place.
     std::vector<const AtlasSprite*> copies;
 
-    // This sprite or its copy on `page`, when it has one there.
-    const AtlasSprite& On(const Texture* page) const;
+    // This sprite or its copy on `other`, when it has one there.
+    const AtlasSprite& On(const Texture* other) const;
 };
 
 // The index and pages come from "atlases/<name>.xml" in the asset folder; each atlas is read once.
