@@ -3,6 +3,11 @@
 #include <algorithm>
 
 namespace foothill {
+
+std::string DecorationSprite(int id) {
+    return id >= kSecondDecorationSet ? "f" + std::to_string(id - kSecondDecorationSet) : "p" + std::to_string(id);
+}
+
 namespace {
 
 std::shared_ptr<FishTankItem> Find(const List<std::shared_ptr<FishTankItem>>& items, int uid) {

@@ -3,12 +3,17 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "data/list.h"
 #include "engine/base/binary.h"
 #include "engine/base/math.h"
 
 namespace foothill {
+
+// Decorations of the second set are numbered from this and drawn as "f"; those of the first set as "p".
+constexpr int kSecondDecorationSet = 100;
+std::string DecorationSprite(int id);
 
 // A decoration or a fish.
 struct FishTankItem {

@@ -6,6 +6,7 @@
 #include "core/resource_manager.h"
 #include "data/data_manager.h"
 #include "data/language.h"
+#include "data/player/fish_tank_data.h"
 #include "data/player/game_data.h"
 #include "data/tables/item_records.h"
 #include "data/tables/town_records.h"
@@ -21,7 +22,6 @@
 namespace foothill {
 namespace {
 
-constexpr int kSecondSet = 100;
 constexpr int kMinFishPrice = 10;
 constexpr int kDecorationLowUid = 1;
 constexpr int kDecorationHighUid = 1000;
@@ -36,10 +36,6 @@ constexpr int kNoRoomText = 1118;
 constexpr int kTooManyDecorations = 1119;
 constexpr int kSaveText = 1121;
 constexpr int kPutInText = 1184;
-
-std::string DecorationSprite(int id) {
-    return id >= kSecondSet ? "f" + std::to_string(id - kSecondSet) : "p" + std::to_string(id);
-}
 
 }  // namespace
 
@@ -95,7 +91,7 @@ Node* FishTankUI::AddPreviewItem(const FishTankItem& item, bool fish, Vec2 at) {
     } else {
         sprite.SetSprite(DecorationSprite(item.ID));
         sprite.SnapToNominalSize();
-        if (item.ID >= kSecondSet) padX = 20;
+        if (item.ID >= kSecondDecorationSet) padX = 20;
         Bind(made, &FishTankUI::TankItemClick);
     }
     if (const auto touch = made.TryGet<Touch>()) touch->size = sprite.Size() + Vec2(static_cast<float>(padX), 10);
@@ -108,7 +104,7 @@ void FishTankUI::Zs1Click(Node& node) {
 }
 
 void FishTankUI::Zs2Click(Node& node) {
-    seZsID = NameNumber(node) + kSecondSet;
+    seZsID = NameNumber(node) + kSecondDecorationSet;
     ShowZsInfo(seZsID);
 }
 

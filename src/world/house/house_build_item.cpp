@@ -24,13 +24,7 @@ namespace {
 constexpr float kBlinkSeconds = 1;
 constexpr int kBlinksPerSetting = 14;
 constexpr int kDecorationDepth = 500;
-constexpr int kSecondSet = 100;
 constexpr int kTankColours = 10;
-
-// Decorations of the second set are numbered from 100 and drawn as "f"; the first set as "p".
-std::string DecorationSprite(int id) {
-    return id >= kSecondSet ? "f" + std::to_string(id - kSecondSet) : "p" + std::to_string(id);
-}
 
 void SetSpriteOf(const Ref<Node>& node, const std::string& name) {
     if (!node) return;
