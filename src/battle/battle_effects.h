@@ -13,6 +13,10 @@ namespace foothill {
 
 class LabelWidget;
 
+class GlodFlyMono;
+// What a flying icon calls with itself when it reaches its target.
+using GoldFlyBack = std::function<void(GlodFlyMono&)>;
+
 // One flying icon: out to a first stop near its start, a rest there, then a glide to its target.
 class GlodFlyMono : public Component {
 public:
@@ -24,7 +28,7 @@ public:
     static constexpr int kDone = 10;
 
     int num = 1;
-    std::function<void(GlodFlyMono&)> FlyBack;
+    GoldFlyBack FlyBack;
     Vec2 startpos{0};
     Vec2 End1Pos{0};
     Vec2 End2pos{0};

@@ -14,12 +14,12 @@ constexpr char kMapCameraPath[] = "MapRoot/Camera";
 }  // namespace
 
 GlobalScripts& GlobalScripts::Instance() {
-    static GlobalScripts* const instance = [] {
+    static GlobalScripts* const g_Instance = [] {
         auto* made = new GlobalScripts();
         made->Reset();
         return made;
     }();
-    return *instance;
+    return *g_Instance;
 }
 
 void GlobalScripts::Reset() {

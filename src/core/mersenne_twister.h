@@ -12,15 +12,15 @@ public:
 
     // Seeded from the wall clock, in 100-nanosecond ticks of the common era.
     MersenneTwister();
-    explicit MersenneTwister(std::uint32_t seed) : engine_(seed) {}
+    explicit MersenneTwister(std::uint32_t seed) : m_MT(seed) {}
 
-    std::uint32_t rand() { return static_cast<std::uint32_t>(engine_()); }
+    std::uint32_t rand() { return static_cast<std::uint32_t>(m_MT()); }
     // Both ends included, in either order; one draw, taken modulo the span.
     std::uint32_t rand(std::uint32_t minValue, std::uint32_t maxValue);
     std::uint32_t rand(std::uint32_t maxValue) { return maxValue == 0 ? rand() : rand() % maxValue; }
 
 private:
-    std::mt19937 engine_;
+    std::mt19937 m_MT;
 };
 
 }  // namespace foothill

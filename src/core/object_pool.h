@@ -29,6 +29,8 @@ public:
     explicit ObjectPool(std::string type_name) : type_name_(std::move(type_name)) {}
 
     static inline bool notUsePool = false;
+    // Whether a given-back object is reset before it is rented again.
+    static constexpr bool supportReset = std::is_base_of_v<IPooledObjSupporter, T>;
 
     bool Initialize(int minNum, int maxNum) {
         minObjCount = minNum < 2 ? 1 : minNum;
@@ -40,14 +42,14 @@ public:
     int MinObjCount() const { return minObjCount; }
     int MaxObjCount() const { return maxObjCount; }
     int ShrinkPoint() const { return shrinkPoint; }
-    int CurObjCount() const { return SizeOf(objects_); }
+    int CurObjCount() const { return SizeOf(hashTableObjs); }
     int IdleObjCount() {
         const std::lock_guard lock(mutex_);
         return GetIdleObjCount();
     }
     int GetIdleObjCount() const {
         int idle = 0;
-        for (const auto& [key, status] : idle_) idle += status ? 1 : 0;
+        for (const auto& [key, status] : hashTableStatus) idle += status ? 1 : 0;
         return idle;
     }
 
@@ -57,38 +59,38 @@ public:
         if (notUsePool) {
             const int key = CreateObject();
             if (key < 0) return nullptr;
-            idle_[key] = false;
-            return objects_[key];
+            hashTableStatus[key] = false;
+            return hashTableObjs[key];
         }
         for (int i = 0; i < keyList.Count(); ++i) {
             const int key = keyList[i];
-            if (idle_[key]) {
-                idle_[key] = false;
-                return objects_[key];
+            if (hashTableStatus[key]) {
+                hashTableStatus[key] = false;
+                return hashTableObjs[key];
             }
         }
         if (CurObjCount() >= maxObjCount) return nullptr;
         const int key = CreateObject();
         if (key < 0) return nullptr;
-        idle_[key] = false;
-        return objects_[key];
+        hashTableStatus[key] = false;
+        return hashTableObjs[key];
     }
 
     void GiveBackObject(int key) {
-        if (!objects_.contains(key)) return;
+        if (!hashTableObjs.contains(key)) return;
         const std::lock_guard lock(mutex_);
         if (notUsePool) {
             DestroyObject(key);
             return;
         }
-        idle_[key] = true;
-        if constexpr (std::is_base_of_v<IPooledObjSupporter, T>) objects_[key]->Reset();
+        hashTableStatus[key] = true;
+        if constexpr (supportReset) hashTableObjs[key]->Reset();
         if (CanShrink()) Shrink();
     }
 
     bool CheckObjectStatus(int key) const {
-        const auto found = idle_.find(key);
-        return found != idle_.end() && found->second;
+        const auto found = hashTableStatus.find(key);
+        return found != hashTableStatus.end() && found->second;
     }
     bool isInPool(int key) const {
         if (!keyList.HasBuffer()) return false;
@@ -98,8 +100,8 @@ public:
         return false;
     }
     bool isIdle(int key) const {
-        const auto found = idle_.find(key);
-        if (found == idle_.end()) {
+        const auto found = hashTableStatus.find(key);
+        if (found == hashTableStatus.end()) {
             Log::Error("Found Object not in pool when you want to check this object is idle in pool >_<");
             return false;
         }
@@ -107,7 +109,7 @@ public:
     }
     // The key by which an object rented from this pool is given back.
     int KeyOf(const T& object) const {
-        for (const auto& [key, held] : objects_) {
+        for (const auto& [key, held] : hashTableObjs) {
             if (held.get() == &object) return key;
         }
         return -1;
@@ -117,9 +119,9 @@ public:
         for (int i = 0; i < minObjCount; ++i) CreateObject();
     }
     void Dispose() {
-        for (int i = keyList.Count() - 1; i >= 0; --i) DisposeObject(*objects_[keyList[i]]);
-        objects_.clear();
-        idle_.clear();
+        for (int i = keyList.Count() - 1; i >= 0; --i) DisposeObject(*hashTableObjs[keyList[i]]);
+        hashTableObjs.clear();
+        hashTableStatus.clear();
         keyList.Clear();
     }
 
@@ -131,7 +133,7 @@ public:
     // Logs the text form of every pooled object in creation order: its own when it has one, else its kind.
     void SeeEveryNode() const {
         for (int i = 0; i < keyList.Count(); ++i) {
-            const T& object = *objects_.at(keyList[i]);
+            const T& object = *hashTableObjs.at(keyList[i]);
             if constexpr (requires { object.ToString(); }) {
                 Log::Info(object.ToString());
             } else {
@@ -140,10 +142,10 @@ public:
         }
     }
 
-    void AddPoolShrinked(const CallBackObjPool& callback) { Subscribe(shrinked_, callback); }
-    void RemovePoolShrinked(const CallBackObjPool& callback) { Unsubscribe(shrinked_, callback); }
-    void AddMemoryUseOut(const CallBackObjPool& callback) { Subscribe(used_out_, callback); }
-    void RemoveMemoryUseOut(const CallBackObjPool& callback) { Unsubscribe(used_out_, callback); }
+    void AddPoolShrinked(const CallBackObjPool& callback) { Subscribe(PoolShrinked, callback); }
+    void RemovePoolShrinked(const CallBackObjPool& callback) { Unsubscribe(PoolShrinked, callback); }
+    void AddMemoryUseOut(const CallBackObjPool& callback) { Subscribe(MemoryUseOut, callback); }
+    void RemoveMemoryUseOut(const CallBackObjPool& callback) { Unsubscribe(MemoryUseOut, callback); }
 
 private:
     int CreateObject() {
@@ -154,12 +156,12 @@ private:
             Log::Error("ObjectPool " + type_name_ + " used out!!!!!" + failure.what());
             maxObjCount = CurObjCount();
             minObjCount = std::min(minObjCount, maxObjCount);
-            Raise(used_out_);
+            Raise(MemoryUseOut);
             return -1;
         }
         const int key = ++last_key_;
-        objects_[key] = std::move(made);
-        idle_[key] = true;
+        hashTableObjs[key] = std::move(made);
+        hashTableStatus[key] = true;
         keyList.Add(key);
         return key;
     }
@@ -173,17 +175,17 @@ private:
         while (CurObjCount() > minObjCount) {
             int idle_key = -1;
             for (int i = 0; i < keyList.Count() && idle_key < 0; ++i) {
-                if (idle_[keyList[i]]) idle_key = keyList[i];
+                if (hashTableStatus[keyList[i]]) idle_key = keyList[i];
             }
             if (idle_key < 0) break;
             DestroyObject(idle_key);
         }
-        Raise(shrinked_);
+        Raise(PoolShrinked);
     }
     void DestroyObject(int key) {
-        DisposeObject(*objects_[key]);
-        objects_.erase(key);
-        idle_.erase(key);
+        DisposeObject(*hashTableObjs[key]);
+        hashTableObjs.erase(key);
+        hashTableStatus.erase(key);
         keyList.Remove(key);
     }
     static void DisposeObject(T& object) {
@@ -206,13 +208,13 @@ private:
     int minObjCount = 1;
     int maxObjCount = 2;
     int shrinkPoint = 0;
-    std::map<int, std::shared_ptr<T>> objects_;
-    std::map<int, bool> idle_;
+    std::map<int, std::shared_ptr<T>> hashTableObjs;
+    std::map<int, bool> hashTableStatus;
     QuickList<int> keyList;
     int last_key_ = 0;
     std::recursive_mutex mutex_;
-    std::vector<CallBackObjPool> shrinked_;
-    std::vector<CallBackObjPool> used_out_;
+    std::vector<CallBackObjPool> PoolShrinked;
+    std::vector<CallBackObjPool> MemoryUseOut;
 };
 
 }  // namespace foothill

@@ -47,13 +47,13 @@ void HouseMainUI::Awake(UIBindingBase& uibase) {
     UpdateLanguage();
     TimeControl::Instance().SetTimeScale(1);
     AudioTools::PlayMusic(kMusic, kMusicVolume, true);
-    OnClick("BR/bag", &HouseMainUI::BagClick);
+    OnClick("BR/bag", &HouseMainUI::OpenBag);
     OnClick("BR/tujian", &HouseMainUI::TujianClick);
     OnClick("TR/right/seting", &HouseMainUI::SetingClick);
     OnClick("BR/shop", &HouseMainUI::ShopClick);
     SetShown("TR/right/bianji/Label2", false);
     OnClick("TR/right/bianji", &HouseMainUI::BianjiClick);
-    OnClick("TR/right/del", &HouseMainUI::DelClick);
+    OnClick("TR/right/del", &HouseMainUI::BianjiDelClick);
     SetShown("TR/right/del", false);
     UpdateBianjiTip(0);
     ResetCameraSize();
@@ -63,7 +63,7 @@ void HouseMainUI::Awake(UIBindingBase& uibase) {
         Child("BR/tujian").SetPosition(kShowHouseTujianAt);
     }
     SetShown("TR/right/yugang", false);
-    OnClick("TR/right/yugang", &HouseMainUI::YugangClick);
+    OnClick("TR/right/yugang", &HouseMainUI::ygClick);
     HouseLogic::Instance().Init();
     mono->UpdateAction = [] { HouseLogic::Instance().Update(); };
     SetShown("Right/btn/hudong", false);
@@ -125,7 +125,7 @@ void HouseMainUI::Onpause() {
     });
 }
 
-void HouseMainUI::BagClick() {
+void HouseMainUI::OpenBag() {
     BagUI::Open();
     Hide();
 }
@@ -169,11 +169,11 @@ void HouseMainUI::BianjiClick() {
     BannerShown(true);
 }
 
-void HouseMainUI::DelClick() {
+void HouseMainUI::BianjiDelClick() {
     HouseLogic::Instance().BianjiDelItemClick();
 }
 
-void HouseMainUI::YugangClick() {
+void HouseMainUI::ygClick() {
     HouseLogic::Instance().YuganeBianjiClick();
 }
 

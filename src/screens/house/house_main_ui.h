@@ -28,13 +28,13 @@ public:
     void Onpause();
 
 private:
-    void BagClick();
+    void OpenBag();
     void TujianClick();
     void ShopClick();
     void SetingClick();
     void BianjiClick();
-    void DelClick();
-    void YugangClick();
+    void BianjiDelClick();
+    void ygClick();
     void HudongClick();
     void SetAreasShown(bool shown);
 };
