@@ -68,6 +68,24 @@ TEST_F(TownTest, ATrapWithNothingToCatchStillResets) {
     EXPECT_TRUE(farm.LootItemList.empty());
 }
 
+TEST_F(TownTest, TrapsBobUpPastTheirTopAndBackBelowZero) {
+    int steps = 0;
+    while (Buyuxianjing::type == 0 && steps < 100) {
+        Buyuxianjing::UpdateModel();
+        ++steps;
+    }
+    EXPECT_EQ(steps, 34);
+    EXPECT_GT(Buyuxianjing::pos, 10);
+    while (Buyuxianjing::type == 1 && steps < 200) {
+        EXPECT_GE(Buyuxianjing::pos, 0);
+        Buyuxianjing::UpdateModel();
+        ++steps;
+    }
+    EXPECT_LT(Buyuxianjing::pos, 0);
+    EXPECT_NEAR(Buyuxianjing::pos, -0.3, 0.31);
+    Buyuxianjing::pos = 0;
+}
+
 TEST_F(TownTest, AHarvestedCropWithoutAFieldGoesAndFreesItsTile) {
     farm.Load();
     farm.AddCrop(2, 60, 50, nullptr);

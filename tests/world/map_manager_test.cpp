@@ -147,5 +147,29 @@ TEST_F(MapManagerTest, MarksUnownedBlocksWithTheirPriceOnceAfterEachReturn) {
     EXPECT_TRUE(markers.Child("509/gold").IsActive());
 }
 
+TEST_F(MapManagerTest, ExchangedBlocksTradeDisplayGroupsAndBothBecomeWalkableGround) {
+    RegisterWidgetComponents();
+    Build(R"(<node name="MapRoot"><node name="map"><node name="info"/>
+        <node name="buymapitem"><node name="item"><node name="gold"><Label/></node></node></node></node></node>)");
+    MapManager& map = NewGround();
+    const Ref<Node> owned = map.GetTileParent(709);
+    ASSERT_TRUE(owned);
+    EXPECT_EQ(owned->Position(), Vec2(9 * 448, -(7 * 384)));
+    EXPECT_EQ(map.GetTileParent(709), owned) << "made once";
+    ASSERT_FALSE(map.BCouldReach(9 * 7 + 1, 6 * 6 + 1));
+    map.reshowIdList = {709};
+
+    map.ExchangeMap(709, 609);
+    EXPECT_EQ(owned->Name(), "609");
+    EXPECT_EQ(owned->Position(), Vec2(9 * 448, -(6 * 384)));
+    const Ref<Node> other = Scene::Get("MapRoot/map/info").Find("709");
+    ASSERT_TRUE(other);
+    EXPECT_NE(other, owned);
+    EXPECT_EQ(other->Position(), Vec2(9 * 448, -(7 * 384)));
+    EXPECT_EQ(map.GetMapInfo(6 * 6, 9 * 7), kTileGround);
+    EXPECT_TRUE(map.BCouldReach(9 * 7 + 1, 6 * 6 + 1));
+    EXPECT_TRUE(map.reshowIdList.empty());
+}
+
 }  // namespace
 }  // namespace foothill

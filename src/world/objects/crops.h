@@ -112,6 +112,8 @@ public:
     void UpdatePos() override;
     // The catch: a fish for the fishing level, now and then junk; 0 when the table offers nothing.
     static int DrawCatch();
+    // One step of the traps' shared bob: up until past its top, then down until below 0.
+    static void UpdateModel();
 
     Ref<Node> LootTrans;
     Ref<Node> modelsp;

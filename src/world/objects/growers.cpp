@@ -247,6 +247,18 @@ void Buyuxianjing::Update() {
     if (State == kGrowerReady && FarmLogic::BScale && LootTrans) LootTrans->SetScale(Vec2(farm.ScaleValuePos3));
 }
 
+void Buyuxianjing::UpdateModel() {
+    constexpr float kBobStep = 0.3F;
+    constexpr float kBobTop = 10;
+    if (type == 0) {
+        pos += kBobStep;
+        if (pos > kBobTop) type = 1;
+    } else {
+        pos -= kBobStep;
+        if (pos < 0) type = 0;
+    }
+}
+
 bool Buyuxianjing::BDoing() {
     return State == kGrowerReady && HP > 0;
 }

@@ -294,6 +294,34 @@ void MapManager::ReShowEdge(int /*blockId*/) {}
 void MapManager::ReShowEdgeIn(int /*blockId*/) {}
 void MapManager::UpdateShowTile(int /*blockId*/) {}
 
+void MapManager::ExchangeMap(int blockId1, int blockId2) {
+    const Ref<Node> first = GetTileParent(blockId1);
+    const Ref<Node> second = GetTileParent(blockId2);
+    if (first) {
+        first->SetName(std::to_string(blockId2));
+        first->SetPosition(BlockCorner(blockId2 / 100, blockId2 % 100));
+    }
+    if (second) {
+        second->SetName(std::to_string(blockId1));
+        second->SetPosition(BlockCorner(blockId1 / 100, blockId1 % 100));
+    }
+    UpdateMapTile(blockId1 / 100, blockId1 % 100, kTileGround);
+    UpdateMapTile(blockId2 / 100, blockId2 % 100, kTileGround);
+    UpdateTileAstarState(blockId1);
+    UpdateTileAstarState(blockId2);
+    reshowIdList.clear();
+}
+
+Ref<Node> MapManager::GetTileParent(int blockId) {
+    if (!mapInfoParnet) return {};
+    const std::string name = std::to_string(blockId);
+    if (Ref<Node> group = mapInfoParnet->Find(name)) return group;
+    Node& group = Node::Create(name, mapInfoParnet);
+    group.SetPosition(BlockCorner(blockId / 100, blockId % 100));
+    group.SetScale(1.0F);
+    return group;
+}
+
 void MapManager::Save(BinaryWriter& writer) const {
     WriteBlocks(writer, map_opendata);
 }

@@ -71,6 +71,10 @@ public:
     void ReShowEdge(int blockId);
     void ReShowEdgeIn(int blockId);
     void UpdateShowTile(int blockId);
+    // Two blocks trade their display groups and both become plain owned ground.
+    void ExchangeMap(int blockId1, int blockId2);
+    // The display group of a block under "info", made at the block's corner when first asked for; none without "info".
+    Ref<Node> GetTileParent(int blockId);
 
     // The ownership record of the town file: count, then the owned block ids in row-major order.
     void Save(BinaryWriter& writer) const;
