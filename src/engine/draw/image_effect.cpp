@@ -25,16 +25,16 @@ void Bloom::Describe(Schema& schema) {
 }
 
 void Bloom::Apply(Passes& passes, SDL_Texture* picture) const {
-    const Vec2i reduced_size = glm::max(Passes::SizeOf(picture) / kBloomReduction, Vec2i(1));
+    const Vec2i reduced_size = glm::max(passes.PictureSize(picture) / kBloomReduction, Vec2i(1));
     SDL_Texture* reduced = passes.Borrow(reduced_size);
-    passes.Copy(picture, reduced, Blend::kNone);
+    passes.Stretch(picture, reduced);
     SDL_Texture* bright = passes.Borrow(reduced_size);
     passes.Copy(reduced, bright, Blend::kNone);
     const int multiplications = 1 + static_cast<int>(std::lround(Clamp01(threshold) * (kMostMultiplications - 1)));
     for (int i = 0; i < multiplications; ++i) passes.Copy(reduced, bright, Blend::kMultiply);
     passes.BoxBlur(bright, std::max(1, static_cast<int>(std::lround(BlurSize * kBlurSizeScale))), kBloomBlurPasses);
     for (float left = intensity; left > 0; left -= 1) {
-        passes.Copy(bright, picture, Blend::kAdd, colorMix.WithAlpha(std::min(left, 1.0f)));
+        passes.AddStretched(bright, picture, colorMix.WithAlpha(std::min(left, 1.0f)));
     }
 }
 

@@ -14,6 +14,9 @@ class ImageEffect : public Component {
 public:
     // `picture` is the camera's whole picture, a render target that the effect changes in place.
     virtual void Apply(Passes& passes, SDL_Texture* picture) const = 0;
+    // Whether the effect can be given the output itself (no texture) where the passes reach its pixels, which spares
+    // drawing the camera into a picture of its own and copying that over.
+    virtual bool WorksOnOutput() const { return false; }
 };
 
 // Bright parts glow. A picture multiplied by itself keeps its bright parts and loses its dark ones; a higher
@@ -23,6 +26,7 @@ class Bloom : public ImageEffect {
 public:
     static void Describe(Schema& schema);
     void Apply(Passes& passes, SDL_Texture* picture) const override;
+    bool WorksOnOutput() const override { return true; }
 
     Color colorMix = colors::kWhite;
     float threshold = 0.25f;

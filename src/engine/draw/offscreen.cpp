@@ -31,7 +31,7 @@ struct Offscreen::Surface {
 Offscreen::Offscreen(Vec2i size)
     : size_(size),
       surface_(std::make_unique<Surface>(size)),
-      renderer_(std::make_unique<Renderer>(surface_->renderer)) {}
+      renderer_(std::make_unique<Renderer>(surface_->renderer, surface_->pixels)) {}
 
 // The renderer gives its textures back before the SDL renderer that holds them goes.
 Offscreen::~Offscreen() {

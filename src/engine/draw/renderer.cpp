@@ -58,8 +58,10 @@ void RenderRequests::ApplyShader(const std::shared_ptr<Texture>& target, const S
     if (target && passes > 0 && shader.pass == ShaderPass::kBoxBlur) Ask({.target = target, .blur_passes = passes});
 }
 
-Renderer::Renderer(SDL_Renderer* renderer)
-    : renderer_(renderer), passes_(renderer ? std::make_unique<Passes>(renderer) : nullptr) {}
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* output_pixels)
+    : renderer_(renderer), passes_(renderer ? std::make_unique<Passes>(renderer) : nullptr) {
+    if (passes_) passes_->SetOutputPixels(output_pixels);
+}
 
 Renderer::~Renderer() {
     passes_.reset();
@@ -101,20 +103,23 @@ void Renderer::DoRequests() {
 }
 
 // A camera with image effects draws into a picture of its own first, which the effects change and which is then
-// laid over the output.
+// laid over the output. Where the camera covers the output whole and the effects can work on the output's own
+// pixels, it draws straight into the output instead.
 void Renderer::DrawCamera(const Camera& camera, Vec2i size) {
     SDL_Texture* output = renderer_ ? SDL_GetRenderTarget(renderer_) : nullptr;
     SDL_Texture* target = renderer_ && camera.target ? camera.target->On(renderer_) : output;
     if (camera.target) size = camera.target->Size();
     const std::vector<const ImageEffect*> effects = renderer_ ? EffectsOf(camera) : std::vector<const ImageEffect*>{};
-    SDL_Texture* picture = effects.empty() ? target : passes_->Borrow(size);
+    const bool on_output = !effects.empty() && !target && camera.background.a >= 1 && passes_->ReachesOutput(size) &&
+                           std::ranges::all_of(effects, &ImageEffect::WorksOnOutput);
+    SDL_Texture* picture = effects.empty() || on_output ? target : passes_->Borrow(size);
     if (renderer_) SDL_SetRenderTarget(renderer_, picture);
     if (renderer_ && camera.background.a > 0) Clear(renderer_, camera.background);
     DrawScene(camera, size);
     for (const ImageEffect* effect : effects) {
         Guarded("[draw] ", [&] { effect->Apply(*passes_, picture); });
     }
-    if (!effects.empty()) {
+    if (!effects.empty() && !on_output) {
         passes_->Copy(picture, target, camera.background.a >= 1 ? Blend::kNone : Blend::kAlpha);
     }
     if (renderer_) SDL_SetRenderTarget(renderer_, output);

@@ -8,6 +8,7 @@
 #include "engine/draw/draw_order.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace foothill::inline engine {
@@ -24,7 +25,8 @@ struct RenderCounts {
 class Renderer {
 public:
     // With no SDL renderer, frames are culled, ordered and batched but not sent, which is what the benchmark times.
-    explicit Renderer(SDL_Renderer* renderer);
+    // `output_pixels`, when given, are those of the renderer's own output (a software renderer over a surface).
+    explicit Renderer(SDL_Renderer* renderer, SDL_Surface* output_pixels = nullptr);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
