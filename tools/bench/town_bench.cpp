@@ -30,6 +30,7 @@
 #include "ui/framework/panel_manager.h"
 #include "ui/framework/ui_logic_manager.h"
 #include "units/unit_base.h"
+#include "world/objects/loot_item.h"
 #include "world/town/farm_file.h"
 #include "world/town/farm_logic.h"
 #include "world/town/map_manager.h"
@@ -408,7 +409,11 @@ void BM_ResidentOverGameHours(benchmark::State& state) {
         for (int hour = 1; hour <= state.range(0); ++hour) {
             for (int i = 0; i < static_cast<int>(3600 / kStep); ++i) frame();
             highest = std::max(highest, ResidentKilobytes());
-            std::fprintf(stderr, "hour %d: %.1f MB resident\n", hour, ResidentKilobytes() / 1024.0);
+            const auto& loot = FarmLogic::Instance().LootItemList;
+            const auto modelled =
+                std::ranges::count_if(loot, [](const auto& item) { return static_cast<bool>(item->modelTrans); });
+            std::fprintf(stderr, "hour %d: %.1f MB resident, %zu loot items on the ground, %td with a model\n", hour,
+                         ResidentKilobytes() / 1024.0, loot.size(), modelled);
         }
         state.counters["start_MB"] = first / 1024.0;
         state.counters["highest_MB"] = highest / 1024.0;

@@ -15,6 +15,7 @@
 #include "widgets/tween.h"
 #include "world/objects/build_item.h"
 #include "world/town/farm_logic.h"
+#include "world/town/loot_view.h"
 
 namespace foothill {
 
@@ -60,6 +61,7 @@ void LootItem::LoadAndInstance() {
 }
 
 Vec3 LootItem::Position() const {
+    if (stowed_) return Vec3(lyingAt_, 0);
     if (!modelTrans) return startPosition;
     return Vec3(modelTrans->Position(), 0);
 }
@@ -69,28 +71,67 @@ Vec2 LootItem::GetTile() const {
     return {static_cast<float>(static_cast<int>(at.x) / 64), static_cast<float>(std::abs(static_cast<int>(at.y) / 64))};
 }
 
+// An item that lands at once out of sight is put away at once, and gets its model when the view comes near.
 void LootItem::Instance() {
-    const auto asset = ResourceManager::Instance().GetResource<NodeTemplate>(modelstr);
-    if (!asset) return;
+    if (!ResourceManager::Instance().GetResource<NodeTemplate>(modelstr)) return;
     PosTile = {startPosition.x / 64, std::abs(startPosition.y) / 64};
     localStartPosition = startPosition;
-    FarmLogic& farm = FarmLogic::Instance();
-    Node& made = asset->Instantiate(farm.GetUnitParent(startPosition));
+    shadowHidden_ = AppMain::ScreenScale == 1 && FarmData::Instance().Level >= 5;
+    DrawLanding();
+    const bool landsAtOnce =
+        GameData::LogicType == EGameLogicType::farm && !FarmLogic::Instance().BInScreen(startPosition);
+    if (!landsAtOnce) {
+        Build();
+        return;
+    }
+    State = ToInt(LootState::kLying);
+    const Vec2 landed{localStartPosition.x + endx, localStartPosition.y + endy};
+    PosTile = {landed.x / 64, std::abs(landed.y) / 64};
+    if (const auto near = LootView::Seen(LootView::kNear); near && !near->Contains(landed)) {
+        lyingAt_ = landed;
+        stowed_ = true;
+        return;
+    }
+    Build();
+    modelTrans->SetPosition(landed);
+}
+
+bool LootItem::Build() {
+    const auto asset = ResourceManager::Instance().GetResource<NodeTemplate>(modelstr);
+    if (!asset) return false;
+    Node& made = asset->Instantiate(FarmLogic::Instance().GetUnitParent(startPosition));
     made.Show();
     made.SetScale(1.0F);
     made.SetName("loot_" + std::to_string(ID));
     modelTrans = made;
     ShowIcon();
     made.SetPosition({startPosition.x, startPosition.y});
-    DrawLanding();
-    if (AppMain::ScreenScale == 1 && FarmData::Instance().Level >= 5) {
+    if (shadowHidden_) {
         if (const auto shadow = made.Find("shadow")) shadow->Hide();
     }
-    if (GameData::LogicType == EGameLogicType::farm && !farm.BInScreen(startPosition)) {
-        State = ToInt(LootState::kLying);
-        const Vec2 landed{localStartPosition.x + endx, localStartPosition.y + endy};
-        made.SetPosition(landed);
-        PosTile = {landed.x / 64, std::abs(landed.y) / 64};
+    return true;
+}
+
+void LootItem::Stow() {
+    if (State != ToInt(LootState::kLying) || !modelTrans) return;
+    lyingAt_ = modelTrans->Position();
+    modelTrans->Destroy();
+    modelTrans = nullptr;
+    stowed_ = true;
+}
+
+void LootItem::Unstow() {
+    if (!stowed_ || !Build()) return;
+    stowed_ = false;
+    modelTrans->SetPosition(lyingAt_);
+}
+
+void LootItem::FollowView(const Rect& near, const Rect& far) {
+    if (State != ToInt(LootState::kLying)) return;
+    if (stowed_) {
+        if (near.Contains(lyingAt_)) Unstow();
+    } else if (modelTrans && !far.Contains(modelTrans->Position())) {
+        Stow();
     }
 }
 
@@ -173,6 +214,7 @@ void LootItem::Rise(float dt) {
 }
 
 void LootItem::SetUP() {
+    Unstow();
     if (modelTrans) {
         if (const auto model = modelTrans->Find("model")) {
             for (const auto& tween : model->GetAll<TweenPosition>()) tween->SetEnabled(false);
@@ -183,6 +225,7 @@ void LootItem::SetUP() {
 
 void LootItem::ReleaseResource() {
     State = ToInt(LootState::kReleased);
+    stowed_ = false;
     if (modelTrans) modelTrans->Destroy();
     modelTrans = nullptr;
 }
@@ -202,6 +245,7 @@ bool LootItem::CheckGoldBox() {
 }
 
 void LootItem::ChangeMoveToBox() {
+    Unstow();
     State = ToInt(LootState::kToGoldBox);
     if (!modelTrans) return;
     const Vec2 local = modelTrans->Position();

@@ -1,4 +1,7 @@
 // One item lying on the map: it glides out from where it dropped, lies there, and rises into the bag when tapped.
+//
+// A town item that lies out of sight keeps no model: it is put away (`Stow`), keeps where it lies, and is built again
+// from the shared model when the view comes near (`Unstow`), so that a town left alone does not fill with nodes.
 #pragma once
 
 #include <memory>
@@ -46,11 +49,18 @@ public:
     void ChangeMoveToBox();
     void AddBox();
 
+    // Whether the item lies put away, with no model. Its place is then kept, and `Position` answers it.
+    bool Stowed() const { return stowed_; }
+    void Stow();
+    void Unstow();
+    // Puts a lying item away beyond `far` and builds it again within `near`, both in the unit layer's space.
+    void FollowView(const Rect& near, const Rect& far);
+
     int ID = 0;
     int UID = 0;
     int Num = 0;
     Row<ItemConfig> config;
-    std::string modelstr = "loot_modelpkg";
+    static inline const std::string modelstr = "loot_modelpkg";
     std::weak_ptr<foothill::Jingling> Jingling;
     bool BRanPos = false;
     Ref<Node> modelTrans;
@@ -69,10 +79,16 @@ public:
 private:
     static constexpr int ToInt(LootState state) { return static_cast<int>(state); }
     void Instance();
+    // Makes the model from the shared asset where the item stands; false while the asset is not there.
+    bool Build();
     void ShowIcon();
     void DrawLanding();
     void Glide(float dt);
     void Rise(float dt);
+
+    Vec2 lyingAt_{0};
+    bool stowed_ = false;
+    bool shadowHidden_ = false;
 };
 
 }  // namespace foothill
