@@ -1,6 +1,7 @@
 #include "engine/draw/image_effect.h"
 
 #include "engine/draw/passes.h"
+#include "engine/draw/pixel_passes.h"
 #include "engine/scene/schema.h"
 
 namespace foothill::inline engine {
@@ -24,17 +25,39 @@ void Bloom::Describe(Schema& schema) {
         .Add("BlurSize", &Bloom::BlurSize);
 }
 
+int Bloom::Multiplications() const {
+    return 1 + static_cast<int>(std::lround(Clamp01(threshold) * (kMostMultiplications - 1)));
+}
+
+int Bloom::BlurRadius() const {
+    return std::max(1, static_cast<int>(std::lround(BlurSize * kBlurSizeScale)));
+}
+
 void Bloom::Apply(Passes& passes, SDL_Texture* picture) const {
-    const Vec2i reduced_size = glm::max(passes.PictureSize(picture) / kBloomReduction, Vec2i(1));
+    if (!picture && passes.OnOutputPixels([&](const PixelRows& output) { GlowOver(output); })) return;
+    const Vec2i reduced_size = glm::max(Passes::SizeOf(picture) / kBloomReduction, Vec2i(1));
     SDL_Texture* reduced = passes.Borrow(reduced_size);
-    passes.Stretch(picture, reduced);
+    passes.Copy(picture, reduced, Blend::kNone);
     SDL_Texture* bright = passes.Borrow(reduced_size);
     passes.Copy(reduced, bright, Blend::kNone);
-    const int multiplications = 1 + static_cast<int>(std::lround(Clamp01(threshold) * (kMostMultiplications - 1)));
-    for (int i = 0; i < multiplications; ++i) passes.Copy(reduced, bright, Blend::kMultiply);
-    passes.BoxBlur(bright, std::max(1, static_cast<int>(std::lround(BlurSize * kBlurSizeScale))), kBloomBlurPasses);
+    for (int i = 0; i < Multiplications(); ++i) passes.Copy(reduced, bright, Blend::kMultiply);
+    passes.BoxBlur(bright, BlurRadius(), kBloomBlurPasses);
     for (float left = intensity; left > 0; left -= 1) {
-        passes.AddStretched(bright, picture, colorMix.WithAlpha(std::min(left, 1.0f)));
+        passes.Copy(bright, picture, Blend::kAdd, colorMix.WithAlpha(std::min(left, 1.0f)));
+    }
+}
+
+// The same steps on pixels in memory, which spares the software renderer its scaled copies of whole pictures.
+void Bloom::GlowOver(const PixelRows& picture) const {
+    const Vec2i reduced_size = glm::max(picture.size / kBloomReduction, Vec2i(1));
+    PixelPicture reduced(reduced_size);
+    StretchPixels(picture, reduced.Rows());
+    PixelPicture bright = reduced;
+    for (int i = 0; i < Multiplications(); ++i) MultiplyPixels(reduced.Rows(), bright.Rows());
+    BoxBlurPixels(bright.Rows(), BlurRadius(), kBloomBlurPasses);
+    std::vector<std::uint32_t> scratch;
+    for (float left = intensity; left > 0; left -= 1) {
+        AddStretchedPixels(bright.Rows(), picture, colorMix.WithAlpha(std::min(left, 1.0f)), scratch);
     }
 }
 

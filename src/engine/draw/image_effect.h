@@ -9,10 +9,12 @@ struct SDL_Texture;
 namespace foothill::inline engine {
 
 class Passes;
+struct PixelRows;
 
 class ImageEffect : public Component {
 public:
-    // `picture` is the camera's whole picture, a render target that the effect changes in place.
+    // `picture` is the camera's whole picture, a render target that the effect changes in place, or none for the
+    // output itself when the effect works on that.
     virtual void Apply(Passes& passes, SDL_Texture* picture) const = 0;
     // Whether the effect can be given the output itself (no texture) where the passes reach its pixels, which spares
     // drawing the camera into a picture of its own and copying that over.
@@ -32,6 +34,11 @@ public:
     float threshold = 0.25f;
     float intensity = 0.75f;
     float BlurSize = 2;  // in pixels of a quarter-size picture
+
+private:
+    int Multiplications() const;
+    int BlurRadius() const;
+    void GlowOver(const PixelRows& picture) const;
 };
 
 // The picture streaks outwards from its centre: it is averaged with copies of itself zoomed in and out by up to

@@ -5,7 +5,6 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
-#include "engine/draw/pixel_passes.h"
 #include "engine/draw/sdl_terms.h"
 
 namespace foothill::inline engine {
@@ -33,10 +32,6 @@ private:
     SDL_Surface* surface_;
 };
 
-PixelRows RowsOf(std::vector<std::uint32_t>& pixels, Vec2i size) {
-    return {reinterpret_cast<std::uint8_t*>(pixels.data()), size, size.x * 4};
-}
-
 }  // namespace
 
 Passes::~Passes() {
@@ -49,16 +44,16 @@ Vec2i Passes::SizeOf(SDL_Texture* texture) {
     return size;
 }
 
-Vec2i Passes::PictureSize(SDL_Texture* picture) const {
-    if (picture) return SizeOf(picture);
-    Vec2i size{0};
-    SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
-    return size;
-}
-
 bool Passes::ReachesOutput(Vec2i size) const {
     return output_pixels_ && !SDL_GetRenderTarget(renderer_) && output_pixels_->w == size.x &&
            output_pixels_->h == size.y && output_pixels_->format->format == SDL_PIXELFORMAT_ARGB8888;
+}
+
+bool Passes::OnOutputPixels(const std::function<void(const PixelRows&)>& work) {
+    if (!output_pixels_) return false;
+    SDL_RenderFlush(renderer_);
+    work(LockedRows(output_pixels_).Rows());
+    return true;
 }
 
 SDL_Texture* Passes::Borrow(Vec2i size) {
@@ -109,43 +104,6 @@ void Passes::Copy(SDL_Texture* from, SDL_Texture* to, Blend blend, Color modulat
     SDL_SetTextureColorMod(from, 255, 255, 255);
     SDL_SetTextureAlphaMod(from, 255);
     SDL_SetRenderTarget(renderer_, before);
-}
-
-// The drawing so far is done before the pixels are touched.
-void Passes::Stretch(SDL_Texture* from, SDL_Texture* to) {
-    if (from || !output_pixels_) {
-        Copy(from, to, Blend::kNone);
-        return;
-    }
-    const Vec2i size = SizeOf(to);
-    read_back_.resize(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y));
-    SDL_RenderFlush(renderer_);
-    StretchPixels(LockedRows(output_pixels_).Rows(), RowsOf(read_back_, size));
-    if (SDL_UpdateTexture(to, nullptr, read_back_.data(), size.x * 4) != 0) {
-        throw std::runtime_error(fmt::format("cannot fill a render target: {}", SDL_GetError()));
-    }
-}
-
-void Passes::AddStretched(SDL_Texture* from, SDL_Texture* to, Color modulate) {
-    if (to || !output_pixels_) {
-        Copy(from, to, Blend::kAdd, modulate);
-        return;
-    }
-    const Vec2i size = SizeOf(from);
-    std::vector<std::uint32_t>& light = ReadBack(from);
-    SDL_RenderFlush(renderer_);
-    AddStretchedPixels(RowsOf(light, size), LockedRows(output_pixels_).Rows(), modulate, scratch_);
-}
-
-std::vector<std::uint32_t>& Passes::ReadBack(SDL_Texture* texture) {
-    const Vec2i size = SizeOf(texture);
-    read_back_.resize(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y));
-    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, texture);
-    const int read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, read_back_.data(), size.x * 4);
-    SDL_SetRenderTarget(renderer_, before);
-    if (read != 0) throw std::runtime_error(fmt::format("cannot read a picture back: {}", SDL_GetError()));
-    return read_back_;
 }
 
 // The k-th copy is blended in at 1/k, which keeps a running average of the copies so far.

@@ -5,11 +5,12 @@
 // taken as opaque; straight alpha is kept, never premultiplied.
 #pragma once
 
-#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/base/math.h"
 #include "engine/draw/draw_list.h"
+#include "engine/draw/pixel_passes.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -26,14 +27,15 @@ public:
 
     SDL_Renderer* Renderer() const { return renderer_; }
     static Vec2i SizeOf(SDL_Texture* texture);
-    // That of a texture, or of the output for none.
-    Vec2i PictureSize(SDL_Texture* picture) const;
 
     // The pixels of the renderer's own output where the program reaches them, as with a software renderer over a
-    // surface of its own. Steps on the output (given as no texture) then work on those pixels in place.
+    // surface of its own.
     void SetOutputPixels(SDL_Surface* pixels) { output_pixels_ = pixels; }
-    // Whether the output is drawn into now, is `size` pixels large and has pixels that the steps reach.
+    // Whether the output is drawn into now, is `size` pixels large and has pixels that the program reaches.
     bool ReachesOutput(Vec2i size) const;
+    // Runs `work` on the output's own pixels once the drawing so far is done, and says whether it did: not where
+    // those are not reached.
+    bool OnOutputPixels(const std::function<void(const PixelRows&)>& work);
 
     // A render target of that size for the rest of this frame, clear. Textures not borrowed in a frame are freed.
     SDL_Texture* Borrow(Vec2i size);
@@ -43,11 +45,6 @@ public:
     // y down; all of it when none), with its colour and alpha multiplied by `modulate`.
     void Copy(SDL_Texture* from, SDL_Texture* to, Blend blend, Color modulate = colors::kWhite,
               const Rect* area = nullptr);
-    // Draws all of `from` onto all of `to`, stretched with linear filtering, in place of what was there.
-    void Stretch(SDL_Texture* from, SDL_Texture* to);
-    // Adds all of `from`, stretched over all of `to`, to the colour of `to`, with its colour and alpha multiplied by
-    // `modulate`.
-    void AddStretched(SDL_Texture* from, SDL_Texture* to, Color modulate);
     // Each pass averages every texel with those up to `radius` away along a row, then along a column.
     void BoxBlur(SDL_Texture* picture, int radius, int passes);
     // Replaces `to` with the average of `from` drawn over each of `areas`.
@@ -60,13 +57,9 @@ private:
         bool borrowed;
     };
 
-    std::vector<std::uint32_t>& ReadBack(SDL_Texture* texture);
-
     SDL_Renderer* renderer_;
     SDL_Surface* output_pixels_ = nullptr;
     std::vector<Pooled> pool_;
-    std::vector<std::uint32_t> read_back_;
-    std::vector<std::uint32_t> scratch_;
 };
 
 }  // namespace foothill::inline engine

@@ -67,6 +67,41 @@ std::uint32_t Gathered(std::uint64_t lanes) {
     return static_cast<std::uint32_t>(lanes | lanes >> 16);
 }
 
+// Each lane over 255, cut down to a whole number; exact up to 255 * 255.
+std::uint64_t LanesOver255(std::uint64_t lanes) {
+    return (lanes + 0x0001000100010001u + (lanes >> 8 & kLaneBytes)) >> 8 & kLaneBytes;
+}
+
+// A picture blended over another with an alpha of `alpha` / 255, as SDL blends an opaque picture.
+std::uint64_t Blended(std::uint64_t over, std::uint64_t under, std::uint64_t alpha) {
+    return LanesOver255(over * alpha) + LanesOver255(under * (255 - alpha));
+}
+
+// One direction of a blur pass: each pixel of `to` is its pixel of `from`, then blended with the pixels `offsets`
+// away, the k-th at 1/(k + 1) of the way, where those are in the picture.
+void AverageAlong(const std::uint64_t* from, std::uint64_t* to, Vec2i size, bool along_rows,
+                  const std::vector<int>& offsets) {
+    std::vector<std::uint64_t> alphas;
+    for (std::size_t k = 1; k <= offsets.size(); ++k) {
+        alphas.push_back(ColorByte(1.0f / static_cast<float>(k + 1)));
+    }
+    const int step = along_rows ? 1 : size.x;
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const int at = along_rows ? x : y;
+            const int end = along_rows ? size.x : size.y;
+            const std::ptrdiff_t index = static_cast<std::ptrdiff_t>(y) * size.x + x;
+            std::uint64_t value = from[index];
+            for (std::size_t k = 0; k < offsets.size(); ++k) {
+                const int source = at + offsets[k];
+                if (source < 0 || source >= end) continue;
+                value = Blended(from[index + static_cast<std::ptrdiff_t>(offsets[k]) * step], value, alphas[k]);
+            }
+            to[index] = value;
+        }
+    }
+}
+
 // Each byte of `to` gains the bytes of `above` and `below` mixed by weights in 1/128, held at 255. Worked in 16-bit
 // lanes, which the compiler turns into vector instructions where `count` is known.
 inline void AddMixedBytes(std::uint8_t* __restrict to, const std::uint8_t* __restrict above,
@@ -119,6 +154,40 @@ void StretchPixels(const PixelRows& from, const PixelRows& to) {
                 out[4 * x + channel] =
                     static_cast<std::uint8_t>((mixed + (1 << (2 * kWeightBits - 1))) >> (2 * kWeightBits));
             }
+        }
+    }
+}
+
+void MultiplyPixels(const PixelRows& by, const PixelRows& to) {
+    for (int y = 0; y < to.size.y; ++y) {
+        const std::uint8_t* factor = by.bytes + static_cast<std::ptrdiff_t>(y) * by.pitch;
+        std::uint8_t* out = to.bytes + static_cast<std::ptrdiff_t>(y) * to.pitch;
+        for (int i = 0; i < 4 * to.size.x; ++i) out[i] = static_cast<std::uint8_t>(out[i] * factor[i] / 255);
+    }
+}
+
+// Worked on the four channels of a pixel at once, in the lanes of a word.
+void BoxBlurPixels(const PixelRows& picture, int radius, int passes) {
+    if (radius <= 0 || passes <= 0) return;
+    const Vec2i size = picture.size;
+    std::vector<std::uint64_t> lanes(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y));
+    std::vector<std::uint64_t> across(lanes.size());
+    for (int y = 0; y < size.y; ++y) {
+        const std::uint8_t* row = picture.bytes + static_cast<std::ptrdiff_t>(y) * picture.pitch;
+        for (int x = 0; x < size.x; ++x) lanes[static_cast<std::size_t>(y * size.x + x)] = Spread(PixelAt(row, x));
+    }
+    // A copy moved by -1 takes each pixel from the one after it; the nearer copies come first, each side in turn.
+    std::vector<int> offsets;
+    for (int step = 1; step <= radius; ++step) offsets.insert(offsets.end(), {step, -step});
+    for (int pass = 0; pass < passes; ++pass) {
+        AverageAlong(lanes.data(), across.data(), size, true, offsets);
+        AverageAlong(across.data(), lanes.data(), size, false, offsets);
+    }
+    for (int y = 0; y < size.y; ++y) {
+        std::uint8_t* row = picture.bytes + static_cast<std::ptrdiff_t>(y) * picture.pitch;
+        for (int x = 0; x < size.x; ++x) {
+            const std::uint32_t pixel = Gathered(lanes[static_cast<std::size_t>(y * size.x + x)]);
+            std::memcpy(row + 4 * x, &pixel, sizeof pixel);
         }
     }
 }

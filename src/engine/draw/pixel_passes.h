@@ -1,6 +1,6 @@
 // Whole-picture steps done by the program itself on 32-bit pixels in memory, for pictures whose pixels it reaches
-// (those of a software renderer over a surface of its own). They give the picture that SDL's linear stretch and its
-// blend modes give, in one pass over the pixels and with no picture in between.
+// (those of a software renderer over a surface of its own). They give, to a level or two, the pictures that SDL's
+// linear stretch and blend modes give, with no whole-size picture in between.
 #pragma once
 
 #include <cstdint>
@@ -17,9 +17,32 @@ struct PixelRows {
     int pitch;
 };
 
+// A picture of such pixels that owns them.
+class PixelPicture {
+public:
+    explicit PixelPicture(Vec2i size)
+        : size_(size), pixels_(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y)) {}
+
+    PixelRows Rows() { return {reinterpret_cast<std::uint8_t*>(pixels_.data()), size_, size_.x * 4}; }
+    std::vector<std::uint32_t>& Pixels() { return pixels_; }
+
+private:
+    Vec2i size_;
+    std::vector<std::uint32_t> pixels_;
+};
+
 // Fills `to` with `from` stretched to its size: each pixel of `to` weighs the four pixels of `from` around the point
 // that its centre falls on.
 void StretchPixels(const PixelRows& from, const PixelRows& to);
+
+// Multiplies each channel of `to` by that of `by`, a picture of the same size, as SDL's multiplying blend does for an
+// opaque `by`.
+void MultiplyPixels(const PixelRows& by, const PixelRows& to);
+
+// Each pass averages every pixel with those up to `radius` away along a row, then along a column. The copies are
+// taken in the order and with the weights that the passes of SDL pictures use, so that the edges, which fewer copies
+// reach, come out alike.
+void BoxBlurPixels(const PixelRows& picture, int radius, int passes);
 
 // Adds `from`, stretched over all of `to` as above, to the colour of `to`, whose alpha stays. Each colour of `from`
 // is multiplied by that of `modulate` and by its own alpha times that of `modulate` before it is stretched, which for
