@@ -36,6 +36,8 @@ constexpr int kNoRoomText = 1118;
 constexpr int kTooManyDecorations = 1119;
 constexpr int kSaveText = 1121;
 constexpr int kPutInText = 1184;
+// A finger must find a small shell or fish as easily as a button.
+constexpr float kLeastTapSide = 64;
 
 }  // namespace
 
@@ -94,7 +96,10 @@ Node* FishTankUI::AddPreviewItem(const FishTankItem& item, bool fish, Vec2 at) {
         if (item.ID >= kSecondDecorationSet) padX = 20;
         Bind(made, &FishTankUI::TankItemClick);
     }
-    if (const auto touch = made.TryGet<Touch>()) touch->size = sprite.Size() + Vec2(static_cast<float>(padX), 10);
+    if (const auto touch = made.TryGet<Touch>()) {
+        const Vec2 padded = sprite.Size() + Vec2(static_cast<float>(padX), 10);
+        touch->size = {std::max(padded.x, kLeastTapSide), std::max(padded.y, kLeastTapSide)};
+    }
     return &made;
 }
 

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "screens/more/more_screen_test.h"
 #include "units/game_camera.h"
 #include "units/player.h"
+#include "widgets/touch.h"
 #include "world/house/house_build_item.h"
 #include "world/house/house_logic.h"
 #include "world/town/farm_logic.h"
@@ -220,6 +222,27 @@ TEST_F(TankEditorTest, EditingStartsFromTheTanksOwnStylesAndACancelPutsEverythin
     EXPECT_EQ(tank->w2, 4);
     EXPECT_EQ(tank->w3, 9) << "the untouched bottom keeps its style";
     EXPECT_FALSE(IsOpen("FishTankUI"));
+}
+
+// The smallest shells and fish are drawn far under a finger's width, so their taps are widened to it.
+TEST_F(TankEditorTest, EveryPieceInThePreviewTakesAFingerSizedTap) {
+    FishTankUI::OpenBianji(house.TankDataList.front());
+    Script("frames 5\n");
+    const Ref<Node> preview = At("FishTankUI", "info/tankpos");
+    ASSERT_TRUE(preview);
+    int pieces = 0;
+    std::vector<Ref<Node>> open{preview};
+    while (!open.empty()) {
+        const Ref<Node> node = open.back();
+        open.pop_back();
+        for (const auto& child : node->Children()) open.push_back(child);
+        const auto touch = node->TryGet<Touch>();
+        if (!touch || !node->IsActiveInTree() || !node->TryGet<FishItemMono>()) continue;
+        ++pieces;
+        EXPECT_GE(touch->size.x, 64) << node->Name();
+        EXPECT_GE(touch->size.y, 64) << node->Name();
+    }
+    EXPECT_GE(pieces, 2) << "the sample tank holds decorations and fish";
 }
 
 }  // namespace
