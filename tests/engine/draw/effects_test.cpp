@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include "engine/draw/image_effect.h"
 #include "engine/draw/render_fixture.h"
 #include "engine/draw/render_requests.h"
@@ -48,6 +50,34 @@ TEST_F(EffectsTest, BloomMakesBrightPartsGlowAndLeavesDarkOnesAlone) {
     bloom.SetEnabled(false);
     Shoot();
     EXPECT_THAT(At({46, 20}), LooksLike(colors::kBlack));
+}
+
+// The shots reach their output's pixels and glow in memory; a renderer that cannot, as over a window, glows through
+// SDL's own pictures. Both must look the same.
+TEST_F(EffectsTest, TheGlowIsTheSameWhereTheOutputsPixelsAreOutOfReach) {
+    Square({0, 0}, 40, colors::kWhite);
+    Square({-200, 0}, 40, Color(0.9f, 0.6f, 0.3f));
+    Bloom& bloom = camera().Owner().Add<Bloom>();
+    bloom.intensity = 1.5f;
+    Shoot();
+
+    const Vec2i size{Display::kWidth, Display::kHeight};
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    Image through_sdl(size);
+    {
+        Renderer renderer(sdl);
+        renderer.Draw(size);
+        ASSERT_EQ(SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, through_sdl.Bytes(), size.x * 4), 0);
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+
+    for (const Vec2 at : {Vec2(44, 20), Vec2(52, 30), Vec2(20, -6), Vec2(-154, 20), Vec2(-180, 48), Vec2(300, 300)}) {
+        const Color glow = through_sdl.At(PixelOf(at));
+        EXPECT_THAT(At(at), LooksLike(glow)) << at.x << ", " << at.y;
+    }
+    EXPECT_GT(Brightness(At({44, 20})), 0.1f);
 }
 
 TEST_F(EffectsTest, RadialBlurStreaksAwayFromTheCentre) {
