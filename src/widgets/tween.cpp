@@ -43,9 +43,9 @@ void Tween::Sample(float factor) {
     Apply(curve.Evaluate(factor * curve.EndTime()));
 }
 
-float Tween::Factor() const {
+float Tween::FactorAt(float elapsed) const {
     if (duration <= 0) return forward_ ? 1.0f : 0.0f;
-    const float run = std::max(elapsed_, 0.0f) / duration;
+    const float run = std::max(elapsed, 0.0f) / duration;
     float factor = 0;
     switch (style) {
         case TweenStyle::kOnce:

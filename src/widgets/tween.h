@@ -30,7 +30,9 @@ public:
     // Shows the value at `factor` (0 the start, 1 the end, before the curve).
     void Sample(float factor);
     // Where the tween stands, from 0 to 1, before the curve.
-    float Factor() const;
+    float Factor() const { return FactorAt(elapsed_); }
+    // Where it would stand after `elapsed` seconds of play, its delay included.
+    float FactorAt(float elapsed) const;
 
     float duration = 1;
     float delay = 0;

@@ -14,8 +14,8 @@
 #include "widgets/sprite.h"
 #include "widgets/tween.h"
 #include "world/objects/build_item.h"
+#include "world/objects/loot_pile.h"
 #include "world/town/farm_logic.h"
-#include "world/town/loot_view.h"
 
 namespace foothill {
 
@@ -71,75 +71,78 @@ Vec2 LootItem::GetTile() const {
     return {static_cast<float>(static_cast<int>(at.x) / 64), static_cast<float>(std::abs(static_cast<int>(at.y) / 64))};
 }
 
-// An item that lands at once out of sight is put away at once, and gets its model when the view comes near.
+// An item that lands at once goes straight to its pile, without a model of its own.
 void LootItem::Instance() {
     if (!ResourceManager::Instance().GetResource<NodeTemplate>(modelstr)) return;
     PosTile = {startPosition.x / 64, std::abs(startPosition.y) / 64};
     localStartPosition = startPosition;
+    modelMadeAt_ = Clock::Time();
     shadowHidden_ = AppMain::ScreenScale == 1 && FarmData::Instance().Level >= 5;
     DrawLanding();
-    const bool landsAtOnce =
-        GameData::LogicType == EGameLogicType::farm && !FarmLogic::Instance().BInScreen(startPosition);
-    if (!landsAtOnce) {
+    if (GameData::LogicType != EGameLogicType::farm || FarmLogic::Instance().BInScreen(startPosition)) {
         Build();
         return;
     }
     State = ToInt(LootState::kLying);
     const Vec2 landed{localStartPosition.x + endx, localStartPosition.y + endy};
     PosTile = {landed.x / 64, std::abs(landed.y) / 64};
-    if (const auto near = LootView::Seen(LootView::kNear); near && !near->Contains(landed)) {
-        lyingAt_ = landed;
-        stowed_ = true;
-        return;
-    }
-    Build();
-    modelTrans->SetPosition(landed);
+    StowAt(landed);
+}
+
+Node* LootItem::MakeModel(int id, const Row<ItemConfig>& row, Node& parent) {
+    const auto asset = ResourceManager::Instance().GetResource<NodeTemplate>(modelstr);
+    if (!asset) return nullptr;
+    Node& made = asset->Instantiate(parent);
+    made.Show();
+    made.SetScale(1.0F);
+    made.SetName("loot_" + std::to_string(id));
+    ShowIcon(made, id, row);
+    return &made;
 }
 
 bool LootItem::Build() {
-    const auto asset = ResourceManager::Instance().GetResource<NodeTemplate>(modelstr);
-    if (!asset) return false;
-    Node& made = asset->Instantiate(FarmLogic::Instance().GetUnitParent(startPosition));
-    made.Show();
-    made.SetScale(1.0F);
-    made.SetName("loot_" + std::to_string(ID));
-    modelTrans = made;
-    ShowIcon();
-    made.SetPosition({startPosition.x, startPosition.y});
+    Node* made = MakeModel(ID, config, FarmLogic::Instance().GetUnitParent(startPosition));
+    if (!made) return false;
+    modelTrans = *made;
+    made->SetPosition({startPosition.x, startPosition.y});
     if (shadowHidden_) {
-        if (const auto shadow = made.Find("shadow")) shadow->Hide();
+        if (const auto shadow = made->Find("shadow")) shadow->Hide();
     }
     return true;
 }
 
+// Only the town's loot is put away; elsewhere an item keeps its model.
 void LootItem::Stow() {
-    if (State != ToInt(LootState::kLying) || !modelTrans) return;
-    lyingAt_ = modelTrans->Position();
+    if (GameData::LogicType != EGameLogicType::farm || State != ToInt(LootState::kLying) || !modelTrans) return;
+    const Vec2 lying = modelTrans->Position();
     modelTrans->Destroy();
     modelTrans = nullptr;
+    StowAt(lying);
+}
+
+void LootItem::StowAt(Vec2 lying) {
+    lyingAt_ = lying;
     stowed_ = true;
+    LootPile::Of(FarmLogic::Instance().GetUnitParent(startPosition)).Add(shared_from_this());
 }
 
+// The new model's tweens stand where those of a model kept all along would stand now.
 void LootItem::Unstow() {
-    if (!stowed_ || !Build()) return;
+    if (!stowed_) return;
     stowed_ = false;
+    if (LootPile* pile = LootPile::Find(FarmLogic::Instance().GetUnitParent(startPosition))) pile->Remove(*this);
+    if (!Build()) return;
     modelTrans->SetPosition(lyingAt_);
-}
-
-void LootItem::FollowView(const Rect& near, const Rect& far) {
-    if (State != ToInt(LootState::kLying)) return;
-    if (stowed_) {
-        if (near.Contains(lyingAt_)) Unstow();
-    } else if (modelTrans && !far.Contains(modelTrans->Position())) {
-        Stow();
+    for (const auto& tween : modelTrans->GetAllBelow<Tween>()) {
+        if (tween->IsEnabled()) tween->Sample(tween->FactorAt(Clock::Time() - modelMadeAt_ - tween->delay));
     }
 }
 
-void LootItem::ShowIcon() {
-    const auto sprite = modelTrans->TryGet<Sprite>("model");
-    if (!sprite || !config) return;
-    sprite->SetSprite(config->icon);
-    const float scale = IconScale(ID);
+void LootItem::ShowIcon(Node& model, int id, const Row<ItemConfig>& row) {
+    const auto sprite = model.TryGet<Sprite>("model");
+    if (!sprite || !row) return;
+    sprite->SetSprite(row->icon);
+    const float scale = IconScale(id);
     if (scale == 0) {
         sprite->SetSize({64, 64});
     } else {
@@ -150,7 +153,7 @@ void LootItem::ShowIcon() {
             sprite->SetSize({std::trunc(native.x * scale), std::trunc(native.y * scale)});
         }
     }
-    if (ID == 7) sprite->Owner().SetRotation(-30);
+    if (id == 7) sprite->Owner().SetRotation(-30);
 }
 
 // Fish are thrown further. Thrown away from whatever caused the drop, or at least 30 px to one side when nothing did.
@@ -202,6 +205,7 @@ void LootItem::Glide(float dt) {
     } else {
         place();
     }
+    Stow();
 }
 
 void LootItem::Rise(float dt) {
@@ -224,6 +228,9 @@ void LootItem::SetUP() {
 }
 
 void LootItem::ReleaseResource() {
+    if (stowed_) {
+        if (LootPile* pile = LootPile::Find(FarmLogic::Instance().GetUnitParent(startPosition))) pile->Remove(*this);
+    }
     State = ToInt(LootState::kReleased);
     stowed_ = false;
     if (modelTrans) modelTrans->Destroy();

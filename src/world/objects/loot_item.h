@@ -1,7 +1,8 @@
 // One item lying on the map: it glides out from where it dropped, lies there, and rises into the bag when tapped.
 //
-// A town item that lies out of sight keeps no model: it is put away (`Stow`), keeps where it lies, and is built again
-// from the shared model when the view comes near (`Unstow`), so that a town left alone does not fill with nodes.
+// A town item at rest keeps no model of its own: it is put away (`Stow`) into the loot pile of its layer, which draws
+// it, and it gets a model again from the shared one when it must move (`Unstow`), so that loot nobody taps costs
+// little more than its fields.
 #pragma once
 
 #include <memory>
@@ -49,12 +50,16 @@ public:
     void ChangeMoveToBox();
     void AddBox();
 
-    // Whether the item lies put away, with no model. Its place is then kept, and `Position` answers it.
+    // Whether the item lies put away, drawn by its pile with no model of its own. `Position` then answers where it
+    // lies.
     bool Stowed() const { return stowed_; }
     void Stow();
     void Unstow();
-    // Puts a lying item away beyond `far` and builds it again within `near`, both in the unit layer's space.
-    void FollowView(const Rect& near, const Rect& far);
+    // The game time at which the item's model was first made, which its bob runs from.
+    float ModelMadeAt() const { return modelMadeAt_; }
+    bool ShadowHidden() const { return shadowHidden_; }
+    // A copy of the shared model showing the icon of item `id`, under `parent`; none while the asset is not there.
+    static Node* MakeModel(int id, const Row<ItemConfig>& row, Node& parent);
 
     int ID = 0;
     int UID = 0;
@@ -79,14 +84,16 @@ public:
 private:
     static constexpr int ToInt(LootState state) { return static_cast<int>(state); }
     void Instance();
-    // Makes the model from the shared asset where the item stands; false while the asset is not there.
+    // Makes the model where the item stands; false while the asset is not there.
     bool Build();
-    void ShowIcon();
+    void StowAt(Vec2 lying);
+    static void ShowIcon(Node& model, int id, const Row<ItemConfig>& row);
     void DrawLanding();
     void Glide(float dt);
     void Rise(float dt);
 
     Vec2 lyingAt_{0};
+    float modelMadeAt_ = 0;
     bool stowed_ = false;
     bool shadowHidden_ = false;
 };

@@ -18,7 +18,6 @@
 #include "world/objects/npc.h"
 #include "world/town/farm_file.h"
 #include "world/town/farm_logic.h"
-#include "world/town/loot_view.h"
 #include "world/town/map_manager.h"
 #include "world/town/town_port.h"
 
@@ -310,8 +309,7 @@ bool FarmLogic::BInScreen(Vec3 pixel) const {
 }
 
 Node& FarmLogic::GetUnitParent() {
-    if (UnitParent) return *UnitParent;
-    UnitParent = Scene::Find("MapRoot/map/unit");
+    if (!UnitParent) UnitParent = Scene::Find("MapRoot/map/unit");
     if (!UnitParent) {
         // A scene without a map root still gets one, so that objects have somewhere to stand.
         Ref<Node> map = Scene::Find("MapRoot/map");
@@ -324,7 +322,6 @@ Node& FarmLogic::GetUnitParent() {
         unit.Add<Panel>().SetDepth(-5);
         UnitParent = unit;
     }
-    UnitParent->GetOrAdd<LootView>();
     return *UnitParent;
 }
 
