@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include "engine/draw/pixel_passes.h"
 #include "engine/draw/sdl_terms.h"
 
 namespace foothill::inline engine {

@@ -10,13 +10,14 @@
 
 #include "engine/base/math.h"
 #include "engine/draw/draw_list.h"
-#include "engine/draw/pixel_passes.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 
 namespace foothill::inline engine {
+
+struct PixelRows;
 
 class Passes {
 public:

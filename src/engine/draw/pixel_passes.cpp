@@ -34,7 +34,7 @@ std::vector<Tap> Taps(int from, int to) {
 
 std::uint32_t PixelAt(const std::uint8_t* row, int x) {
     std::uint32_t pixel = 0;
-    std::memcpy(&pixel, row + 4 * x, sizeof pixel);
+    std::memcpy(&pixel, row + std::ptrdiff_t{4} * x, sizeof pixel);
     return pixel;
 }
 
@@ -174,7 +174,7 @@ void BoxBlurPixels(const PixelRows& picture, int radius, int passes) {
     std::vector<std::uint64_t> across(lanes.size());
     for (int y = 0; y < size.y; ++y) {
         const std::uint8_t* row = picture.bytes + static_cast<std::ptrdiff_t>(y) * picture.pitch;
-        for (int x = 0; x < size.x; ++x) lanes[static_cast<std::size_t>(y * size.x + x)] = Spread(PixelAt(row, x));
+        for (int x = 0; x < size.x; ++x) lanes[static_cast<std::size_t>(y) * size.x + x] = Spread(PixelAt(row, x));
     }
     // A copy moved by -1 takes each pixel from the one after it; the nearer copies come first, each side in turn.
     std::vector<int> offsets;
@@ -186,8 +186,8 @@ void BoxBlurPixels(const PixelRows& picture, int radius, int passes) {
     for (int y = 0; y < size.y; ++y) {
         std::uint8_t* row = picture.bytes + static_cast<std::ptrdiff_t>(y) * picture.pitch;
         for (int x = 0; x < size.x; ++x) {
-            const std::uint32_t pixel = Gathered(lanes[static_cast<std::size_t>(y * size.x + x)]);
-            std::memcpy(row + 4 * x, &pixel, sizeof pixel);
+            const std::uint32_t pixel = Gathered(lanes[static_cast<std::size_t>(y) * size.x + x]);
+            std::memcpy(row + std::ptrdiff_t{4} * x, &pixel, sizeof pixel);
         }
     }
 }
@@ -249,7 +249,7 @@ void AddStretchedPixels(const PixelRows& from, const PixelRows& to, Color modula
         if (!above_lit && !below_lit) continue;
         const int begin = std::min(above_lit ? above.begin : width, below_lit ? below.begin : width);
         const int end = std::max(above_lit ? above.end : 0, below_lit ? below.end : 0);
-        AddMixedRows(to.bytes + static_cast<std::ptrdiff_t>(y) * to.pitch + 4 * begin,
+        AddMixedRows(to.bytes + static_cast<std::ptrdiff_t>(y) * to.pitch + std::ptrdiff_t{4} * begin,
                      stretched + (static_cast<std::ptrdiff_t>(row.first) * width + begin) * 4,
                      stretched + (static_cast<std::ptrdiff_t>(row.second) * width + begin) * 4, 4 * (end - begin),
                      row.weight);

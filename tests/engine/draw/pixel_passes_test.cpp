@@ -1,3 +1,5 @@
+#include "engine/draw/pixel_passes.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
