@@ -11,7 +11,10 @@ for file in share/applications/foothill.desktop share/icons/hicolor/256x256/apps
             share/icons/hicolor/scalable/apps/foothill.svg share/foothill/assets; do
     [[ -e $work/prefix/$file ]] || { echo "not installed: $file"; exit 1; }
 done
-grep -qx 'Exec=foothill' "$work/prefix/share/applications/foothill.desktop"
+entry=$work/prefix/share/applications/foothill.desktop
+desktop-file-validate "$entry"
+grep -qx 'Exec=foothill' "$entry"
+grep -qx 'Icon=foothill' "$entry"
 
 mkdir "$work/elsewhere" && cd "$work/elsewhere"
 Xvfb -displayfd 3 -screen 0 800x1400x24 3>"$work/display" 2>"$work/xvfb.log" &
