@@ -5,11 +5,16 @@
 #include "battle/b_unitbase.h"
 #include "battle/battle_effects.h"
 #include "engine/base/text.h"
+#include "engine/engine.h"
 #include "engine/platform/clock.h"
 #include "engine/scene/node.h"
 #include "screens/battle/battle_unit_info_ui.h"
 
 namespace foothill {
+
+Battlelogic::Battlelogic() {
+    Engine::AtEveryEnd([this] { ClearBattle(); });
+}
 
 void Battlelogic::ClearBattle() {
     for (const std::vector<UnitPtr>* list : {&UnitList, &removedUnits}) {

@@ -106,6 +106,11 @@ public:
     int battleUID = 999;
     bool BAuto = false;
     int alldamage = 0;
+
+private:
+    friend class Singleton<Battlelogic>;
+    // A battle's units stand in the scene of one engine: when it ends, so does the battle.
+    Battlelogic();
 };
 
 }  // namespace foothill

@@ -33,6 +33,16 @@ void LogFailure(const char* prefix, const std::exception& e) {
     Log::Exception(prefix, std::runtime_error(std::string(e.what()) + " "));
 }
 
+// The native screen and the quality fitted to it are those of one engine's window; the next is measured again.
+const bool kScreenForgottenAtEveryEnd = [] {
+    Engine::AtEveryEnd([] {
+        AppMain::width = 0;
+        AppMain::height = 0;
+        AppMain::ScreenScale = AppMain::kFirstScreenScale;
+    });
+    return true;
+}();
+
 }  // namespace
 
 void AppMain::OnCreate() {

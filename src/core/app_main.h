@@ -28,7 +28,8 @@ public:
     // The native screen, taken once before the first fitting.
     static inline int width = 0;
     static inline int height = 0;
-    static inline int ScreenScale = 3;
+    static constexpr int kFirstScreenScale = 3;
+    static inline int ScreenScale = kFirstScreenScale;
 
     float StartTime = 0;
     int scaleWidth = 0;

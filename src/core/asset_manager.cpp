@@ -6,6 +6,7 @@
 #include "core/global_function.h"
 #include "core/global_variable.h"
 #include "engine/base/log.h"
+#include "engine/engine.h"
 #include "engine/platform/clock.h"
 
 namespace foothill {
@@ -109,6 +110,19 @@ void LoadAssetInfo::Delete() {
 void LoadAssetInfo::Delete(int nID) {
     DelCallbackParam(nID);
     Delete();
+}
+
+AssetManager::AssetManager() {
+    Engine::AtEveryEnd([this] { Forget(); });
+}
+
+void AssetManager::Forget() {
+    loaded_order_.clear();
+    m_mapLocalAssetLoadFinish.clear();
+    loading_order_.clear();
+    m_mapLocalAssetLoading.clear();
+    m_listLoadFinishCallback.clear();
+    UpdateTime = 0;
 }
 
 std::shared_ptr<AssetLoadRet> AssetManager::LoadLocalResource(EAssetType eType, const std::string& strAssetName,

@@ -139,7 +139,10 @@ public:
 
 private:
     friend class Singleton<AssetManager>;
-    AssetManager() = default;
+    AssetManager();
+
+    // Loads and deliveries belong to the engine that asked for them.
+    void Forget();
 
     void Unload(const std::shared_ptr<LoadAssetInfo>& info);
     void DeliverFinished();

@@ -9,8 +9,17 @@
 #include "core/resource_manager.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
+#include "engine/engine.h"
 
 namespace foothill {
+
+DependResourceManager::DependResourceManager() {
+    // The loads call back into the scene of their engine, and the table was read from its data folder.
+    Engine::AtEveryEnd([this] {
+        dependList.clear();
+        m_dependsData.clear();
+    });
+}
 
 std::shared_ptr<DependResource> DependResource::Make(std::string name, std::vector<std::string> dependl, Action Back) {
     std::shared_ptr<DependResource> made(new DependResource(std::move(name), std::move(dependl), std::move(Back)));

@@ -47,7 +47,7 @@ public:
 
 private:
     friend class Singleton<DependResourceManager>;
-    DependResourceManager() = default;
+    DependResourceManager();
 
     std::map<std::string, std::vector<std::string>> m_dependsData;
     std::vector<std::shared_ptr<DependResource>> dependList;

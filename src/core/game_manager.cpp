@@ -4,6 +4,7 @@
 #include "core/logic_steps.h"
 #include "core/scene_manager.h"
 #include "engine/base/checked.h"
+#include "engine/engine.h"
 
 namespace foothill {
 
@@ -32,6 +33,15 @@ GameManager::GameManager() {
     m_LogicScene[eLogicStep::Logic_Login] = std::make_unique<LoginSceneLogic>();
     m_LogicScene[eLogicStep::Logic_Main] = std::make_unique<LogicMainScene>();
     m_LogicScene[eLogicStep::Logic_Battle] = std::make_unique<LogicBattleScene>();
+    Engine::AtEveryEnd([this] { Forget(); });
+}
+
+void GameManager::Forget() {
+    m_CurStep = m_NextStep = m_eLastStep = eLogicStep::Logic_Null;
+    for (const auto& [step, logic] : m_LogicScene) {
+        logic->m_nSceneId = logic->m_nUIResId = -1;
+        logic->isInit = false;
+    }
 }
 
 LogicSceneBase* GameManager::CurScene() const {

@@ -52,6 +52,9 @@ private:
     friend class Singleton<GameManager>;
     GameManager();
 
+    // The steps follow the scenes of one engine: the next begins with none.
+    void Forget();
+
     eLogicStep m_CurStep = eLogicStep::Logic_Null;
     eLogicStep m_NextStep = eLogicStep::Logic_Null;
     eLogicStep m_eLastStep = eLogicStep::Logic_Null;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "engine/engine.h"
 
 namespace foothill {
 namespace {
@@ -26,6 +27,12 @@ void RunFinished(ResourceData& entry, int resid, const std::any& param) {
 }  // namespace
 
 ResourceManager::ResourceManager() {
+    Forget();
+    Engine::AtEveryEnd([this] { Forget(); });
+}
+
+void ResourceManager::Forget() {
+    m_ResourceData.clear();
     for (const EAssetType kind : kListedKinds) m_ResourceData[kind];
 }
 

@@ -64,6 +64,9 @@ private:
     friend class Singleton<ResourceManager>;
     ResourceManager();
 
+    // Every name in use and its waiting callbacks belong to the engine that asked for them.
+    void Forget();
+
     // A failing callback costs its name the callbacks that still wait, and nothing more.
     void DropCallbacks(ResourceData& entry, const std::exception& failure);
 

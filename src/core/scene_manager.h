@@ -39,7 +39,7 @@ public:
 
 private:
     friend class Singleton<SceneManager>;
-    SceneManager() = default;
+    SceneManager();
 
     int CreateBundledScene(const SceneInfo& info);
 

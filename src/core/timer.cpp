@@ -1,5 +1,6 @@
 #include "core/timer.h"
 
+#include "engine/engine.h"
 #include "engine/platform/clock.h"
 
 namespace foothill {
@@ -72,6 +73,12 @@ void Timer::Destory() {
 
 TimerManager::TimerManager() {
     mEventPool.Initialize(kLeastPooled, Max);
+    Engine::AtEveryEnd([this] { DisposeEveryTimer(); });
+}
+
+void TimerManager::DisposeEveryTimer() {
+    for (const auto& timer : std::vector(order_)) Dispose(timer);
+    tempListTimer.clear();
 }
 
 bool TimerManager::Init() {

@@ -91,6 +91,9 @@ private:
     friend class Singleton<TimerManager>;
     TimerManager();
 
+    // Every timer calls back into objects of the engine that scheduled it.
+    void DisposeEveryTimer();
+
     ObjectPool<Timer> mEventPool{"Timer"};
     bool registry_made_ = false;
     // In the order of scheduling, which is the order in which timers fire within a frame.

@@ -10,6 +10,11 @@ namespace {
 
 Engine* current_engine = nullptr;
 
+std::vector<std::function<void()>>& EndHooks() {
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
+}
+
 }  // namespace
 
 void RegisterEngineComponents() {
@@ -33,7 +38,12 @@ Engine::Engine(Platform& platform) : platform_(platform) {
 
 Engine::~Engine() {
     scene_.Clear();
+    for (const auto& forget : EndHooks()) Guarded("[end] ", forget);
     current_engine = nullptr;
+}
+
+void Engine::AtEveryEnd(std::function<void()> forget) {
+    EndHooks().push_back(std::move(forget));
 }
 
 Engine& Engine::Current() {

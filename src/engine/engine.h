@@ -1,6 +1,8 @@
 // The frame loop. While an Engine lives, the scene, the clocks, the input and the preferences can be used.
 #pragma once
 
+#include <functional>
+
 #include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
 
@@ -17,6 +19,10 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     static Engine& Current();
+    // Runs `forget` at the end of every engine, once its scene is gone. Whatever keeps things of one run beyond the
+    // scene (loads waiting to be delivered into it, callbacks into its objects) gives them up there, so that the next
+    // engine in the process starts from nothing.
+    static void AtEveryEnd(std::function<void()> forget);
 
     // Runs frames until the player or the game quits.
     void Run();

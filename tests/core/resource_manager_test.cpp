@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/timer.h"
 #include "support/engine_test.h"
 
 namespace foothill {
@@ -147,6 +148,39 @@ TEST_F(ResourceManagerTest, ASweepUnloadsOneAssetThatWaitedLongEnough) {
     EXPECT_EQ(assets.GetLocalAssetFinsishInfo(a), nullptr);
     assets.UpdateNullRefAsset();
     EXPECT_EQ(assets.GetLocalAssetFinsishInfo(b), nullptr);
+}
+
+// What one engine asked for calls back into its own scene; the next engine in the process hears nothing of it.
+TEST(ResourceLifetimeTest, LoadsAndTimersOfAnEngineThatEndedAreNeverDelivered) {
+    TemporaryFolder data;
+    HeadlessPlatform platform{{.data_folder = data.Path(), .asset_folder = Assets::LocateFolder()}};
+    ResourceManager& resources = ResourceManager::Instance();
+    int delivered = 0;
+    int fired = 0;
+    const auto provide = [] { Assets::Provide("ResTxt/lifetime_txtpkg", std::make_shared<TextAsset>("rows")); };
+    {
+        Engine first{platform};
+        provide();
+        ASSERT_GT(resources.CreateResource("lifetime_txtpkg",
+                                           AssetLoadFinish::Fresh([&delivered](int, const std::any&) { ++delivered; })),
+                  0);
+        TimerManager::Instance().Init();
+        TimerManager::Instance().Schedule(0, TimerTickCallback::Fresh([&fired](Timer&) { ++fired; }), true);
+    }
+    Engine second{platform};
+    provide();
+    EXPECT_FALSE(resources.GetResource("lifetime_txtpkg"));
+    EXPECT_EQ(TimerManager::Instance().Count(), 0);
+    AssetManager::Instance().Update();
+    TimerManager::Instance().OnUpdate();
+    EXPECT_EQ(delivered, 0);
+    EXPECT_EQ(fired, 0);
+
+    resources.CreateResource("lifetime_txtpkg",
+                             AssetLoadFinish::Fresh([&delivered](int, const std::any&) { ++delivered; }));
+    AssetManager::Instance().Update();
+    EXPECT_EQ(delivered, 1) << "a request of its own is delivered once";
+    EXPECT_TRUE(resources.GetResource("lifetime_txtpkg"));
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ TEST_F(TileMapInfoTest, ListsTopCellsOverEmptyOnesAndGivesNothingForASmallOrMiss
         }
         text += "\n";
     }
+    const int missing = Assets::MissingCount();
     Assets::Provide("mapdata/7", std::make_shared<TextAsset>(text));
     TileMapInfo info(7, 1);
     const std::vector<int> ones = info.Get1List();
@@ -40,7 +41,7 @@ TEST_F(TileMapInfoTest, ListsTopCellsOverEmptyOnesAndGivesNothingForASmallOrMiss
     Assets::Provide("mapdata/8", std::make_shared<TextAsset>("1,1\n1,1\n"));
     EXPECT_TRUE(TileMapInfo(8, 1).Get1List().empty());
     EXPECT_TRUE(TileMapInfo(9, 1).Get1List().empty());
-    EXPECT_EQ(Assets::MissingCount(), 0);
+    EXPECT_EQ(Assets::MissingCount(), missing);
 }
 
 TEST_F(TileMapInfoTest, TheCooldownRunsTwoMinutesAndIgnoresAClockSetBack) {

@@ -1,5 +1,6 @@
 #include "engine/assets/assets.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/audio/audio_source.h"
@@ -31,7 +32,11 @@ constexpr AssetFormat kFormats[] = {
     {".png", LoadTexture},
 };
 
+void ForgetProvided();
+
 struct AssetCache {
+    AssetCache() { Engine::AtEveryEnd(ForgetProvided); }
+
     std::map<std::string, std::weak_ptr<Asset>, std::less<>> loaded;
     std::vector<std::shared_ptr<Asset>> provided;
     int missing = 0;
@@ -40,6 +45,16 @@ struct AssetCache {
 AssetCache& Cache() {
     static AssetCache cache;
     return cache;
+}
+
+// What was provided stood in for files while one engine ran; the next reads the files again.
+void ForgetProvided() {
+    AssetCache& cache = Cache();
+    std::erase_if(cache.loaded, [&cache](const auto& entry) {
+        const std::shared_ptr<Asset> held = entry.second.lock();
+        return !held || std::ranges::find(cache.provided, held) != cache.provided.end();
+    });
+    cache.provided.clear();
 }
 
 std::shared_ptr<Asset> Held(std::string_view path) {

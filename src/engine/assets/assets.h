@@ -39,7 +39,7 @@ public:
     static bool Exists(std::string_view path);
     static int MissingCount();
 
-    // Makes `asset` answer to `path` for the rest of the run, in place of any file.
+    // Makes `asset` answer to `path` in place of any file, until the engine ends.
     static void Provide(std::string_view path, std::shared_ptr<Asset> asset);
 
     // The folder beside the running program or in its install prefix. Throws when there is neither.

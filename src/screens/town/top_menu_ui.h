@@ -24,6 +24,7 @@ public:
     static constexpr float kMineTipDelay = 0.5f;
     static constexpr Vec2 kGoldPositionWithoutBar{255, 626};
 
+    TopMenuUI();
     void Awake(UIBindingBase& uibase) override;
     // The handles are left to read as none with the panel.
     void Destroy() override;

@@ -2,11 +2,24 @@
 
 #include "core/battle_funcion.h"
 #include "core/timer.h"
+#include "engine/engine.h"
 #include "engine/scene/schema.h"
 #include "screens/town/top_menu_ui.h"
 #include "widgets/label_widget.h"
 
 namespace foothill {
+namespace {
+
+// What every ticker shares follows one engine's clock; the first ticker of the next engine starts still.
+const bool kForgottenAtEveryEnd = [] {
+    Engine::AtEveryEnd([] {
+        UIBroadcastMono::bMove = false;
+        UIBroadcastMono::MoveEndTime = 0;
+    });
+    return true;
+}();
+
+}  // namespace
 
 const std::array<const char*, 16> UIBroadcastMono::broadcastMsg = {
     "魔兽山脉的怪兽感应到魔王召唤，活动越来越频繁了",

@@ -62,5 +62,22 @@ TEST_F(AssetsTest, AnUnreadableAssetIsNoneAndLoggedAndAProvidedOneWins) {
     EXPECT_EQ(Assets::Load<TextAsset>("scenes/Broken")->bytes, "stand-in");
 }
 
+// A stand-in belongs to the engine it was provided under; the next engine in the process reads the file again.
+TEST(ProvidedAssetTest, StandsInOnlyUntilItsEngineEnds) {
+    TemporaryFolder assets;
+    TemporaryFolder data;
+    std::ofstream(assets / "names.bytes") << "from the file";
+    HeadlessPlatform platform{{.data_folder = data.Path(), .asset_folder = assets.Path()}};
+    std::shared_ptr<TextAsset> kept;
+    {
+        Engine first{platform};
+        Assets::Provide("names", std::make_shared<TextAsset>("stand-in"));
+        kept = Assets::Load<TextAsset>("names");
+        EXPECT_EQ(kept->bytes, "stand-in");
+    }
+    Engine second{platform};
+    EXPECT_EQ(Assets::Load<TextAsset>("names")->bytes, "from the file") << "even while the stand-in is still held";
+}
+
 }  // namespace
 }  // namespace foothill

@@ -11,7 +11,11 @@ namespace {
 
 class LanguageUITest : public MoreScreenTest {
 protected:
-    void TearDown() override { Language::Type = Language::kSimplifiedChinese; }
+    // The tables that a switch rewrote in the new language are kept for the process: they go back with it.
+    void TearDown() override {
+        Language::Type = Language::kSimplifiedChinese;
+        Language::ChangeTableLanguage();
+    }
 };
 
 TEST_F(LanguageUITest, TheCurrentLanguageOnlyClosesTheScreen) {

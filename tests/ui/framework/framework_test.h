@@ -10,6 +10,7 @@
 #include "core/timer.h"
 #include "data/data_manager.h"
 #include "data/language.h"
+#include "data/player/farm_data.h"
 #include "data/player/fuben_data.h"
 #include "data/player/game_data.h"
 #include "engine/scene/node_template.h"
@@ -88,7 +89,8 @@ protected:
     static PanelManager& Panels() { return PanelManager::Instance(); }
 
     // What a run keeps from its start and a test before this one may have changed: the shared generator, made on
-    // its first use from the machine's seed, and the player's lists and expedition that a new game leaves as they are.
+    // its first use from the machine's seed, and the player's lists, expedition and town counters that a new game
+    // leaves as they are.
     void StartAsAFreshRun() {
         BattleFuncion::SetRandomSeed(static_cast<int>(platform.RandomSeed()));
         GameData& player = GameData::Instance();
@@ -104,6 +106,7 @@ protected:
         expedition.ID = expedition.XSGold = expedition.HardLevel = expedition.MiniLevel = expedition.MiniGold = 0;
         expedition.UseTime = 0;
         expedition.ResultID.fill(0);
+        FarmData::Instance().CreateItemNumList.fill(0);
     }
 
     Ref<Node> ui_parent;
