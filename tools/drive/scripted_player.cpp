@@ -343,16 +343,9 @@ bool ScriptedPlayer::OpenBuildCard(std::string_view name, int only_tab) {
         if (!grid) break;
         for (const Ref<Node>& card : grid->LivingChildren()) {
             const std::string path = "BuildUI/info/SV/Grid/" + card->Name();
-            const auto card_name = Read(path + "/name");
-            if (!card_name || (!name.empty() && *card_name != name) || IsShown(path + "/limit")) continue;
-            if (any && !BelowCap(path)) continue;
-            const auto price = Read(path + "/gold");
-            const int cost = price ? NumberIn(*price) : 0;
-            if (cost > (any ? SpareGold() : Figures().gold)) {
-                if (any) continue;
-                card_gold_ = cost;
-                break;
-            }
+            const CardChoice choice = JudgeCard(path, name, any);
+            if (choice == CardChoice::kPass) continue;
+            if (choice == CardChoice::kTooDear) break;
             ScrollTo(path);
             if (TryClick(path) && IsOpen("EditUI")) return true;
             if (!any) break;
@@ -361,6 +354,20 @@ bool ScriptedPlayer::OpenBuildCard(std::string_view name, int only_tab) {
     }
     TryClick("BuildUI/AB/Button");
     return card_gold_ == 0;
+}
+
+// A card that is not the one asked for is passed; one that the gold does not reach leaves its price in `card_gold_`
+// when a particular card was asked for, and is passed otherwise.
+ScriptedPlayer::CardChoice ScriptedPlayer::JudgeCard(const std::string& path, std::string_view name, bool any) {
+    const auto card_name = Read(path + "/name");
+    if (!card_name || (!name.empty() && *card_name != name) || IsShown(path + "/limit")) return CardChoice::kPass;
+    if (any && !BelowCap(path)) return CardChoice::kPass;
+    const auto price = Read(path + "/gold");
+    const int cost = price ? NumberIn(*price) : 0;
+    if (cost <= (any ? SpareGold() : Figures().gold)) return CardChoice::kTake;
+    if (any) return CardChoice::kPass;
+    card_gold_ = cost;
+    return CardChoice::kTooDear;
 }
 
 // Drags a list until the card lies well inside it, as far as the list goes. A list runs on after the finger, so

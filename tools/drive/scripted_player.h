@@ -65,6 +65,8 @@ private:
     bool SpendBadly();
     bool BelowCap(const std::string& card) const;
     bool OpenBuildCard(std::string_view name, int only_tab = 0);
+    enum class CardChoice { kPass, kTooDear, kTake };
+    CardChoice JudgeCard(const std::string& path, std::string_view name, bool any);
     void ScrollTo(const std::string& card, bool vertical = false);
 
     // The levers of a growing town, one a step (scripted_player_levers.cpp).

@@ -92,7 +92,8 @@ bool ScriptedPlayer::HarvestInView() {
         if (taps >= kMostHarvestTaps) break;
         if (!crop->BDoing()) continue;
         const auto world = WorldOfTile(crop->PosTile);
-        const auto pixel = world ? PixelOfWorld(*world) : std::nullopt;
+        if (!world) continue;
+        const auto pixel = PixelOfWorld(*world);
         if (!pixel || pixel->x < 150 || pixel->x > 600 || pixel->y < 420 || pixel->y > 940) continue;
         if (TapMap(*world)) ++taps;
     }
