@@ -73,7 +73,7 @@ void BattleUnit::Instance() {
 
     // Without a hit point the shot starts from the model's own origin.
     const Ref<Node> hit = made.Find("point_hit");
-    if (!made.Find("point_shoot")) {
+    if (!made.FindOptional("point_shoot")) {
         Node& shoot = Node::Create("point_shoot", made);
         if (hit) shoot.SetWorldPosition(hit->WorldPosition());
         shoot.SetPosition(shoot.Position() + kShootFromHit);

@@ -1,8 +1,10 @@
 // Every prepared scene of the driver opens, runs and draws without a failure, and its screens find every node they
 // look up: each is its own test, so that a stage that breaks names itself.
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <map>
+#include <vector>
 
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
@@ -17,14 +19,21 @@ namespace {
 
 class EveryStageTest : public PlayTest, public testing::WithParamInterface<std::string> {};
 
+// The paths missed after the first `before` were noted; one missed again is noted only the first time.
+std::string MissedSince(std::size_t before) {
+    const std::vector<std::string>& paths = UILogicBase::Missed().paths;
+    return fmt::format("{}", fmt::join(paths.begin() + static_cast<std::ptrdiff_t>(std::min(before, paths.size())),
+                                       paths.end(), ", "));
+}
+
 TEST_P(EveryStageTest, OpensRunsAndDraws) {
     const std::filesystem::path shot = data / "shot.png";
     const int missed_before = UILogicBase::Missed().count;
+    const std::size_t paths_before = UILogicBase::Missed().paths.size();
     const std::string printed = Script(fmt::format("stage {}\nframes 30\nshot {}\n", GetParam(), shot.string()));
     EXPECT_EQ(status, 0) << printed;
     EXPECT_GT(std::filesystem::file_size(shot), 1000u) << "the picture is empty";
-    EXPECT_EQ(UILogicBase::Missed().count, missed_before)
-        << "looked up and not found: " << fmt::format("{}", fmt::join(UILogicBase::Missed().paths, ", "));
+    EXPECT_EQ(UILogicBase::Missed().count, missed_before) << "looked up and not found: " << MissedSince(paths_before);
 }
 
 // A registered screen is one the game can open by its name, so each has a stage of that name to be seen and checked.

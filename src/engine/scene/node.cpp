@@ -14,6 +14,8 @@
 namespace foothill::inline engine {
 namespace {
 
+Node::LookupWatcher lookup_watcher = nullptr;
+
 Node& OrSceneTop(const Ref<Node>& parent) {
     return parent ? *parent : Scene::Current().Top();
 }
@@ -98,13 +100,26 @@ std::vector<Ref<Node>> Node::LivingChildren() const {
 }
 
 Ref<Node> Node::Find(std::string_view path) const {
+    const Node* found = Follow(path);
+    if (!found && lookup_watcher) lookup_watcher(*this, path);
+    return const_cast<Node*>(found);
+}
+
+Ref<Node> Node::FindOptional(std::string_view path) const {
     return const_cast<Node*>(Follow(path));
 }
 
 Node& Node::Child(std::string_view path) const {
     const Node* found = Follow(path);
-    if (!found) ThrowNone(fmt::format("node \"{}\" under \"{}\"", path, Path()));
+    if (!found) {
+        if (lookup_watcher) lookup_watcher(*this, path);
+        ThrowNone(fmt::format("node \"{}\" under \"{}\"", path, Path()));
+    }
     return const_cast<Node&>(*found);
+}
+
+void Node::WatchMissedLookups(LookupWatcher watcher) {
+    lookup_watcher = watcher;
 }
 
 const Node* Node::Follow(std::string_view path) const {

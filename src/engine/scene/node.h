@@ -68,8 +68,15 @@ public:
     // Follows a path such as "TL/task/bg" or "../bar" through active and inactive nodes alike.
     // Of namesakes the first wins, and a living one before a doomed one.
     Ref<Node> Find(std::string_view path) const;
+    // The same, for a node that may well be absent: its absence is not told to the lookup watcher.
+    Ref<Node> FindOptional(std::string_view path) const;
     // The same, but a missing node is a failure that names the path.
     Node& Child(std::string_view path) const;
+
+    // Told of every lookup by path that found nothing, but for the optional ones, so that a check can see code ask
+    // for nodes that a tree lacks. One watcher at a time; none clears it.
+    using LookupWatcher = void (*)(const Node& from, std::string_view path);
+    static void WatchMissedLookups(LookupWatcher watcher);
 
     bool IsActive() const { return active_; }
     bool IsActiveInTree() const { return active_in_tree_; }
@@ -134,6 +141,12 @@ public:
     template <class T>
     Ref<T> TryGet(std::string_view path) const {
         const Ref<Node> node = Find(path);
+        return node ? node->TryGet<T>() : nullptr;
+    }
+    // For a node that may well be absent, as FindOptional.
+    template <class T>
+    Ref<T> TryGetOptional(std::string_view path) const {
+        const Ref<Node> node = FindOptional(path);
         return node ? node->TryGet<T>() : nullptr;
     }
 

@@ -183,7 +183,7 @@ void MapUI::BianjiClick() {
     bBianji = !bBianji;
     for (const auto& cell : Child(kMap).LivingChildren()) {
         const int id = std::atoi(cell->Name().c_str());
-        if (cell->Name() == "h1" || MapManager::Instance().BHaveTile(id) || !cell->Find("kuang")) continue;
+        if (cell->Name() == "h1" || MapManager::Instance().BHaveTile(id) || !cell->FindOptional("kuang")) continue;
         cell->SetActive(!bBianji);
     }
     if (bBianji) {

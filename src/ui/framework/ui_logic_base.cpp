@@ -7,6 +7,7 @@
 
 #include "ui/framework/label_text.h"
 #include "ui/framework/panel_manager.h"
+#include "ui/framework/ui_binding_base.h"
 
 namespace foothill {
 namespace {
@@ -18,6 +19,23 @@ UILogicBase::MissedLookups& MissedSoFar() {
     return missed;
 }
 
+void Note(std::string named) {
+    UILogicBase::MissedLookups& missed = MissedSoFar();
+    ++missed.count;
+    if (missed.paths.size() < kMissedPathsKept && std::ranges::find(missed.paths, named) == missed.paths.end())
+        missed.paths.push_back(std::move(named));
+}
+
+// Lookups outside the panels, such as the panel manager asking whether a panel is open, are not a layout's business.
+void NotePanelLookup(const Node& from, std::string_view path) {
+    const Ref<UIBindingBase> panel = from.FindAbove<UIBindingBase>();
+    if (!panel) return;
+    std::string steps;
+    for (const Node* node = &from; node != &panel->Owner(); node = node->Parent().Pointer())
+        steps.insert(0, node->Name() + "/");
+    Note(fmt::format("{}: {}{}", panel->Owner().Name(), steps, path));
+}
+
 }  // namespace
 
 const UILogicBase::MissedLookups& UILogicBase::Missed() {
@@ -25,14 +43,12 @@ const UILogicBase::MissedLookups& UILogicBase::Missed() {
 }
 
 void UILogicBase::NoteMissed(std::string_view path) const {
-    MissedLookups& missed = MissedSoFar();
-    ++missed.count;
-    std::string named = fmt::format("{}: {}", UIName, path);
-    if (missed.paths.size() < kMissedPathsKept && std::ranges::find(missed.paths, named) == missed.paths.end())
-        missed.paths.push_back(std::move(named));
+    Note(fmt::format("{}: {} (no such component)", UIName, path));
 }
 
 void UILogicBase::Awake(UIBindingBase& uibase) {
+    static const bool watching = (Node::WatchMissedLookups(&NotePanelLookup), true);
+    (void)watching;
     UIName = uibase.Owner().Name();
     mono = uibase;
     gameObject = uibase.Owner();
@@ -54,10 +70,7 @@ Node& UILogicBase::Child(std::string_view path) const {
     if (!transform)
         throw std::logic_error(fmt::format("screen \"{}\" has no open panel to find \"{}\" in", UIName, path));
     const Ref<Node> found = transform->Find(path);
-    if (!found) {
-        NoteMissed(path);
-        throw std::out_of_range(fmt::format("panel \"{}\" has no node \"{}\"", UIName, path));
-    }
+    if (!found) throw std::out_of_range(fmt::format("panel \"{}\" has no node \"{}\"", UIName, path));
     return *found;
 }
 

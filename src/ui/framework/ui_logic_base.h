@@ -27,8 +27,10 @@ public:
     virtual void OnShow() {}
     virtual void OnHide() {}
 
-    // Every lookup by path that found nothing on its panel, of any screen, since the start: a layout that lacks a
-    // node its screen asks for shows here even where the screen carries on without it.
+    // Every lookup by path that found nothing, made from a panel's node or below it, since the first screen was built:
+    // through this base or straight on the nodes, by a screen or by its widgets. A layout that lacks a node its screen
+    // asks for shows here even where the screen carries on without it. Lookups for a node that may well be absent say
+    // so (Node::FindOptional, Node::TryGetOptional) and are not counted.
     struct MissedLookups {
         int count = 0;
         // "panel: path", each once, the first few of them.
@@ -50,17 +52,19 @@ protected:
     T& Find(std::string_view path) const {
         return Child(path).Get<T>();
     }
-    // None when the node, or its component of that type, is missing. TryFind<Node> answers the node itself.
+    // None when the node, or its component of that type, is missing; either is counted as missed.
+    // TryFind<Node> answers the node itself.
     template <class T>
     Ref<T> TryFind(std::string_view path) const {
-        Ref<T> found;
+        const Ref<Node> node = transform->Find(path);
         if constexpr (std::is_same_v<T, Node>) {
-            found = transform->Find(path);
+            return node;
         } else {
-            found = transform->TryGet<T>(path);
+            if (!node) return nullptr;
+            Ref<T> found = node->TryGet<T>();
+            if (!found) NoteMissed(path);
+            return found;
         }
-        if (!found) NoteMissed(path);
-        return found;
     }
     void SetShown(std::string_view path, bool shown) const { Child(path).SetActive(shown); }
     void SetText(std::string_view path, std::string text) const;
@@ -88,6 +92,7 @@ protected:
     }
 
 private:
+    // A component missing on a node that is there.
     void NoteMissed(std::string_view path) const;
 };
 

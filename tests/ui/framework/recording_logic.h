@@ -34,6 +34,7 @@ public:
     using UILogicBase::OnClick;
     using UILogicBase::OnLongPress;
     using UILogicBase::OnPress;
+    using UILogicBase::TryFind;
 };
 
 // One logic for each of the screens that the tests open by id.

@@ -1,5 +1,7 @@
 #include "ui/framework/ui_binding_base.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "core/asset_manager.h"
@@ -9,6 +11,7 @@
 #include "recording_logic.h"
 #include "widgets/button.h"
 #include "widgets/event_listener.h"
+#include "widgets/sprite.h"
 #include "widgets/ui_texture.h"
 
 namespace foothill {
@@ -35,6 +38,29 @@ protected:
         return [this](Node& go, bool state) { Note(go, state); };
     }
 };
+
+// What a panel lacks is counted wherever it is asked for: through the screen, or straight on one of its nodes. A
+// lookup that says the node may be absent is not, nor one from outside every panel.
+TEST_F(UIBindingBaseTest, LookupsOnAPanelThatFindNothingAreCounted) {
+    const UILogicBase::MissedLookups& missed = UILogicBase::Missed();
+    const int before = missed.count;
+    EXPECT_FALSE(a.Find("x"));
+    EXPECT_ANY_THROW(b.Child("y/z"));
+    EXPECT_FALSE(a.TryGet<Sprite>("../b/w"));
+    EXPECT_FALSE(teach.TryFind<Node>("c"));
+    EXPECT_FALSE(teach.TryFind<Sprite>("a"));
+    EXPECT_EQ(missed.count, before + 5);
+    for (const char* path : {"BindingUI: a/x", "BindingUI: b/y/z", "BindingUI: a/../b/w", "BindingUI: c",
+                             "BindingUI: a (no such component)"}) {
+        EXPECT_NE(std::ranges::find(missed.paths, path), missed.paths.end()) << path;
+    }
+
+    EXPECT_FALSE(a.FindOptional("x"));
+    EXPECT_FALSE(b.TryGetOptional<Sprite>("y"));
+    EXPECT_FALSE(ui_parent->Find("NoSuchUI"));
+    EXPECT_FALSE(Node::Create("elsewhere").Find("x"));
+    EXPECT_EQ(missed.count, before + 5);
+}
 
 TEST_F(UIBindingBaseTest, ASecondWiringOfAClickReplacesTheFirst) {
     binding.AddClick(a, [&](Node&) { calls.push_back("first"); });
