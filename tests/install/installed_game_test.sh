@@ -13,7 +13,7 @@ for file in share/applications/foothill.desktop share/icons/hicolor/256x256/apps
 done
 entry=$work/prefix/share/applications/foothill.desktop
 desktop-file-validate "$entry"
-grep -qx 'Exec=foothill' "$entry"
+grep -qx "Exec=$work/prefix/bin/foothill" "$entry"
 grep -qx 'Icon=foothill' "$entry"
 
 mkdir "$work/elsewhere" && cd "$work/elsewhere"
@@ -22,7 +22,9 @@ server=$!
 for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
 # The display's GL driver is loaded and unloaded by SDL and keeps blocks that a leak check cannot name.
 export DISPLAY=":$(cat "$work/display")" XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
-"$work/prefix/bin/foothill" >"$work/game.log" 2>&1 &
+# Started as the menu starts it, from the entry's Exec line, with no prefix on the PATH.
+game_command=$(sed -n 's/^Exec=//p' "$entry")
+"$game_command" >"$work/game.log" 2>&1 &
 game=$!
 
 # The town is up once its first heroes are made; it is given a moment of play before it is stopped.
