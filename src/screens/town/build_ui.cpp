@@ -33,7 +33,7 @@ constexpr int kLevelNeeded = 1080;
 constexpr int kLevelNeededTip = 1081;
 constexpr int kTime = 1082;
 constexpr char kPlotSeconds[] = "120";
-constexpr Vec2 kCappedCounterAt{0, -79};
+constexpr Vec2 kCappedCounterAt{67, 74};
 constexpr float kCappedCounterWidth = 60;
 
 // The pictures of cards without a crop, by type: sprite, size and, when given, the picture's place.
