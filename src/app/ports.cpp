@@ -33,4 +33,16 @@ void InstallPorts() {
     SetHousePort(&house);
 }
 
+void UninstallPorts() {
+    CorePort::Install(nullptr);
+    DataPort::Install(nullptr);
+    FrameworkPort::Set(nullptr);
+    UnitsPort::Set(nullptr);
+    SetTownPort(nullptr);
+    TownLink::Install(nullptr);
+    ScreensPort::Set(nullptr);
+    MinePort::Install(nullptr);
+    SetHousePort(nullptr);
+}
+
 }  // namespace foothill

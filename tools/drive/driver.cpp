@@ -10,9 +10,12 @@
 
 #include "app/components.h"
 #include "app/game.h"
+#include "app/ports.h"
 #include "battle/battle_map_logic.h"
 #include "core/battle_funcion.h"
+#include "data/language.h"
 #include "data/player/farm_data.h"
+#include "data/player/fuben_data.h"
 #include "data/player/game_data.h"
 #include "drive/inspect.h"
 #include "drive/stages.h"
@@ -129,9 +132,11 @@ const std::map<std::string_view, Command, std::less<>>& Commands() {
 }
 
 // A new process starts with every record of the game empty; a driver after another in the same one must too. A new
-// game sets most of them again, but leaves the player's lists, the town's counters, its tick and its pending purchase,
-// the map's occupancy and land, and the choice of what exploring does by itself as it finds them.
+// game sets most of them again, but leaves the player's lists, the expedition, the town's counters, its tick and its
+// pending purchase, the map's occupancy and land, and the choice of what exploring does by itself as it finds them;
+// the ports wait for the game to install them.
 void ForgetTheLastRun(std::uint32_t seed) {
+    UninstallPorts();
     BattleFuncion::SetRandomSeed(static_cast<int>(seed));
     GameData& player = GameData::Instance();
     player.HeroDataList.clear();
@@ -141,6 +146,11 @@ void ForgetTheLastRun(std::uint32_t seed) {
     player.PetList.clear();
     player.TeamUIdList.clear();
     player.TujianIDList.clear();
+    FubenData& expedition = FubenData::Instance();
+    expedition.Clear();
+    expedition.ID = expedition.XSGold = expedition.HardLevel = expedition.MiniLevel = expedition.MiniGold = 0;
+    expedition.UseTime = 0;
+    expedition.ResultID.fill(0);
     FarmData::Instance().CreateItemNumList.fill(0);
     FarmLogic& town = FarmLogic::Instance();
     town.FarmState = EFarmState_normal;
@@ -149,6 +159,11 @@ void ForgetTheLastRun(std::uint32_t seed) {
     town.lastheronum = -1;
     town.bBuyPending = false;
     BattleMapLogic::Instance().GuajiTag = 0;
+    // The tables are read once for the process; a language chosen in the last run wrote its texts into them.
+    if (Language::Type != Language::kSimplifiedChinese) {
+        Language::Type = Language::kSimplifiedChinese;
+        Language::ChangeTableLanguage();
+    }
     MapManager& map = MapManager::Instance();
     for (Array2D<int>* grid : {&map.build_data, &map.ani_data, &map.map_opendata}) {
         *grid = Array2D<int>(grid->Rows(), grid->Columns());

@@ -9,14 +9,7 @@
 namespace foothill {
 namespace {
 
-class LanguageUITest : public MoreScreenTest {
-protected:
-    // The tables that a switch rewrote in the new language are kept for the process: they go back with it.
-    void TearDown() override {
-        Language::Type = Language::kSimplifiedChinese;
-        Language::ChangeTableLanguage();
-    }
-};
+class LanguageUITest : public MoreScreenTest {};
 
 TEST_F(LanguageUITest, TheCurrentLanguageOnlyClosesTheScreen) {
     Script("stage LanguageUI\n");
