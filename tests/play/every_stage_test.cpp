@@ -4,15 +4,21 @@
 #include <cstddef>
 #include <filesystem>
 #include <map>
+#include <set>
+#include <sstream>
+#include <string_view>
 #include <vector>
 
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include "drive/inspect.h"
 #include "drive/stages.h"
 #include "support/play_test.h"
+#include "support/temporary_folder.h"
 #include "ui/framework/ui_logic_base.h"
 #include "ui/framework/ui_logic_manager.h"
+#include "widgets/touch.h"
 
 namespace foothill {
 namespace {
@@ -36,15 +42,79 @@ TEST_P(EveryStageTest, OpensRunsAndDraws) {
     EXPECT_EQ(UILogicBase::Missed().count, missed_before) << "looked up and not found: " << MissedSince(paths_before);
 }
 
-// A registered screen is one the game can open by its name, so each has a stage of that name to be seen and checked.
+// A screen's stage is named as the screen, or as the screen and a dash and what it shows of it, but for these.
+const std::map<std::string, std::string, std::less<>> kScreensOfStages = {{"battle", "BattleUI"}};
+
+std::string ScreenOf(std::string_view stage) {
+    const auto other = kScreensOfStages.find(stage);
+    return std::string(other == kScreensOfStages.end() ? stage.substr(0, stage.find('-')) : other->second);
+}
+
+// A registered screen is one the game can open by its name, so each has a stage of its own to be seen and checked.
 TEST(EveryScreenTest, HasAStage) {
-    const std::map<std::string, std::string> named_otherwise = {{"BattleUI", "battle"}};
+    std::set<std::string> staged;
+    for (const std::string& stage : StageNames()) staged.insert(ScreenOf(stage));
     for (int id = 0; id < static_cast<int>(EUILogicType::Max); ++id) {
         const auto type = static_cast<EUILogicType>(id);
         if (!UILogicManager::IsRegistered(type)) continue;
-        const std::string name = UILogicManager::GetUIName(type);
-        const auto other = named_otherwise.find(name);
-        EXPECT_NE(FindStage(other == named_otherwise.end() ? name : other->second), nullptr) << name;
+        EXPECT_TRUE(staged.contains(UILogicManager::GetUIName(type))) << UILogicManager::GetUIName(type);
+    }
+}
+
+// A stage set up in a fresh game, and the panel of the screen it shows; none for a stage of the town or a mine.
+struct Staged {
+    explicit Staged(const std::string& stage) {
+        printed = Script(fmt::format("stage {}\nframes 2\n", stage));
+        for (const Ref<Node>& open : OpenPanels()) {
+            if (open->Name() == ScreenOf(stage)) panel = open;
+        }
+    }
+
+    std::string Script(const std::string& lines) {
+        std::istringstream script(lines);
+        std::ostringstream out;
+        status = driver.RunScript(script, out);
+        return out.str();
+    }
+
+    // What a player could tap on the panel: every shown touch area, in the order of the tree.
+    std::vector<Ref<Touch>> Taps() const {
+        std::vector<Ref<Touch>> taps;
+        if (!panel) return taps;
+        for (const Ref<Touch>& touch : panel->GetAllBelow<Touch>()) {
+            if (touch->Owner().IsActiveInTree()) taps.push_back(touch);
+        }
+        return taps;
+    }
+
+    TemporaryFolder data;
+    Driver driver{{.data_folder = data.Path()}};
+    int status = -1;
+    std::string printed;
+    Ref<Node> panel;
+};
+
+// Taps each button of the screen in front once, each in a fresh game on the stage, so that what its click handlers
+// look up is checked as well as what the screen looks up when it opens.
+TEST_P(EveryStageTest, ItsTapsFindWhatTheyLookUp) {
+    std::size_t count = 0;
+    for (std::size_t index = 0; index == 0 || index < count; ++index) {
+        Staged staged(GetParam());
+        ASSERT_EQ(staged.status, 0) << staged.printed;
+        const std::vector<Ref<Touch>> taps = staged.Taps();
+        if (index == 0) count = taps.size();
+        ASSERT_EQ(taps.size(), count) << "the stage does not show the same buttons each time";
+        if (count == 0) break;
+
+        Node& button = taps[index]->Owner();
+        const std::string path = button.Path();
+        const int missed_before = UILogicBase::Missed().count;
+        const std::size_t paths_before = UILogicBase::Missed().paths.size();
+        Guarded(path, [&] { taps[index]->TryClick(button.WorldPosition()); });
+        const std::string printed = staged.Script("frames 3\n");
+        EXPECT_EQ(staged.status, 0) << "after a tap on " << path << "\n" << printed;
+        EXPECT_EQ(UILogicBase::Missed().count, missed_before)
+            << "a tap on " << path << " looked up and did not find: " << MissedSince(paths_before);
     }
 }
 

@@ -166,6 +166,8 @@ void MineMapManager::LoadMapData() {
     width = mdata.Columns();
     const MineLogic& mine = MineLogic::Instance();
     mineConfig = DataManager::Instance().GetMineConfig(mine.MineMapID, mine.MineLayer);
+    // The rows point into the tables, which a later load of the data replaces.
+    mineItemList.clear();
     effObjList.clear();
     InitShowMap();
     InitAstar();
