@@ -56,7 +56,7 @@ protected:
     // TryFind<Node> answers the node itself.
     template <class T>
     Ref<T> TryFind(std::string_view path) const {
-        const Ref<Node> node = transform->Find(path);
+        Ref<Node> node = transform->Find(path);
         if constexpr (std::is_same_v<T, Node>) {
             return node;
         } else {
