@@ -9,6 +9,7 @@
 #include "data/data_manager.h"
 #include "data/player/farm_data.h"
 #include "engine/base/log.h"
+#include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "world/mine/jingling_mine.h"
 #include "world/mine/mine_logic.h"
@@ -159,6 +160,13 @@ void MineMapManager::BuryOres() {
         }
     }
     Log::Error("numss={}  haveList.count={}", written, candidates.size());
+}
+
+MineMapManager::MineMapManager() {
+    Engine::AtEveryEnd([this] {
+        mineItemList.clear();
+        mineConfig = nullptr;
+    });
 }
 
 void MineMapManager::LoadMapData() {

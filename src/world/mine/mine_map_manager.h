@@ -94,7 +94,8 @@ public:
 
 private:
     friend class Singleton<MineMapManager>;
-    MineMapManager() = default;
+    // The rows point into tables that the next engine loads again, so they go with the engine that read them.
+    MineMapManager();
 
     void Generate();
     void DigTunnels();
