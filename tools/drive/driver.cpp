@@ -132,12 +132,13 @@ const std::map<std::string_view, Command, std::less<>>& Commands() {
 }
 
 // A new process starts with every record of the game empty; a driver after another in the same one must too. A new
-// game sets most of them again, but leaves the player's lists, the expedition, the town's counters, its tick and its
-// pending purchase, the map's occupancy and land, and the choice of what exploring does by itself as it finds them;
-// the ports wait for the game to install them.
+// game sets most of them again, but leaves the map the player is on, the player's lists, the expedition, the town's
+// counters, its tick and its pending purchase, the map's occupancy and land, and the choice of what exploring does by
+// itself as it finds them; the ports wait for the game to install them.
 void ForgetTheLastRun(std::uint32_t seed) {
     UninstallPorts();
     BattleFuncion::SetRandomSeed(static_cast<int>(seed));
+    GameData::LogicType = EGameLogicType::farm;
     GameData& player = GameData::Instance();
     player.HeroDataList.clear();
     player.EquipDataList.clear();

@@ -89,8 +89,8 @@ protected:
     static PanelManager& Panels() { return PanelManager::Instance(); }
 
     // What a run keeps from its start and a test before this one may have changed: the shared generator, made on
-    // its first use from the machine's seed, and the player's lists, expedition and town counters that a new game
-    // leaves as they are.
+    // its first use from the machine's seed, the player's lists, expedition and town counters that a new game leaves
+    // as they are, and the tables that a language chosen before wrote its texts into.
     void StartAsAFreshRun() {
         BattleFuncion::SetRandomSeed(static_cast<int>(platform.RandomSeed()));
         GameData& player = GameData::Instance();
@@ -107,6 +107,10 @@ protected:
         expedition.UseTime = 0;
         expedition.ResultID.fill(0);
         FarmData::Instance().CreateItemNumList.fill(0);
+        if (Language::Type != Language::kSimplifiedChinese) {
+            Language::Type = Language::kSimplifiedChinese;
+            Language::ChangeTableLanguage();
+        }
     }
 
     Ref<Node> ui_parent;
