@@ -7,6 +7,7 @@
 #include "data/player/game_data.h"
 #include "data/player/hero_data.h"
 #include "engine/base/log.h"
+#include "engine/engine.h"
 #include "engine/platform/clock.h"
 #include "engine/scene/node_template.h"
 #include "world/objects/build_item.h"
@@ -27,6 +28,15 @@ constexpr int kBareGripB = 8;
 int Step(const List<int>& offsets, int index) {
     return index >= 0 && index < SizeOf(offsets) ? offsets[static_cast<std::size_t>(index)] : 0;
 }
+
+// The times that all heroes share are readings of one engine's clock, which the next engine starts again from nought.
+const bool kForgottenAtEveryEnd = [] {
+    Engine::AtEveryEnd([] {
+        Hero::materialTipTime = Hero::kFirstMaterialTipTime;
+        Hero::fubenAddTime = 0;
+    });
+    return true;
+}();
 
 }  // namespace
 

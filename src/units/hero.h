@@ -134,7 +134,8 @@ public:
     int lastdes = 0;
     std::vector<RouteTile> MoveList;
 
-    static inline float materialTipTime = 20;
+    static constexpr float kFirstMaterialTipTime = 20;
+    static inline float materialTipTime = kFirstMaterialTipTime;
     static inline float fubenAddTime = 0;
 
 private:
