@@ -12,10 +12,7 @@
 #include "app/game.h"
 #include "app/ports.h"
 #include "battle/battle_map_logic.h"
-#include "core/battle_funcion.h"
-#include "data/language.h"
-#include "data/player/farm_data.h"
-#include "data/player/fuben_data.h"
+#include "data/player/fresh_run.h"
 #include "data/player/game_data.h"
 #include "drive/inspect.h"
 #include "drive/stages.h"
@@ -137,22 +134,8 @@ const std::map<std::string_view, Command, std::less<>>& Commands() {
 // itself as it finds them; the ports wait for the game to install them.
 void ForgetTheLastRun(std::uint32_t seed) {
     UninstallPorts();
-    BattleFuncion::SetRandomSeed(static_cast<int>(seed));
+    StartRecordsAfresh(seed);
     GameData::LogicType = EGameLogicType::farm;
-    GameData& player = GameData::Instance();
-    player.HeroDataList.clear();
-    player.EquipDataList.clear();
-    player.LockIDList.clear();
-    player.LockUIDList.clear();
-    player.PetList.clear();
-    player.TeamUIdList.clear();
-    player.TujianIDList.clear();
-    FubenData& expedition = FubenData::Instance();
-    expedition.Clear();
-    expedition.ID = expedition.XSGold = expedition.HardLevel = expedition.MiniLevel = expedition.MiniGold = 0;
-    expedition.UseTime = 0;
-    expedition.ResultID.fill(0);
-    FarmData::Instance().CreateItemNumList.fill(0);
     FarmLogic& town = FarmLogic::Instance();
     town.FarmState = EFarmState_normal;
     town.AddHeroNum = town.updateIndex = town.backgoldtimes = town.lastbuyMapid = 0;
@@ -160,11 +143,6 @@ void ForgetTheLastRun(std::uint32_t seed) {
     town.lastheronum = -1;
     town.bBuyPending = false;
     BattleMapLogic::Instance().GuajiTag = 0;
-    // The tables are read once for the process; a language chosen in the last run wrote its texts into them.
-    if (Language::Type != Language::kSimplifiedChinese) {
-        Language::Type = Language::kSimplifiedChinese;
-        Language::ChangeTableLanguage();
-    }
     MapManager& map = MapManager::Instance();
     for (Array2D<int>* grid : {&map.build_data, &map.ani_data, &map.map_opendata}) {
         *grid = Array2D<int>(grid->Rows(), grid->Columns());

@@ -11,6 +11,7 @@
 #include "data/data_manager.h"
 #include "data/language.h"
 #include "data/player/farm_data.h"
+#include "data/player/fresh_run.h"
 #include "data/player/fuben_data.h"
 #include "data/player/game_data.h"
 #include "engine/scene/node_template.h"
@@ -91,27 +92,7 @@ protected:
     // What a run keeps from its start and a test before this one may have changed: the shared generator, made on
     // its first use from the machine's seed, the player's lists, expedition and town counters that a new game leaves
     // as they are, and the tables that a language chosen before wrote its texts into.
-    void StartAsAFreshRun() {
-        BattleFuncion::SetRandomSeed(static_cast<int>(platform.RandomSeed()));
-        GameData& player = GameData::Instance();
-        player.HeroDataList.clear();
-        player.EquipDataList.clear();
-        player.LockIDList.clear();
-        player.LockUIDList.clear();
-        player.PetList.clear();
-        player.TeamUIdList.clear();
-        player.TujianIDList.clear();
-        FubenData& expedition = FubenData::Instance();
-        expedition.Clear();
-        expedition.ID = expedition.XSGold = expedition.HardLevel = expedition.MiniLevel = expedition.MiniGold = 0;
-        expedition.UseTime = 0;
-        expedition.ResultID.fill(0);
-        FarmData::Instance().CreateItemNumList.fill(0);
-        if (Language::Type != Language::kSimplifiedChinese) {
-            Language::Type = Language::kSimplifiedChinese;
-            Language::ChangeTableLanguage();
-        }
-    }
+    void StartAsAFreshRun() { StartRecordsAfresh(platform.RandomSeed()); }
 
     Ref<Node> ui_parent;
     Ref<Node> tips;
