@@ -5,6 +5,9 @@
 #include "core/app_main.h"
 #include "data/player/fuben_data.h"
 #include "town_screen_test.h"
+#include "widgets/touch.h"
+#include "widgets/ui_camera.h"
+#include "widgets/ui_root.h"
 
 namespace foothill {
 namespace {
@@ -251,6 +254,54 @@ TEST_F(MainUITest, ABubbleOpensItsHerosOldestMessageAndIsThenHidden) {
     EXPECT_EQ(town.opened, (std::vector<std::shared_ptr<HeroMsgData>>{first, second}));
     EXPECT_EQ(town.waiting_when_opened, (std::vector<int>{2, 1})) << "a message leaves the list once it is open";
     EXPECT_TRUE(list.empty());
+}
+
+// Seen at all: active, and no node from it up to its panel is wholly transparent.
+bool Visible(const Node& node, const Node& panel) {
+    if (!node.IsActiveInTree()) return false;
+    for (const Node* walk = &node; walk && walk != &panel; walk = walk->Parent().Pointer()) {
+        if (walk->Alpha() <= 0) return false;
+    }
+    return true;
+}
+
+bool IsUnder(const Node& node, const Node& top) {
+    for (const Node* walk = &node; walk; walk = walk->Parent().Pointer()) {
+        if (walk == &top) return true;
+    }
+    return false;
+}
+
+// Whatever the HUD draws takes the tap itself, so that nothing on the map behind it, such as a price sign of land
+// for sale, sees it: a grid of points over every picture of the top bar and the HUD, hero bubbles shown.
+TEST_F(MainUITest, EveryPictureOfTheHudTakesTheTapsOnIt) {
+    OpenTown();
+    const auto hero = GameData::Instance().AddHero(1, 7);
+    const auto message = std::make_shared<HeroMsgData>(HeroMsgData{hero, "hello"});
+    HeroMsgMnanger::Instance().HeroMsgList.push_back(message);
+    hud.AddHeroMsg(message);
+    Frame();
+    const UICamera& camera = *UICamera::Current();
+    const UIRoot& root = *UIRoot::Current();
+    int sprites = 0;
+    for (const char* name : {"TopMenuUI", "MainUI"}) {
+        const Node& panel = *Panel(name);
+        for (const Ref<Sprite>& sprite : panel.GetAllBelow<Sprite>()) {
+            if (!Visible(sprite->Owner(), panel)) continue;
+            ++sprites;
+            const Rect area = sprite->Area();
+            for (int i = 1; i < 6; ++i) {
+                for (int j = 1; j < 6; ++j) {
+                    const Vec2 local = glm::mix(area.min, area.max, Vec2(i, j) / 6.0F);
+                    const Ref<Touch> hit = camera.HitTest(root.CanvasOf(sprite->Owner(), local));
+                    const bool hud =
+                        hit && (IsUnder(hit->Owner(), *Panel("TopMenuUI")) || IsUnder(hit->Owner(), *Panel("MainUI")));
+                    EXPECT_TRUE(hud) << sprite->Owner().Path() << " lets a tap through at " << i << "/6, " << j << "/6";
+                }
+            }
+        }
+    }
+    EXPECT_GT(sprites, 30);
 }
 
 TEST_F(MainUITest, TheButtonlessOperationsOpenTheLandMapAndThePets) {
