@@ -45,17 +45,27 @@ void GushiUI::Open() {
 void GushiUI::Awake(UIBindingBase& uibase) {
     UILogicBase::Awake(uibase);
     OnClick("info/next", &GushiUI::Next);
+    OnPress("info/next", &GushiUI::Press);
     index = 0;
+    typingAtPress = false;
     map = Find<Sprite>("info/map");
     label = Find<LabelWidget>("info/Label");
     writeEff = Find<TypewriterWidget>("info/Label");
     Next();
 }
 
+// The click comes when the finger lifts, which may be after the page's last letters were typed: a tap that went
+// down on a page still typing only finishes it, whatever the page did while the finger was held.
+void GushiUI::Press(Node& /*go*/, bool pressed) {
+    if (pressed) typingAtPress = writeEff->IsTyping();
+}
+
 void GushiUI::Next() {
-    if (writeEff->IsTyping() && index != 0) {
+    const bool typing = writeEff->IsTyping() || typingAtPress;
+    typingAtPress = false;
+    if (typing && index != 0) {
         writeEff->Finish();
-    } else if (!writeEff->IsTyping() && index >= kPageCount) {
+    } else if (!typing && index >= kPageCount) {
         FadeOut();
     } else {
         ShowPage();

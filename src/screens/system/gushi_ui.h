@@ -29,6 +29,10 @@ public:
     std::array<std::string, kPageCount> lan;
 
 private:
+    // Whether the page was still typing when the finger that is now lifting came down.
+    bool typingAtPress = false;
+
+    void Press(Node& go, bool pressed);
     void Next();
     void ShowPage();
     void FadeOut();

@@ -6,9 +6,12 @@
 #include "data/language.h"
 #include "data/player/game_data.h"
 #include "drive/screen_stage.h"
+#include "engine/platform/device.h"
+#include "engine/platform/platform.h"
 #include "screens/system/gushi_ui.h"
 #include "screens/system/teach_ui.h"
 #include "support/play_test.h"
+#include "widgets/typewriter_widget.h"
 
 namespace foothill {
 namespace {
@@ -49,6 +52,34 @@ TEST_F(StoryTest, ATapFinishesThePageTheNextTurnsItAndTheEndOfANewGameOpensTheTu
     EXPECT_THAT(Script("panels\n"), Not(HasSubstr("GushiUI")));
     EXPECT_THAT(Script("panels\n"), HasSubstr("TeachUI"));
     EXPECT_EQ(GameData::Instance().TeachIndex, GameData::kTutorialRunning);
+    EXPECT_EQ(status, 0);
+}
+
+// The finger comes down while the last page still types and is held until the page has typed itself out: the click
+// on its lifting only finishes the page, and the next tap starts the fade.
+TEST_F(StoryTest, ATapThatWentDownWhileTheLastPageTypedOnlyFinishesIt) {
+    GameData::Instance().TeachIndex = GameData::kStoryNotTold;
+    driver.ForgoStart();
+    SetUpScreens(driver);
+    GushiUI::Instance().Open();
+    for (int page = 1; page < GushiUI::kPageCount; ++page) {
+        WaitForTyping();
+        TapStory();
+    }
+    ASSERT_EQ(Picture(), "m5\n");
+    const Vec2 middle = Display::CanvasToScreen(Vec2(0));
+    driver.Platform().Post({PlatformEvent::Kind::kDown, middle});
+    Script("frames 1\n");
+    ASSERT_TRUE(GushiUI::Instance().writeEff->IsTyping());
+    WaitForTyping();
+    ASSERT_FALSE(GushiUI::Instance().writeEff->IsTyping());
+    driver.Platform().Post({PlatformEvent::Kind::kUp, middle});
+    Script("frames 45\n");
+    EXPECT_THAT(Script("panels\n"), HasSubstr("GushiUI")) << "the held tap started the fade";
+    EXPECT_EQ(GameData::Instance().TeachIndex, GameData::kStoryNotTold);
+    TapStory();
+    Script("frames 45\n");
+    EXPECT_THAT(Script("panels\n"), HasSubstr("TeachUI"));
     EXPECT_EQ(status, 0);
 }
 
