@@ -121,5 +121,35 @@ TEST_F(PlacementPlayTest, AnInnIsBoughtPutDownMovedInTheArrangeModeAndKeptOverAR
     EXPECT_EQ(Find(kInn)->PosTile, placed + Vec2(1, 0));
 }
 
+// While arranging there is no confirm button; the buttons that act on the choice show beside the arrows once a piece
+// is chosen: the row button for a path, the delete button for a piece that may go, which then takes it away.
+TEST_F(PlacementPlayTest, ChoosingAPathWhileArrangingShowsItsRowAndDeleteButtonsAndDeleteTakesItAway) {
+    const int paths = farm.GetBuildIDNum(kDirtRoad);
+    Buy(4, kDirtRoad);
+    Script("drag 375 700 400 700\nframes 2\nclick EditUI/R/ok\nframes 1\nclick EditUI/R/ok\nframes 12\n");
+    Script("click EditUI/L/can\nframes 20\n");
+    ASSERT_EQ(farm.GetBuildIDNum(kDirtRoad), paths + 1);
+    std::shared_ptr<BuildItem> road;
+    for (const auto& item : farm.BuildList) {
+        if (item->ID == kDirtRoad) road = item;
+    }
+    ASSERT_TRUE(road);
+
+    Script("click MainUI/TR/right/bianji\nframes 5\n");
+    ASSERT_EQ(farm.FarmState, EFarmState_Bianji);
+    Node& buttons = MainUI::Instance().transform->Child("TR/right");
+    EXPECT_FALSE(buttons.Child("del").IsActive()) << "nothing is chosen yet";
+    EXPECT_FALSE(buttons.Child("to").IsActive());
+    Script("tap " + At(road->PosTile, Vec2(farm.BianjiCameraTrans->Position())) + "\nframes 3\n");
+    ASSERT_EQ(farm.BianjiItem, road);
+    EXPECT_TRUE(buttons.Child("to").IsActive());
+    const int gold = game.GetGold();
+    Script("click MainUI/TR/right/del\nframes 5\n");
+    EXPECT_EQ(status, 0) << "the delete button is shown, on the screen and not covered";
+    EXPECT_EQ(farm.GetBuildIDNum(kDirtRoad), paths);
+    EXPECT_EQ(game.GetGold(), gold + 2) << "half of the road's price comes back";
+    EXPECT_FALSE(farm.BianjiItem);
+}
+
 }  // namespace
 }  // namespace foothill
