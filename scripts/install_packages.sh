@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs whichever of the packages in packages.txt are missing.
+# Installs whichever of the packages in packages.txt are missing. Without root and without sudo it names them and the
+# command that installs them, and stops.
 set -euo pipefail
 
 missing=()
@@ -9,8 +10,18 @@ while read -r package; do
 done < <(grep -vE '^(#|$)' "$(dirname "$0")/packages.txt")
 ((${#missing[@]} > 0)) || exit 0
 
-echo "Installing: ${missing[*]}"
+install_command="apt-get install --no-install-recommends ${missing[*]}"
 as_root=()
-((EUID == 0)) || as_root=(sudo)
+if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null 2>&1; then
+        echo "These packages are missing: ${missing[*]}" >&2
+        echo "Install them as root with:" >&2
+        echo "    $install_command" >&2
+        exit 1
+    fi
+    as_root=(sudo)
+fi
+
+echo "Installing: ${missing[*]}"
 "${as_root[@]}" apt-get update -qq
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
