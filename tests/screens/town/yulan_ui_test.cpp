@@ -50,17 +50,17 @@ TEST_F(YulanUITest, ADragOffTheWidgetsPansAtOneAndAHalfTimesAndOneThatBeganOnThe
         Frame();
     };
 
-    finger(Kind::kDown, {300, 600});
-    finger(Kind::kMove, {310, 600});
+    finger(Kind::kDown, {0, 100});
+    finger(Kind::kMove, {10, 100});
     EXPECT_EQ(camera->OffX, -15);
     EXPECT_EQ(camera->OffY, 0);
-    finger(Kind::kUp, {310, 600});
+    finger(Kind::kUp, {10, 100});
 
     const Node& button = Panel("YulanUI")->Child("B/info/Button");
     finger(Kind::kDown, UIRoot::Current()->CanvasOf(button, button.Get<Touch>().Area()->Centre()));
-    finger(Kind::kMove, {300, 600});
-    finger(Kind::kMove, {320, 600});
-    finger(Kind::kUp, {320, 600});
+    finger(Kind::kMove, {0, 100});
+    finger(Kind::kMove, {20, 100});
+    finger(Kind::kUp, {20, 100});
     EXPECT_EQ(camera->OffX, -15) << "a press that began on the button never pans";
     EXPECT_TRUE(Panel("YulanUI"));
 }
