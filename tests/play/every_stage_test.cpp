@@ -118,6 +118,21 @@ TEST_P(EveryStageTest, ItsTapsFindWhatTheyLookUp) {
     }
 }
 
+// A town's stage shows the town itself, however many stages ran before it in the same game: no screen opened while
+// the town was filled, such as a shrine's new-resident reveal, is left over it.
+TEST(TownStageTest, ShowsTheTownWithNoScreenOverIt) {
+    for (const std::string stage : {"big-town", "quarter-town"}) {
+        Staged staged("MainUI");
+        const std::string printed = staged.Script(fmt::format("stage {0}\nframes 30\nstage {0}\nframes 30\n", stage));
+        ASSERT_EQ(staged.status, 0) << printed;
+        std::vector<std::string> screens;
+        for (const Ref<Node>& open : OpenPanels()) {
+            if (open->Name().ends_with("UI")) screens.push_back(open->Name());
+        }
+        EXPECT_TRUE(screens.empty()) << stage << " is under " << fmt::format("{}", fmt::join(screens, ", "));
+    }
+}
+
 // Stage names carry dashes, which test names may not.
 std::string TestName(const testing::TestParamInfo<std::string>& info) {
     std::string name = info.param;

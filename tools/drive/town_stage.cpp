@@ -208,6 +208,9 @@ void LookAt(Vec3 pixel) {
 }
 
 void StageTown(Driver& driver, std::string_view name, const TownLoad& load) {
+    // The town is filled as one loaded from its file, with no screen answering: a stage that ran before left the
+    // ports in, and through them each shrine placed would open its reveal over the town.
+    UninstallPorts();
     SetUpTown(driver);
     FarmData::Instance().Level = kTownLevel;
     FarmLogic& farm = FarmLogic::Instance();

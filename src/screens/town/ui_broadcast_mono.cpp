@@ -41,7 +41,7 @@ const std::array<const char*, 16> UIBroadcastMono::broadcastMsg = {
 };
 
 void UIBroadcastMono::Describe(Schema& schema) {
-    schema.Add("label", &UIBroadcastMono::label);
+    schema.Add("label", &UIBroadcastMono::label).Add("backing", &UIBroadcastMono::backing);
 }
 
 void UIBroadcastMono::AddBroadcastMsg(std::string info, bool btop) {
@@ -61,6 +61,7 @@ void UIBroadcastMono::NextMsg() {
     bMove = true;
     movex = 0;
     label->Owner().SetPosition({startx, 0});
+    ShowBacking(true);
 }
 
 void UIBroadcastMono::OnUpdate() {
@@ -68,6 +69,13 @@ void UIBroadcastMono::OnUpdate() {
         Scroll();
     } else {
         OfferHint();
+    }
+    ShowBacking(bMove && label);
+}
+
+void UIBroadcastMono::ShowBacking(bool shown) {
+    for (const Ref<Node>& node : backing) {
+        if (node) node->SetActive(shown);
     }
 }
 

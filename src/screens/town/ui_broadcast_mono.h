@@ -5,6 +5,7 @@
 #include <array>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/schema.h"
@@ -28,6 +29,8 @@ public:
     static bool BMove() { return bMove; }
 
     Ref<LabelWidget> label;
+    // The strip behind the text, shown only while a message scrolls so that an idle ticker leaves no empty bar.
+    std::vector<Ref<Node>> backing;
     float width = 0;
     float speed = kSpeed;
     float startx = kStartX;
@@ -43,6 +46,7 @@ private:
     void NextMsg();
     void Scroll();
     void OfferHint();
+    void ShowBacking(bool shown);
 };
 
 }  // namespace foothill

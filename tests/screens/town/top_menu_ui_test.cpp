@@ -143,7 +143,7 @@ TEST_F(TopMenuUITest, FaintingInTheMineAsksOnceToGoHome) {
 class TickerTest : public TopMenuUITest {
 protected:
     UIBroadcastMono& Ticker() const { return Panel("TopMenuUI")->Get<UIBroadcastMono>("T/info"); }
-    std::string Showing() const { return Text("TopMenuUI", "T/info/Label"); }
+    std::string Showing() const { return Text("TopMenuUI", "T/info/view/Label"); }
     // Runs until the message now scrolling has left.
     void ScrollOut() {
         const std::string now = Showing();
@@ -165,6 +165,26 @@ TEST_F(TickerTest, MessagesScrollOneAtATimeAndOnesForTheTopJumpTheQueue) {
     ScrollOut();
     EXPECT_EQ(Showing(), "");
     EXPECT_FALSE(UIBroadcastMono::BMove());
+}
+
+TEST_F(TickerTest, TheStripShowsOnlyWhileAMessageScrolls) {
+    OpenTown();
+    const auto stripShown = [this] {
+        return Shown("TopMenuUI", "T/info/strip") && Shown("TopMenuUI", "T/info/view/fadeL") &&
+               Shown("TopMenuUI", "T/info/view/fadeR");
+    };
+    const auto stripHidden = [this] {
+        return !Shown("TopMenuUI", "T/info/strip") && !Shown("TopMenuUI", "T/info/view/fadeL") &&
+               !Shown("TopMenuUI", "T/info/view/fadeR");
+    };
+    Frame();
+    EXPECT_TRUE(stripShown());
+    ScrollOut();
+    Frame();
+    EXPECT_EQ(Showing(), "");
+    EXPECT_TRUE(stripHidden());
+    bar.AddBroadcastMsg("next", false);
+    EXPECT_TRUE(stripShown());
 }
 
 TEST_F(TickerTest, AMessageLeavesOnlyOnceItsWholeTextHasPassedTheLeftEdge) {
