@@ -1,6 +1,7 @@
 #include "screens/town/build_ui.h"
 
 #include <map>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -178,6 +179,55 @@ TEST_F(BuildUITest, TheShopReopensOnTheLastTab) {
     Frame(3);
     EXPECT_EQ(BuildUI::Instance().lasttag, 4);
     EXPECT_EQ(Panel("BuildUI")->Get<Sprite>("info/tag/Grid/4").GetColor(), colors::kWhite);
+}
+
+// Where a sprite's visible texels fall in the card's space, or nothing when it shows no picture.
+std::optional<Rect> DrawnArea(const Sprite& sprite, const Node& card) {
+    if (!sprite.Owner().IsActiveInTree() || !sprite.Found()) return std::nullopt;
+    std::optional<Rect> drawn;
+    for (const SpritePiece& piece : sprite.Pieces()) {
+        const Rect area = card.WorldTransform().Inverse() * sprite.Owner().WorldTransform() * piece.area;
+        drawn = drawn ? drawn->Union(area) : area;
+    }
+    return drawn;
+}
+
+Rect CardArea(const Widget& widget, const Node& card) {
+    return card.WorldTransform().Inverse() * widget.Owner().WorldTransform() * widget.Area();
+}
+
+TEST_F(BuildUITest, EveryCardDrawsAPictureInsideItsFrameClearOfTitleAndCount) {
+    for (const BuildConfig& row : DataManager::Instance().GetBuildList()) {
+        if (row.blimitshow == 1) GameData::Instance().NewLifeIDList.push_back(row.id);
+    }
+    OpenShop();
+    int cards = 0;
+    for (int tab = 1; tab <= BuildUI::kTabs; ++tab) {
+        Tap("BuildUI/info/tag/Grid/" + std::to_string(tab));
+        Frame();
+        for (const Ref<Node>& card : Panel("BuildUI")->Child("info/SV/Grid").LivingChildren()) {
+            SCOPED_TRACE("card " + card->Name() + " on tab " + std::to_string(tab));
+            ++cards;
+            std::optional<Rect> picture;
+            for (const Ref<Sprite>& sprite : card->GetAllBelow<Sprite>()) {
+                const std::string& part = sprite->Owner().Name();
+                if (part != "ani" && part != "m1" && part != "m2" && part != "field") continue;
+                if (const std::optional<Rect> drawn = DrawnArea(*sprite, *card))
+                    picture = picture ? picture->Union(*drawn) : *drawn;
+            }
+            EXPECT_TRUE(picture) << "no picture";
+            if (!picture) continue;
+            const Rect frame = CardArea(card->Get<Sprite>(), *card);
+            EXPECT_EQ(frame.Intersection(*picture), *picture) << "the picture leaves the frame";
+            EXPECT_FALSE(picture->Overlaps(CardArea(card->Get<LabelWidget>("name"), *card))) << "over the title";
+            // The badge's corner may touch a roof or a crown; the count written at its middle must stay clear.
+            const Rect badge = CardArea(card->Get<Sprite>("numbg"), *card);
+            if (card->Child("numbg").IsActiveInTree()) {
+                EXPECT_FALSE(picture->Contains(badge.Centre())) << "over the count";
+            }
+        }
+    }
+    EXPECT_GT(cards, 40);
 }
 
 // Rows that only the diamond edition sells, first on the fourth tab, taken away again with the edition.
