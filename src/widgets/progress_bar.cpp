@@ -20,7 +20,8 @@ float ProgressBar::Snapped(float raw) const {
     const float clamped = Clamp01(raw);
     if (steps <= 1) return clamped;
     const float places = static_cast<float>(steps - 1);
-    return std::round(clamped * places) / places;
+    // Halfway between two places goes to the even one, so a thumb midway never favours the larger count.
+    return std::nearbyint(clamped * places) / places;
 }
 
 void ProgressBar::SetValue(float raw) {

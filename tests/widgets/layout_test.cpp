@@ -72,6 +72,22 @@ TEST_F(LayoutTest, ABarShowsItsValueAndASliderFollowsTheFinger) {
     EXPECT_FLOAT_EQ(slider.Value(), 0);
 }
 
+TEST_F(LayoutTest, ASteppedSliderTakesHalfwayPositionsToTheEvenStep) {
+    Node& node = BuildUI(kSlider);
+    auto& slider = node.Get<Slider>();
+    slider.steps = 5;
+    Frames();
+    struct Case {
+        float raw;
+        int step;
+    };
+    for (const Case c : {Case{0.125f, 0}, Case{0.375f, 2}, Case{0.625f, 2}, Case{0.875f, 4}, Case{0.13f, 1},
+                         Case{0.62f, 2}, Case{0.63f, 3}, Case{-0.2f, 0}, Case{1.2f, 4}}) {
+        slider.SetValue(c.raw);
+        EXPECT_FLOAT_EQ(slider.Value() * 4, static_cast<float>(c.step)) << c.raw;
+    }
+}
+
 TEST_F(LayoutTest, ABarMovesTowardsATargetAtItsSpeed) {
     Node& node = BuildUI(kSlider);
     auto& bar = node.Get<Slider>();

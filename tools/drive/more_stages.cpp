@@ -12,6 +12,7 @@
 #include "engine/draw/camera.h"
 #include "engine/scene/node_template.h"
 #include "engine/scene/scene.h"
+#include "screens/more/big_map_ui.h"
 #include "screens/more/buy_key_ui.h"
 #include "screens/more/buy_seed_ui.h"
 #include "screens/more/change_ui.h"
@@ -29,6 +30,7 @@
 #include "screens/more/wuqixiang_ui.h"
 #include "ui/framework/panel_manager.h"
 #include "ui/framework/pop_word_ui.h"
+#include "units/game_camera.h"
 #include "world/town/farm_logic.h"
 
 namespace foothill {
@@ -127,6 +129,14 @@ const StageEntry kMap("MapUI", [](Driver& driver) {
                                    std::abs(static_cast<int>(avatar.y) / 64) - 3);
     PanelManager::Instance().CreatePanelBound("MapUI", MapUI::Instance());
     PopWordUI::Instance().Open();
+    driver.Frames(kFramesToSettle);
+});
+
+// The larger map view over a new town, opened as its own opener would.
+const StageEntry kBigMap("BigMapUI", [](Driver& driver) {
+    SetUpNewTown(driver);
+    Scene::Get("MapRoot/Camera").GetOrAdd<GameCamera>();
+    BigMapUI::Instance().Open();
     driver.Frames(kFramesToSettle);
 });
 

@@ -32,6 +32,8 @@ constexpr int kTakeAllOutText = 1212;
 constexpr int kViewText = 1272;
 constexpr float kSlowRepeat = 0.2F;
 constexpr float kFastRepeat = 0.1F;
+// Frame times are summed in floats, so a wait that ends on a frame may be left a rounding short of zero.
+constexpr float kCountdownSlack = 1e-4F;
 constexpr int kOneByOne = 3;
 constexpr int kShareOfCount = 15;
 constexpr int kEquipPricePerQuality = 25;
@@ -236,13 +238,16 @@ void CangkuUI::SellClick(Node& /*button*/, bool pressed) {
         return;
     }
     sellindex = 0;
+    pressFrame = Clock::FrameCount();
     mono->UpdateAction = [this] { SellUpdate(); };
     sellItem();
 }
 
 void CangkuUI::SellUpdate() {
+    // The wait after the press's sale begins with the frame after it, so the second sale comes a full wait later.
+    if (Clock::FrameCount() == pressFrame) return;
     setTime -= Clock::Delta();
-    if (setTime <= 0) sellItem();
+    if (setTime <= kCountdownSlack) sellItem();
 }
 
 // The first three moves take one each, then a fifteenth of what is left; the delay shortens after the second.

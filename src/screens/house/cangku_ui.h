@@ -35,6 +35,7 @@ public:
     int selectUUID = 0;
     float setTime = 0;
     int sellindex = 0;
+    int pressFrame = -1;  // the frame of the press, whose sale is made by the press itself
 
 private:
     void TagClick(Node& tab);

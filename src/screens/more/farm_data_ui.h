@@ -23,6 +23,8 @@ public:
     void InitFish();
     void InitFarm(Node& row, int cropId);
     void CheckAniYongji();
+    // A row's click handler that no row is bound to; it does nothing.
+    void ItemClick(Node& /*object*/) {}
 
     // Whether animals at these map positions are crowded: more than five, with over three neighbours past the
     // fifth counted over all of them.

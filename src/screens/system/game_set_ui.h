@@ -30,6 +30,9 @@ public:
     void BackMain();
     // The device's id, cut to ten characters.
     static std::string GetID();
+    // Click handlers that no control of this screen is bound to; they do nothing.
+    void Duihuan() {}
+    void LanguageSet() {}
 
     // The next quality level after `level`: 1, 2 and 3 in turn.
     static int NextQuality(int level);

@@ -5,6 +5,7 @@
 #include "data/language.h"
 #include "data/player/game_data.h"
 #include "data/tables/item_records.h"
+#include "engine/platform/clock.h"
 #include "screens/town/bag_ui.h"
 #include "screens/town/hold_sale.h"
 #include "screens/town/top_menu_ui.h"
@@ -63,13 +64,16 @@ void BagUI::SellClick(Node& /*go*/, bool pressed) {
     }
     if (!GameData::Instance().GetItemData(selectUID)) return;
     sellindex = 0;
+    pressFrame = Clock::FrameCount();
     mono->UpdateAction = [this] { SellUpdate(); };
     sellItem();
 }
 
 void BagUI::SellUpdate() {
+    // The wait after the press's sale begins with the frame after it, so the second sale comes a full wait later.
+    if (Clock::FrameCount() == pressFrame) return;
     setTime -= TimeControl::GetDeltaTime();
-    if (setTime <= 0) sellItem();
+    if (HoldSale::Due(setTime)) sellItem();
 }
 
 // Each sale is paid by a timer of its own, which keeps the entry: the gold arrives even after the bag closed.

@@ -13,6 +13,11 @@ struct HoldSale {
     static constexpr int kBatchDivisor = 15;
     static constexpr float kPayDelay = 0.3f;
     static constexpr float kFlyingCoinLife = 0.4f;
+    // Frame times are summed in floats, so a wait that ends on a frame may be left a rounding short of zero.
+    static constexpr float kCountdownSlack = 1e-4f;
+
+    // True once the countdown to the next sale has run out.
+    static bool Due(float countdown) { return countdown <= kCountdownSlack; }
 
     // The wait after the `sale`th sale of a hold, counted from 1.
     static float Spacing(int sale) { return sale <= 2 ? kFirstSaleSpacing : kLaterSaleSpacing; }

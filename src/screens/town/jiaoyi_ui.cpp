@@ -13,6 +13,7 @@
 #include "data/player/item_data.h"
 #include "data/tables/item_records.h"
 #include "data/tables/place_records.h"
+#include "engine/platform/clock.h"
 #include "engine/scene/node_template.h"
 #include "screens/town/hold_sale.h"
 #include "screens/town/main_ui.h"
@@ -242,13 +243,16 @@ void JiaoyiUI::SellClick(Node& /*button*/, bool pressed) {
     }
     if (selectUID == 0 || !GameData::Instance().GetItemData(selectUID)) return;
     sellindex = 0;
+    pressFrame = Clock::FrameCount();
     mono->UpdateAction = [this] { SellUpdate(); };
     sellItem();
 }
 
 void JiaoyiUI::SellUpdate() {
+    // The wait after the press's sale begins with the frame after it, so the second sale comes a full wait later.
+    if (Clock::FrameCount() == pressFrame) return;
     setTime -= TimeControl::GetDeltaTime();
-    if (setTime <= 0) sellItem();
+    if (HoldSale::Due(setTime)) sellItem();
 }
 
 void JiaoyiUI::sellItem() {

@@ -38,6 +38,7 @@ public:
     Ref<Node> selectObj;
     float setTime = 0;
     int sellindex = 0;
+    int pressFrame = -1;  // the frame of the press, whose sale is made by the press itself
 
 private:
     std::vector<std::shared_ptr<ItemData>> Goods() const;

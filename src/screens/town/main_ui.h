@@ -58,6 +58,8 @@ public:
     // Bound to no button in this edition.
     void OpenMap();
     void PetBtnClick();
+    // The pet button keeps no state that would need refreshing.
+    void UpdatePetBtn() {}
 
     int outFpsNum = 0;
     int freamCount = 0;

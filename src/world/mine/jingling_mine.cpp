@@ -235,7 +235,7 @@ void JinglingMine::NextMove() {
     const auto r = static_cast<int>(cell.y);
     Vec2 offset{32, 0};
     if (MoveList.size() == 1 && DigPos > 0 && c == DigPos / 100)
-        offset = r > DigPos % 100 ? Vec2(16, -16) : Vec2(48, -16);
+        offset = r < DigPos % 100 ? Vec2(16, -16) : Vec2(48, -16);
     const int dx = BattleFuncion::GetRandom(-5, 5);
     const int dy = BattleFuncion::GetRandom(-5, 5);
     aimPos = {static_cast<float>(c * kMineCell) + offset.x + static_cast<float>(dx),

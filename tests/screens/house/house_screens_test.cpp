@@ -9,6 +9,7 @@
 #include "data/player/item_data.h"
 #include "data/tables/item_records.h"
 #include "data/tables/place_records.h"
+#include "engine/platform/device.h"
 #include "screens/hero/equip_info_ui.h"
 #include "screens/house/cangku_ui.h"
 #include "screens/house/fish_tank_ui.h"
@@ -18,6 +19,7 @@
 #include "units/game_camera.h"
 #include "units/player.h"
 #include "widgets/touch.h"
+#include "widgets/ui_root.h"
 #include "world/house/house_build_item.h"
 #include "world/house/house_logic.h"
 #include "world/town/farm_logic.h"
@@ -263,6 +265,12 @@ protected:
         const auto entry = GameData::Instance().GetCankuItemData(id, Chest(), 0);
         return entry ? entry->GetNum() : 0;
     }
+    // Presses or releases the control in a frame of its own, as a finger does.
+    void Touch(const Node& node, PlatformEvent::Kind kind) {
+        const Rect area = node.Get<foothill::Touch>().Area().value_or(Rect{});
+        driver.Platform().Post({kind, Display::CanvasToScreen(UIRoot::Current()->CanvasOf(node, area.Centre()))});
+        Script("frames 1\n");
+    }
     CangkuUI& storage = CangkuUI::Instance();
 };
 
@@ -276,18 +284,23 @@ TEST_F(StorageTest, HoldingMovesOneThenAFifteenthOfWhatIsLeft) {
     Script("frames 20\n");
     const int uid = GameData::Instance().GetItemDataByID(64)->UID;
     Tap("CangkuUI/info/grid/parent/" + std::to_string(uid));
-    std::vector<int> counts{Held(64)};
-    storage.SellClick(*At("CangkuUI", "info/del/info/btn"), true);
-    for (int frame = 0; frame < 30; ++frame) {
-        if (Held(64) != counts.back()) counts.push_back(Held(64));
+    // Each change of the chest's count, by the frame after the press's own (30 a second) in which it came.
+    std::vector<std::pair<int, int>> moves{{0, Held(64)}};
+    storage.setTime = 0;  // the countdown carries over from any hold before, in this process too
+    Touch(*At("CangkuUI", "info/del/info/btn"), PlatformEvent::Kind::kDown);
+    if (Held(64) != moves.back().second) moves.emplace_back(0, Held(64));
+    for (int frame = 1; frame <= 30; ++frame) {
         Script("frames 1\n");
+        if (Held(64) != moves.back().second) moves.emplace_back(frame, Held(64));
     }
-    storage.SellClick(*At("CangkuUI", "info/del/info/btn"), false);
-    ASSERT_GE(counts.size(), 7U);
-    EXPECT_EQ(std::vector<int>(counts.begin(), counts.begin() + 7), (std::vector<int>{0, 1, 2, 3, 9, 15, 20}));
-    EXPECT_EQ(GameData::Instance().GetItemNum(64), 100 - counts.back());
+    Touch(*At("CangkuUI", "info/del/info/btn"), PlatformEvent::Kind::kUp);
+    const int moved = moves.back().second;
+    ASSERT_GE(moves.size(), 7U);
+    EXPECT_EQ(std::vector(moves.begin(), moves.begin() + 7),
+              (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {6, 2}, {12, 3}, {15, 9}, {18, 15}, {21, 20}}));
+    EXPECT_EQ(GameData::Instance().GetItemNum(64), 100 - moved);
     Script("frames 10\n");
-    EXPECT_EQ(Held(64), counts.back()) << "the release stops it";
+    EXPECT_EQ(Held(64), moved) << "the release stops it";
 }
 
 TEST_F(StorageTest, EquipmentTakenOutOfTheChestArrivesWholeWithItsIdAndTag) {

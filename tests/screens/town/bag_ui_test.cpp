@@ -4,6 +4,7 @@
 
 #include "data/player/item_data.h"
 #include "engine/draw/drawable.h"
+#include "engine/platform/clock.h"
 #include "town_screen_test.h"
 #include "widgets/scroll_view.h"
 
@@ -179,6 +180,33 @@ TEST_F(BagUITest, HoldingSellsOneAtATimeThenInBatchesAndPaysEachSaleLater) {
     const int left = wheat->GetNum();
     Seconds(1);
     EXPECT_EQ(wheat->GetNum(), left);
+}
+
+// The second sale comes at the first frame at least 0.2 s after the press, the third 0.2 s after that: at 30 frames a
+// second exactly on time, at 16 a second (0.0625 s a frame) on the frame after each wait has passed.
+TEST_F(BagUITest, TheSecondAndThirdSalesOfAHoldComeAWholeWaitAfterThePress) {
+    struct Case {
+        int rate;
+        std::vector<int> frames;
+    };
+    const auto wheat = Add(kWheat, 100);
+    OpenBag();
+    Choose(*wheat);
+    for (const Case& c : {Case{30, {0, 6, 12}}, Case{16, {0, 4, 7}}}) {
+        Clock::SetFrameRate(c.rate);
+        BagUI::Instance().setTime = 0;
+        std::vector<int> frames;
+        int count = wheat->GetNum();
+        Press(SellButton());
+        for (int frame = 0; frames.size() < 3 && frame <= 20; ++frame) {
+            if (frame > 0) Frame();
+            if (wheat->GetNum() != count) frames.push_back(frame);
+            count = wheat->GetNum();
+        }
+        Release(SellButton());
+        EXPECT_EQ(frames, c.frames) << c.rate << " frames a second";
+    }
+    Clock::SetFrameRate(Clock::kMaxFramesPerSecond);
 }
 
 TEST_F(BagUITest, TheLastUnitSoldByHoldingClearsTheSlotAndTheGoldStillArrivesAfterTheBagClosed) {

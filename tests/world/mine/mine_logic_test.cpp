@@ -151,6 +151,35 @@ TEST_F(MineTest, AnElfBetweenTwoRocksDigsTheRightOneFromWhereItStands) {
     EXPECT_FALSE(map.BCanDig(row, column, nullptr));
 }
 
+// The last step towards a rock aims at the side of the cell that faces it: above the rock's row (a smaller row
+// number) the left half, level with it or below the right half; every other step aims at the cell's middle.
+TEST_F(MineTest, AnElfAimsItsLastStepAtTheSideFacingTheRock) {
+    constexpr int kColumn = 7;
+    constexpr int kRockRow = 5;
+    struct Case {
+        std::vector<Vec2> path;
+        float x_offset;
+        float y_offset;
+    };
+    const Vec2 above{kColumn, kRockRow - 1};
+    const Vec2 level{kColumn, kRockRow};
+    const Vec2 below{kColumn, kRockRow + 1};
+    const Vec2 beside{kColumn + 1, kRockRow - 1};
+    const Case cases[] = {
+        {{above}, 16, -16}, {{level}, 48, -16}, {{below}, 48, -16}, {{beside}, 32, 0}, {{above, below}, 32, 0},
+    };
+    JinglingMine elf(50, 10);
+    elf.DigPos = kRockRow + kColumn * 100;
+    for (const Case& c : cases) {
+        elf.MoveList = c.path;
+        const Vec2 cell = c.path.front();
+        elf.NextMove();
+        EXPECT_NEAR(elf.aimPos.x, cell.x * kMineCell + c.x_offset, 5) << cell.x << "," << cell.y;
+        EXPECT_NEAR(elf.aimPos.y, -32 - cell.y * kMineCell + c.y_offset, 5) << cell.x << "," << cell.y;
+        EXPECT_EQ(elf.MoveList.size(), c.path.size() - 1);
+    }
+}
+
 TEST_F(MineTest, ABreakEffectOutlivingItsLayerDoesNoHarm) {
     Enter(6);
     map.ShowMineEff(5, 5);
