@@ -25,7 +25,7 @@ void WriteWhole(const std::string& path, const std::string& bytes) {
 void GameData::Save() {
     if (!bsave) return;
     if (IsHeld(SavePath())) {
-        Log::Error("the save file {} could not be read at start, so nothing is saved over it", SavePath());
+        Log::Error("a file of the save {} could not be read at start, so nothing is saved over it", SavePath());
         return;
     }
     BinaryWriter writer;
