@@ -1,6 +1,7 @@
 #include "core/logic_steps.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "core/app_main.h"
 #include "core/audio_tools.h"
@@ -63,7 +64,10 @@ void LogicMainScene::OnInit() {
 void LogicMainScene::DataLoadBack() {
     CorePort& port = CorePort::Current();
     if (port.LanguageType() != 1) port.ChangeTableLanguage();
-    if (FileUtils::FileExists(FilePath::GetDataFilePath(kSaveFile, false))) {
+    std::error_code unknown;
+    const auto save = std::filesystem::symlink_status(FilePath::GetDataFilePath(kSaveFile, false), unknown);
+    // Anything in place of the save is loaded, so that the load can tell an unreadable save from none.
+    if (std::filesystem::exists(save)) {
         port.LoadGame();
     } else {
         Log::Error("gamedata not find");

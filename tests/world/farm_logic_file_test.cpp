@@ -115,7 +115,7 @@ TEST_F(TownTest, NothingIsWrittenInTheArrangeModeAndAFailedSaveKeepsTheOldFile) 
     EXPECT_TRUE(log.Contains("farm save failed"));
 }
 
-TEST_F(TownTest, ADamagedFileGivesAPlayableTownAndIsCopiedAsideOnce) {
+TEST_F(TownTest, ADamagedFileGivesAPlayableTownAndEachDamagedVersionIsCopiedAside) {
     farm.Load();
     ASSERT_TRUE(farm.Save());
     const std::string whole = ReadWholeFile(TownFile());
@@ -131,6 +131,8 @@ TEST_F(TownTest, ADamagedFileGivesAPlayableTownAndIsCopiedAsideOnce) {
     WriteTownFile(whole.substr(0, 10));  // cut before the elves: a new town on the land that was read
     farm.Load();
     EXPECT_EQ(ReadWholeFile(bad), whole.substr(0, whole.size() - 7)) << "the first copy stays";
+    EXPECT_EQ(ReadWholeFile(bad + ".2"), whole.substr(0, 10));
+    EXPECT_TRUE(log.Contains("kept in " + bad + ".2"));
     EXPECT_EQ(Ids(farm).size(), 33u);
     EXPECT_EQ(map.GetMapCount(), 8);
 

@@ -5,11 +5,13 @@
 #include "data/player/farm_data.h"
 #include "data/player/fuben_data.h"
 #include "data/player/game_data.h"
+#include "engine/base/files.h"
 
 namespace foothill {
 
 void StartRecordsAfresh(std::uint32_t seed) {
     BattleFuncion::SetRandomSeed(static_cast<int>(seed));
+    ReleaseHeldFiles();
     GameData& player = GameData::Instance();
     player.HeroDataList.clear();
     player.EquipDataList.clear();

@@ -13,7 +13,6 @@ namespace foothill {
 namespace {
 
 constexpr int kWorstStoredGold = -999'999;
-constexpr char kDamagedCopySuffix[] = ".bad";
 
 // A kill or a full disk while saving leaves the old file, so nothing is lost but the last few minutes.
 void WriteWhole(const std::string& path, const std::string& bytes) {
@@ -21,18 +20,14 @@ void WriteWhole(const std::string& path, const std::string& bytes) {
     ReplaceWholeFile(path, bytes);
 }
 
-void KeepDamagedCopy(const std::string& path) {
-    try {
-        WriteWhole(path + kDamagedCopySuffix, ReadWholeFile(path));
-    } catch (const std::exception& error) {
-        Log::Error("the damaged save file could not be copied: {}", error.what());
-    }
-}
-
 }  // namespace
 
 void GameData::Save() {
     if (!bsave) return;
+    if (IsHeld(SavePath())) {
+        Log::Error("a file of the save {} could not be read at start, so nothing is saved over it", SavePath());
+        return;
+    }
     BinaryWriter writer;
     Write(writer);
     WriteWhole(SavePath(), writer.Bytes());
@@ -53,16 +48,28 @@ void GameData::Write(BinaryWriter& writer) const {
 }
 
 // A damaged file is read as far as it goes and kept aside, because the next save would overwrite it.
+// A file that is there but cannot be read is held with the town that goes with it: the game starts afresh in memory
+// and saves over neither.
 void GameData::Load() {
     const std::string path = SavePath();
-    BinaryReader reader(ReadWholeFile(path));
+    std::string bytes;
+    try {
+        bytes = ReadPlayerFile(path);
+    } catch (const std::system_error& failure) {
+        Init();
+        if (IsMissingFile(failure)) return;
+        Log::Error("the save file cannot be read, so it is kept as it is: {}", failure.what());
+        HoldFile(path);
+        return;
+    }
+    BinaryReader reader(bytes);
     bsave = true;
     LoadProgress progress = LoadProgress::Nothing;
     try {
         Read(reader, progress);
     } catch (const std::exception& error) {
-        Log::Error("the save file is damaged ({}); a copy is kept as {}{}", error.what(), FileName, kDamagedCopySuffix);
-        KeepDamagedCopy(path);
+        Log::Error("the save file is damaged: {}", error.what());
+        KeepDamagedBytes(path, bytes);
         Recover(progress);
     }
     Log::Error("load");

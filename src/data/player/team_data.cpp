@@ -48,7 +48,7 @@ void TeamData::Save() const {
 }
 
 void TeamData::Load() {
-    BinaryReader reader(ReadWholeFile(SlotPath(TeamIndex)));
+    BinaryReader reader(ReadPlayerFile(SlotPath(TeamIndex)));
     randomseed = reader.ReadInt();
     gold = reader.ReadInt();
     const int heroes = reader.ReadInt();

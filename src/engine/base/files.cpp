@@ -1,12 +1,16 @@
 #include "engine/base/files.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <system_error>
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "engine/base/log.h"
 
 namespace foothill::inline engine {
 namespace {
@@ -22,13 +26,24 @@ public:
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
 
-    std::string ReadAll() {
+    // The file may grow while it is read, so the bound is checked on the bytes as well as on the size.
+    std::string ReadAll(std::uintmax_t largest = UINTMAX_MAX) {
         std::string bytes;
         std::array<char, 1 << 16> block;
         while (const auto count = Retry("read", [&] { return ::read(descriptor_, block.data(), block.size()); })) {
             bytes.append(block.data(), static_cast<std::size_t>(count));
+            if (bytes.size() > largest) Refuse(std::errc::file_too_large, "larger than any save");
         }
         return bytes;
+    }
+
+    void RequireRegularFile(std::uintmax_t largest) const {
+        struct stat status {};
+        Retry("stat", [&] { return ::fstat(descriptor_, &status); });
+        if (!S_ISREG(status.st_mode)) Refuse(std::errc::invalid_argument, "not a regular file");
+        if (static_cast<std::uintmax_t>(status.st_size) > largest) {
+            Refuse(std::errc::file_too_large, "larger than any save");
+        }
     }
 
     void WriteAll(std::string_view bytes) {
@@ -52,6 +67,10 @@ private:
         }
     }
 
+    [[noreturn]] void Refuse(std::errc code, const char* why) const {
+        throw std::system_error(std::make_error_code(code), "cannot read " + path_.string() + ": " + why);
+    }
+
     [[noreturn]] void Fail(const char* action) const {
         const int code = errno;
         throw std::system_error(code, std::generic_category(), std::string("cannot ") + action + " " + path_.string());
@@ -61,13 +80,63 @@ private:
     int descriptor_ = -1;
 };
 
+std::vector<std::filesystem::path>& Held() {
+    static std::vector<std::filesystem::path> held;
+    return held;
+}
+
+// How many of the held files the player has been told of.
+std::size_t& Told() {
+    static std::size_t told = 0;
+    return told;
+}
+
+std::filesystem::path Normal(const std::filesystem::path& path) {
+    return std::filesystem::absolute(path).lexically_normal();
+}
+
 }  // namespace
+
+void HoldFile(const std::filesystem::path& path) {
+    if (!IsHeld(path)) Held().push_back(Normal(path));
+}
+
+bool IsHeld(const std::filesystem::path& path) {
+    const auto& held = Held();
+    return std::find(held.begin(), held.end(), Normal(path)) != held.end();
+}
+
+std::vector<std::filesystem::path> NewlyHeldFiles() {
+    const auto& held = Held();
+    const auto first = held.begin() + static_cast<std::ptrdiff_t>(std::exchange(Told(), held.size()));
+    return {first, held.end()};
+}
+
+void ReleaseHeldFiles() {
+    Held().clear();
+    Told() = 0;
+}
 
 std::string ReadWholeFile(const std::filesystem::path& path) {
     return OpenFile(path, O_RDONLY).ReadAll();
 }
 
+// O_NONBLOCK makes the open of a pipe return at once; a regular file reads the same either way.
+std::string ReadPlayerFile(const std::filesystem::path& path, std::uintmax_t largest) {
+    OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    file.RequireRegularFile(largest);
+    return file.ReadAll(largest);
+}
+
+bool IsMissingFile(const std::system_error& failure) {
+    return failure.code() == std::errc::no_such_file_or_directory;
+}
+
 void ReplaceWholeFile(const std::filesystem::path& path, std::string_view bytes) {
+    if (IsHeld(path)) {
+        throw std::system_error(std::make_error_code(std::errc::operation_not_permitted),
+                                "not replacing " + path.string() + ": it could not be read");
+    }
     const std::filesystem::path temporary = path.string() + ".tmp";
     try {
         OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
@@ -79,6 +148,37 @@ void ReplaceWholeFile(const std::filesystem::path& path, std::string_view bytes)
         throw;
     }
     OpenFile(std::filesystem::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).SyncAndClose();
+}
+
+std::filesystem::path KeepDamagedCopy(const std::filesystem::path& path, std::string_view bytes) {
+    const auto copy = [&path](int n) {
+        return std::filesystem::path(path.string() + ".bad" + (n == 1 ? "" : "." + std::to_string(n)));
+    };
+    int n = 1;
+    for (; n <= kDamagedCopies; ++n) {
+        std::error_code missing;
+        if (!std::filesystem::exists(copy(n), missing)) break;
+        try {
+            if (ReadPlayerFile(copy(n)) == bytes) return copy(n);
+        } catch (const std::system_error&) {
+            // A copy that cannot be read is another version: it stays.
+        }
+    }
+    if (n > kDamagedCopies) {
+        std::filesystem::remove(copy(1));
+        for (n = 2; n <= kDamagedCopies; ++n) std::filesystem::rename(copy(n), copy(n - 1));
+        n = kDamagedCopies;
+    }
+    ReplaceWholeFile(copy(n), bytes);
+    return copy(n);
+}
+
+void KeepDamagedBytes(const std::filesystem::path& path, std::string_view bytes) {
+    try {
+        Log::Error("the damaged bytes of {} are kept in {}", path.string(), KeepDamagedCopy(path, bytes).string());
+    } catch (const std::exception& failure) {
+        Log::Error("the damaged bytes of {} could not be kept: {}", path.string(), failure.what());
+    }
 }
 
 }  // namespace foothill::inline engine

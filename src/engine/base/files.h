@@ -1,17 +1,50 @@
 // Reading and replacing whole files.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace foothill::inline engine {
 
 // Throws std::system_error when the file cannot be read to its end.
 std::string ReadWholeFile(const std::filesystem::path& path);
 
+// Larger than any file of the player's could be: the biggest town is well under a megabyte.
+inline constexpr std::uintmax_t kLargestPlayerFile = std::uintmax_t{16} << 20;
+
+// Reads a file of the player's. Only a regular file no larger than `largest` is read, and a pipe or a device in its
+// place never blocks. Throws std::system_error: std::errc::no_such_file_or_directory when there is no file, any other
+// code when there is one that cannot be read.
+std::string ReadPlayerFile(const std::filesystem::path& path, std::uintmax_t largest = kLargestPlayerFile);
+
+// True when the failure of ReadPlayerFile means that the file is absent rather than unreadable.
+bool IsMissingFile(const std::system_error& failure);
+
+// A file of the player's that exists but could not be read is held: nothing replaces it for the rest of the run,
+// so that its bytes are still there when the fault that kept it from being read is mended.
+void HoldFile(const std::filesystem::path& path);
+bool IsHeld(const std::filesystem::path& path);
+// The files held since the last call, so that the player is told of each once.
+std::vector<std::filesystem::path> NewlyHeldFiles();
+// A new run in the same process starts with no file held.
+void ReleaseHeldFiles();
+
+// How many damaged versions of one file are kept beside it.
+inline constexpr int kDamagedCopies = 5;
+
+// Copies the bytes of a damaged file beside it before anything can overwrite them: "<file>.bad" is the oldest kept
+// version, then "<file>.bad.2" and so on. When all are taken the oldest is dropped; bytes that a kept version already
+// holds are not copied again. Answers where the bytes are kept. Throws std::system_error when they cannot be copied.
+std::filesystem::path KeepDamagedCopy(const std::filesystem::path& path, std::string_view bytes);
+
+// As KeepDamagedCopy, logging where the bytes went or why they could not be kept.
+void KeepDamagedBytes(const std::filesystem::path& path, std::string_view bytes);
+
 // Leaves either the old file or the new one, whenever the process or the machine stops.
-// Throws std::system_error on failure, with the old file untouched.
+// Throws std::system_error on failure, with the old file untouched, and when the file is held.
 void ReplaceWholeFile(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace foothill::inline engine

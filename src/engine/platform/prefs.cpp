@@ -63,14 +63,17 @@ void Prefs::SetText(const std::string& key, const std::string& value) {
 void Prefs::Open(const std::filesystem::path& folder) {
     file = folder / "preferences.json";
     values = Json::object();
+    std::string bytes;
     try {
         if (!std::filesystem::exists(file)) return;
-        const Json stored = Json::parse(ReadWholeFile(file));
+        bytes = ReadPlayerFile(file);
+        const Json stored = Json::parse(bytes);
         for (const auto& [key, value] : stored.get_ref<const Json::object_t&>()) {
             if (value.is_primitive()) values[key] = value;
         }
     } catch (const std::exception& failure) {
         Log::Warning("the preferences are unreadable, so the defaults hold: {}", failure.what());
+        if (!bytes.empty()) KeepDamagedBytes(file, bytes);
     }
 }
 

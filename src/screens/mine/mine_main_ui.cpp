@@ -66,10 +66,13 @@ void MineMainUI::UpdateLanguage() {
     SetText("TL/info/mname", name + ":" + Language::GetLanguage(layerText));
 }
 
+// As in the town, a full disk must not stop the mine, so a failed save is only logged.
 void MineMainUI::Onpause() {
     if (!transform) return;
-    GameData::Instance().Save();
-    MineLogic::Instance().Save();
+    TrySave([] {
+        GameData::Instance().Save();
+        MineLogic::Instance().Save();
+    });
 }
 
 void MineMainUI::ShowParts(bool shown) {
@@ -100,8 +103,10 @@ void MineMainUI::BombClick() {
 void MineMainUI::BackClick() {
     MessageBoxUI::Instance().OpenMassageConfim(kGoHome, [](bool yes) {
         if (!yes) return;
-        GameData::Instance().Save();
-        MineLogic::Instance().Save();
+        TrySave([] {
+            GameData::Instance().Save();
+            MineLogic::Instance().Save();
+        });
         MineLogic::Instance().BackFarm();
     });
 }

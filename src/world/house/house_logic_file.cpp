@@ -72,7 +72,7 @@ void HouseLogic::Load() {
     }
     std::string bytes;
     try {
-        bytes = ReadWholeFile(path);
+        bytes = ReadPlayerFile(path);
     } catch (const std::exception& error) {
         Log::Error(std::string("house file unreadable: ") + error.what());
         return;
@@ -100,7 +100,8 @@ void HouseLogic::LoadFallbackHouse() {
     }
 }
 
-// Two guarded parts: what was read before a failure stays, whether furniture or tanks.
+// Two guarded parts: what was read before a failure stays, whether furniture or tanks, and the damaged bytes are kept
+// aside before the next save can overwrite them.
 void HouseLogic::ReadFile(const std::string& bytes) {
     BinaryReader reader(bytes);
     try {
@@ -121,6 +122,7 @@ void HouseLogic::ReadFile(const std::string& bytes) {
         DibanID = reader.ReadInt();
     } catch (const std::exception& error) {
         Log::Error(std::string("house file furniture: ") + error.what());
+        KeepDamagedBytes(FilePath(), bytes);
         return;
     }
     TankDataList.clear();
@@ -134,6 +136,7 @@ void HouseLogic::ReadFile(const std::string& bytes) {
         }
     } catch (const std::exception& error) {
         Log::Error(std::string("house file tanks: ") + error.what());
+        KeepDamagedBytes(FilePath(), bytes);
     }
 }
 

@@ -50,10 +50,13 @@ void MineLogic::Load() {
         MineMapManager::Instance().CreateMap();
         return;
     }
+    std::string bytes;
     try {
-        ReadFile(ReadWholeFile(path));
+        bytes = ReadPlayerFile(path);
+        ReadFile(bytes);
     } catch (const std::exception& failure) {
         Log::Error("mine layer {} could not be read, a new one is made: {}", path, failure.what());
+        if (!bytes.empty()) KeepDamagedBytes(path, bytes);
         MineMapManager::Instance().CreateMap();
     }
 }

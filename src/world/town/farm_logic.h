@@ -263,7 +263,6 @@ private:
     void EmptyLists(bool withHeroes);
     void RebuildUnitRoot();
     void ApplyFile(const FarmFile& file, int reached);
-    void CopyAsideOnce(const std::string& bytes) const;
     void RaiseMuid();
     void FillNewLifeIds(int shrines) const;
     void LoadSprites(const FarmFile& file);

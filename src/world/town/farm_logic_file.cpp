@@ -22,7 +22,6 @@ namespace foothill {
 
 namespace {
 
-constexpr char kBadCopySuffix[] = ".bad";
 // Beyond this many seconds away every grower is ready.
 constexpr int kAllReadyAfter = 300;
 constexpr int kWoolAnimal = 101;
@@ -84,6 +83,10 @@ std::string FarmLogic::FilePath() const {
 // Written whole beside the old file and renamed over it: a kill or a full disk leaves the old town.
 bool FarmLogic::Save() {
     if (FarmState == EFarmState_Bianji) return false;
+    if (IsHeld(FilePath())) {
+        Log::Error("the farm file could not be read at start, so nothing is saved over it");
+        return false;
+    }
     const std::string bytes = WriteFarmFile(Gather(), TownFileRows());
     try {
         FileUtils::ensureFolder(FilePath());
@@ -136,26 +139,30 @@ FarmFile FarmLogic::Gather() {
     return file;
 }
 
-// A damaged file still gives a playable town: what was read is kept, the file is copied aside once, and a failure
-// before the elves gives the new town.
+// A damaged file still gives a playable town: what was read is kept, each damaged version is copied aside, and a
+// failure before the elves gives the new town. A file that is there but cannot be read is held with the player file
+// that goes with it, and the new town is never saved over either.
 void FarmLogic::Load() {
     const std::string path = FilePath();
-    std::error_code missing;
-    if (!std::filesystem::exists(path, missing)) {
+    const std::string player = GameData::Instance().SavePath();
+    if (IsHeld(player)) HoldFile(path);
+    std::string bytes;
+    try {
+        bytes = ReadPlayerFile(path);
+    } catch (const std::system_error& failure) {
+        if (!IsMissingFile(failure)) {
+            Log::Error(std::string("farm file cannot be read, so it is kept as it is: ") + failure.what());
+            HoldFile(path);
+            HoldFile(player);
+        }
         NewTown();
         RaiseMuid();
         return;
     }
-    std::string bytes;
-    try {
-        bytes = ReadWholeFile(path);
-    } catch (const std::exception& failure) {
-        Log::Error(std::string("farm file unreadable: ") + failure.what());
-    }
     FarmFileRead read = ReadFarmFile(bytes, TownFileRows());
     if (read.reached != FarmRecord::kDone) {
         Log::Error("loaderror   " + read.error);
-        CopyAsideOnce(bytes);
+        KeepDamagedBytes(path, bytes);
     }
     MapManager& map = MapManager::Instance();
     if (read.reached < FarmRecord::kSprites) {
@@ -170,17 +177,6 @@ void FarmLogic::Load() {
         ApplyFile(read.file, static_cast<int>(read.reached));
     }
     RaiseMuid();
-}
-
-void FarmLogic::CopyAsideOnce(const std::string& bytes) const {
-    const std::string bad = FilePath() + kBadCopySuffix;
-    std::error_code ignored;
-    if (std::filesystem::exists(bad, ignored)) return;
-    try {
-        ReplaceWholeFile(bad, bytes);
-    } catch (const std::exception& failure) {
-        Log::Error(std::string("farm file copy failed: ") + failure.what());
-    }
 }
 
 void FarmLogic::ApplyFile(const FarmFile& file, int /*reached*/) {

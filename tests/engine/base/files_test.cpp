@@ -33,6 +33,46 @@ TEST(FilesTest, AFailedReplacementThrowsAndLeavesTheOldFile) {
     EXPECT_THROW(ReadWholeFile(folder / "missing.dat"), std::system_error);
 }
 
+// Each of these would block the start, fill the memory or be read as a town; none is absent.
+TEST(FilesTest, APlayerFileIsReadOnlyWhenItIsARegularFileOfASaneSize) {
+    const TemporaryFolder folder;
+    ReplaceWholeFile(folder / "save.dat", "town");
+    ReplaceWholeFile(folder / "big.dat", std::string(101, 'x'));
+    ASSERT_EQ(::mkfifo((folder / "pipe.dat").c_str(), 0644), 0);
+    std::filesystem::create_directory(folder / "folder.dat");
+    std::filesystem::create_symlink("/dev/zero", folder / "zero.dat");
+    constexpr std::uintmax_t kLargest = 100;
+
+    EXPECT_EQ(ReadPlayerFile(folder / "save.dat", kLargest), "town");
+    for (const char* name : {"big.dat", "pipe.dat", "folder.dat", "zero.dat", "missing.dat"}) {
+        SCOPED_TRACE(name);
+        try {
+            ReadPlayerFile(folder / name, kLargest);
+            ADD_FAILURE() << "read";
+        } catch (const std::system_error& failure) {
+            EXPECT_EQ(IsMissingFile(failure), std::string(name) == "missing.dat");
+        }
+    }
+}
+
+TEST(FilesTest, EachDistinctDamagedVersionIsKeptUpToTheBoundOldestDroppedFirst) {
+    const TemporaryFolder folder;
+    const auto file = folder / "town";
+    const auto copy = [&](const char* suffix) { return ReadPlayerFile(folder / (std::string("town") + suffix)); };
+
+    EXPECT_EQ(KeepDamagedCopy(file, "v1"), folder / "town.bad");
+    EXPECT_EQ(KeepDamagedCopy(file, "v2"), folder / "town.bad.2");
+    EXPECT_EQ(KeepDamagedCopy(file, "v1"), folder / "town.bad") << "an identical version is not copied twice";
+    for (const char* version : {"v3", "v4", "v5"}) KeepDamagedCopy(file, version);
+    EXPECT_EQ(copy(".bad.5"), "v5");
+    EXPECT_EQ(KeepDamagedCopy(file, "v6"), folder / "town.bad.5");
+
+    EXPECT_EQ(copy(".bad"), "v2");
+    EXPECT_EQ(copy(".bad.4"), "v5");
+    EXPECT_EQ(copy(".bad.5"), "v6");
+    EXPECT_FALSE(std::filesystem::exists(folder / "town.bad.6"));
+}
+
 TEST(BinaryTest, IntegersAreLittleEndianAndReadingPastTheEndThrows) {
     BinaryWriter writer;
     writer.WriteInt(0x01020304);

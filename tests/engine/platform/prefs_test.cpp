@@ -43,12 +43,16 @@ TEST_F(PrefsTest, EverySetIsWrittenThroughAtOnce) {
     EXPECT_FALSE(std::filesystem::exists(File().string() + ".tmp"));
 }
 
-TEST_F(PrefsTest, AnUnreadableFileGivesTheDefaults) {
-    for (const char* content : {"{\"bloom\": 0", "[1, 2]", "\xff\xfe", ""}) {
+TEST_F(PrefsTest, AnUnreadableFileGivesTheDefaultsAndEachDamagedVersionIsKept) {
+    for (const char* content : {"{\"bloom\": 0", "[1, 2]", "\xff\xfe", "", "[1, 2]"}) {
         ReplaceWholeFile(File(), content);
         Prefs::Open(data_folder.Path());
         EXPECT_EQ(Prefs::GetInt("bloom", 1), 1) << content;
     }
+    EXPECT_EQ(ReadWholeFile(File().string() + ".bad"), "{\"bloom\": 0");
+    EXPECT_EQ(ReadWholeFile(File().string() + ".bad.2"), "[1, 2]");
+    EXPECT_EQ(ReadWholeFile(File().string() + ".bad.3"), "\xff\xfe");
+    EXPECT_FALSE(std::filesystem::exists(File().string() + ".bad.4")) << "nothing to keep of an empty file";
     Prefs::SetInt("bloom", 0);
     Prefs::Open(data_folder.Path());
     EXPECT_EQ(Prefs::GetInt("bloom", 1), 0) << "the next set replaces the broken file";

@@ -9,6 +9,7 @@
 #include "data/player/farm_data.h"
 #include "data/player/game_data.h"
 #include "screens/mine/mine_in_tip_ui.h"
+#include "screens/mine/mine_main_ui.h"
 #include "support/play_test.h"
 #include "units/player.h"
 #include "world/mine/bomb_item.h"
@@ -119,6 +120,28 @@ TEST_F(MineTripTest, DiggingBombingAndAnotherLayerLeaveTheTownAsItWas) {
     EXPECT_EQ(game.MineMapID, 0);
     EXPECT_EQ(Buildings(), town);
     EXPECT_EQ(farm.MUID, muid);
+    EXPECT_EQ(status, 0);
+}
+
+// A folder where a temporary file should go makes every save fail, as a full disk does.
+TEST_F(MineTripTest, AFailedSaveInTheMineIsLoggedAndTheTripGoesOn) {
+    FarmLogic& farm = FarmLogic::Instance();
+    const auto entrance = farm.GetBuildItemByID(kMineBuild);
+    ASSERT_TRUE(entrance);
+    farm.GoToKD(kMineBuild, entrance->UID, 1);
+    Script("frames 40\n");
+    ASSERT_TRUE(Open("MineMainUI"));
+    for (const std::string& file : {game.SavePath(), mine.FilePath()}) {
+        std::filesystem::remove(file);
+        std::filesystem::create_directories(file + ".tmp");
+    }
+
+    EXPECT_NO_THROW(MineMainUI::Instance().Onpause());
+    EXPECT_NO_THROW(MineMainUI::Instance().BackClick());
+    Script("frames 2\nclick MessageBoxUI/ButtonConfim/Button\nframes 60\n");
+    EXPECT_TRUE(Open("MainUI"));
+    EXPECT_EQ(GameData::LogicType, EGameLogicType::farm);
+    EXPECT_FALSE(std::filesystem::exists(game.SavePath()));
     EXPECT_EQ(status, 0);
 }
 
