@@ -11,6 +11,7 @@
 
 #include "engine/base/log.h"
 #include "engine/draw/renderer.h"
+#include "engine/platform/renderer_choice.h"
 
 namespace foothill::inline engine {
 namespace {
@@ -39,6 +40,21 @@ std::string PreferredLocale() {
     return locale.empty() ? kDefaultLocale : locale;
 }
 
+// The GL_RENDERER string of the context current on this thread, empty when there is none.
+std::string GlRendererName() {
+    constexpr unsigned kGlRenderer = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = get_string ? get_string(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+std::string RendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    return info.name ? info.name : "";
+}
+
 Vec2i StartSize() {
     SDL_Rect desktop{0, 0, Display::kWidth, Display::kHeight};
     SDL_GetDisplayUsableBounds(0, &desktop);
@@ -57,20 +73,23 @@ struct SdlPlatform::Window {
     std::unique_ptr<Renderer> renderer;
 
     Window() {
-        const Vec2i size = StartSize();
-        window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (!window) throw std::runtime_error(fmt::format("cannot open the window: {}", SDL_GetError()));
-        sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-        if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        Open(SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        const std::string made = sdl ? RendererName(sdl) : "software";
+        const RendererChoice choice = ChooseRenderer(made, made.starts_with("opengl") ? GlRendererName() : "");
+        if (sdl && choice.software && made != "software") {
+            // A fresh window without a GL context; its pixels go to the display directly rather than through GL.
+            SDL_DestroyRenderer(sdl);
+            SDL_DestroyWindow(window);
+            sdl = nullptr;
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            Open(SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        }
         if (!sdl) {
             SDL_DestroyWindow(window);
             throw std::runtime_error(fmt::format("cannot draw into the window: {}", SDL_GetError()));
         }
         renderer = std::make_unique<Renderer>(sdl);
-        SDL_RendererInfo info{};
-        SDL_GetRendererInfo(sdl, &info);
-        Log::Info("drawing with SDL's {} renderer", info.name ? info.name : "unnamed");
+        Log::Info("drawing with {}", choice.reason);
     }
     ~Window() {
         renderer.reset();
@@ -80,6 +99,16 @@ struct SdlPlatform::Window {
     }
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
+
+    // Opens the window and tries a renderer of `flags` in it, then SDL's software one.
+    void Open(Uint32 flags) {
+        const Vec2i size = StartSize();
+        window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window) throw std::runtime_error(fmt::format("cannot open the window: {}", SDL_GetError()));
+        sdl = SDL_CreateRenderer(window, -1, flags);
+        if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
 
     Vec2i OutputSize() const {
         Vec2i size{0};
