@@ -3,6 +3,10 @@
 #include <stdexcept>
 #include <unordered_set>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -86,6 +90,11 @@ void Texture::ForgetPicture() const {
     if (file_.empty()) return;
     image_ = Image();
     unread_ = file_;
+#if defined(__GLIBC__)
+    // Once a few pages have come and gone, the C library keeps pictures of their size inside its heap, where a
+    // freed one stays resident unless the heap is handed back to the system.
+    malloc_trim(0);
+#endif
 }
 
 void Texture::Release() const {

@@ -40,19 +40,35 @@ std::string PreferredLocale() {
     return locale.empty() ? kDefaultLocale : locale;
 }
 
-// The GL_RENDERER string of the context current on this thread, empty when there is none.
-std::string GlRendererName() {
-    constexpr unsigned kGlRenderer = 0x1F01;
-    using GetString = const unsigned char* (*)(unsigned);
-    const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const unsigned char* name = get_string ? get_string(kGlRenderer) : nullptr;
-    return name ? reinterpret_cast<const char*>(name) : "";
+// The name of the first OpenGL renderer that SDL would make, or of the renderer it would make instead.
+std::string OpenGlRendererName() {
+    std::string first;
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(i, &info) != 0 || !info.name) continue;
+        const std::string name = info.name;
+        if (name.starts_with("opengl")) return name;
+        if (first.empty()) first = name;
+    }
+    return first.empty() ? "software" : first;
 }
 
-std::string RendererName(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer, &info);
-    return info.name ? info.name : "";
+// The GL_RENDERER string of a small hidden context, empty when none can be made. Drawing nothing into it keeps
+// what a driver that draws on the processor sets up for a real window out of the game's memory.
+std::string ProbeGlRenderer() {
+    SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!probe) return "";
+    std::string name;
+    if (SDL_GLContext context = SDL_GL_CreateContext(probe)) {
+        constexpr unsigned kGlRenderer = 0x1F01;
+        using GetString = const unsigned char* (*)(unsigned);
+        const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        const unsigned char* text = get_string ? get_string(kGlRenderer) : nullptr;
+        if (text) name = reinterpret_cast<const char*>(text);
+        SDL_GL_DeleteContext(context);
+    }
+    SDL_DestroyWindow(probe);
+    return name;
 }
 
 Vec2i StartSize() {
@@ -73,16 +89,13 @@ struct SdlPlatform::Window {
     std::unique_ptr<Renderer> renderer;
 
     Window() {
-        Open(SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-        const std::string made = sdl ? RendererName(sdl) : "software";
-        const RendererChoice choice = ChooseRenderer(made, made.starts_with("opengl") ? GlRendererName() : "");
-        if (sdl && choice.software && made != "software") {
-            // A fresh window without a GL context; its pixels go to the display directly rather than through GL.
-            SDL_DestroyRenderer(sdl);
-            SDL_DestroyWindow(window);
-            sdl = nullptr;
+        const RendererChoice choice = ChooseRenderer(OpenGlRendererName(), ProbeGlRenderer());
+        if (choice.software) {
+            // Its pixels go to the display directly rather than through OpenGL.
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
             Open(SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        } else {
+            Open(SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
         }
         if (!sdl) {
             SDL_DestroyWindow(window);
