@@ -3,6 +3,10 @@
 #include <stdexcept>
 #include <unordered_set>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -33,13 +37,16 @@ std::shared_ptr<Texture> Texture::RenderTarget(Vec2i size) {
 }
 
 std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
-    return std::make_shared<Texture>(Image::Read(file));
+    auto texture = std::make_shared<Texture>(Image::Read(file));
+    texture->file_ = file;
+    return texture;
 }
 
 std::shared_ptr<Texture> Texture::FromFileLater(const std::filesystem::path& file, Vec2i size) {
     auto texture = std::make_shared<Texture>(Image());
     texture->size_ = size;
     texture->unread_ = file;
+    texture->file_ = file;
     return texture;
 }
 
@@ -56,6 +63,7 @@ void Texture::ReadLater() const {
     } catch (const std::exception& failure) {
         Log::Error(failure.what());
         image_ = Image(size_);
+        file_.clear();
     }
     unread_.clear();
 }
@@ -67,12 +75,26 @@ const Image& Texture::Picture() const {
 
 Image& Texture::EditPicture() {
     ReadLater();
+    file_.clear();
     stale_ = true;
     return image_;
 }
 
 Texture::~Texture() {
     Release();
+}
+
+// Once uploaded, a picture that its file still holds is kept only by the renderer, which has its own copy of the
+// pixels; the file is read again should anyone look at it or another renderer need it.
+void Texture::ForgetPicture() const {
+    if (file_.empty()) return;
+    image_ = Image();
+    unread_ = file_;
+#if defined(__GLIBC__)
+    // Once a few pages have come and gone, the C library keeps pictures of their size inside its heap, where a
+    // freed one stays resident unless the heap is handed back to the system.
+    malloc_trim(0);
+#endif
 }
 
 void Texture::Release() const {
@@ -101,7 +123,10 @@ SDL_Texture* Texture::On(SDL_Renderer* renderer) const {
             SDL_SetRenderTarget(renderer, before);
         }
     }
-    if (stale_ && !render_target_) SDL_UpdateTexture(uploaded_, nullptr, Picture().Bytes(), size_.x * 4);
+    if (stale_ && !render_target_) {
+        SDL_UpdateTexture(uploaded_, nullptr, Picture().Bytes(), size_.x * 4);
+        ForgetPicture();
+    }
     stale_ = false;
     return uploaded_;
 }

@@ -34,7 +34,7 @@ public:
     // Smooth textures are filtered when scaled, where the renderer can; glyphs, drawn one texel to a pixel, are not.
     void SetSmooth(bool smooth) { smooth_ = smooth; }
 
-    // None for a render target.
+    // None for a render target. A picture from a file is let go once the renderer has it, and read again here.
     const Image& Picture() const;
     Image& EditPicture();
 
@@ -47,10 +47,12 @@ private:
     explicit Texture(Vec2i target_size);
     void Release() const;
     void ReadLater() const;
+    void ForgetPicture() const;
 
     Vec2i size_{0};
     mutable Image image_;
     mutable std::filesystem::path unread_;  // the file of a picture not read yet
+    mutable std::filesystem::path file_;    // the file that still holds the picture, unless it was edited
     bool render_target_ = false;
     bool smooth_ = true;
     mutable bool stale_ = true;

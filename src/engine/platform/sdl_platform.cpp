@@ -11,6 +11,7 @@
 
 #include "engine/base/log.h"
 #include "engine/draw/renderer.h"
+#include "engine/platform/renderer_choice.h"
 
 namespace foothill::inline engine {
 namespace {
@@ -39,6 +40,37 @@ std::string PreferredLocale() {
     return locale.empty() ? kDefaultLocale : locale;
 }
 
+// The name of the first OpenGL renderer that SDL would make, or of the renderer it would make instead.
+std::string OpenGlRendererName() {
+    std::string first;
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(i, &info) != 0 || !info.name) continue;
+        const std::string name = info.name;
+        if (name.starts_with("opengl")) return name;
+        if (first.empty()) first = name;
+    }
+    return first.empty() ? "software" : first;
+}
+
+// The GL_RENDERER string of a small hidden context, empty when none can be made. Drawing nothing into it keeps
+// what a driver that draws on the processor sets up for a real window out of the game's memory.
+std::string ProbeGlRenderer() {
+    SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!probe) return "";
+    std::string name;
+    if (SDL_GLContext context = SDL_GL_CreateContext(probe)) {
+        constexpr unsigned kGlRenderer = 0x1F01;
+        using GetString = const unsigned char* (*)(unsigned);
+        const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        const unsigned char* text = get_string ? get_string(kGlRenderer) : nullptr;
+        if (text) name = reinterpret_cast<const char*>(text);
+        SDL_GL_DeleteContext(context);
+    }
+    SDL_DestroyWindow(probe);
+    return name;
+}
+
 Vec2i StartSize() {
     SDL_Rect desktop{0, 0, Display::kWidth, Display::kHeight};
     SDL_GetDisplayUsableBounds(0, &desktop);
@@ -57,20 +89,20 @@ struct SdlPlatform::Window {
     std::unique_ptr<Renderer> renderer;
 
     Window() {
-        const Vec2i size = StartSize();
-        window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (!window) throw std::runtime_error(fmt::format("cannot open the window: {}", SDL_GetError()));
-        sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-        if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        const RendererChoice choice = ChooseRenderer(OpenGlRendererName(), ProbeGlRenderer());
+        if (choice.software) {
+            // Its pixels go to the display directly rather than through OpenGL.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            Open(SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        } else {
+            Open(SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        }
         if (!sdl) {
             SDL_DestroyWindow(window);
             throw std::runtime_error(fmt::format("cannot draw into the window: {}", SDL_GetError()));
         }
         renderer = std::make_unique<Renderer>(sdl);
-        SDL_RendererInfo info{};
-        SDL_GetRendererInfo(sdl, &info);
-        Log::Info("drawing with SDL's {} renderer", info.name ? info.name : "unnamed");
+        Log::Info("drawing with {}", choice.reason);
     }
     ~Window() {
         renderer.reset();
@@ -80,6 +112,16 @@ struct SdlPlatform::Window {
     }
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
+
+    // Opens the window and tries a renderer of `flags` in it, then SDL's software one.
+    void Open(Uint32 flags) {
+        const Vec2i size = StartSize();
+        window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window) throw std::runtime_error(fmt::format("cannot open the window: {}", SDL_GetError()));
+        sdl = SDL_CreateRenderer(window, -1, flags);
+        if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
 
     Vec2i OutputSize() const {
         Vec2i size{0};

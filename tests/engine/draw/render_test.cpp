@@ -263,6 +263,29 @@ TEST_F(RenderTest, APageIsReadWhenFirstDrawnAndABrokenOneIsLoggedAndLeftClear) {
     EXPECT_EQ(log.Count("none.png"), 1);
 }
 
+// The renderer holds the pixels of a drawn page; the file gives them again to anyone who looks, and an edited
+// picture, which no file holds, stays in memory.
+TEST_F(RenderTest, ADrawnPageLetsItsPictureGoUnlessItWasEdited) {
+    TemporaryFolder folder;
+    Image(Vec2i(4), colors::kRed).Write(folder / "page.png");
+    const auto page = Texture::FromFileLater(folder / "page.png", Vec2i(4));
+    const auto edited = Texture::FromFile(folder / "page.png");
+    edited->EditPicture().Set({0, 0}, colors::kBlue);
+    Paint([&](DrawList& list) {
+        list.AddQuad(page.get(), {{0, 0}, {10, 10}}, {{0, 0}, {4, 4}}, colors::kWhite);
+        list.AddQuad(edited.get(), {{20, 0}, {30, 10}}, {{0, 0}, {4, 4}}, colors::kWhite);
+    });
+    Shoot();
+    EXPECT_THAT(At({5, 5}), LooksLike(colors::kRed));
+
+    Image(Vec2i(4), colors::kGreen).Write(folder / "page.png");
+    EXPECT_THAT(page->Picture().At({1, 1}), LooksLike(colors::kGreen));
+    EXPECT_THAT(edited->Picture().At({0, 0}), LooksLike(colors::kBlue));
+    EXPECT_THAT(edited->Picture().At({1, 1}), LooksLike(colors::kRed));
+    Shoot();
+    EXPECT_THAT(At({25, 5}), LooksLike(colors::kRed));
+}
+
 TEST_F(RenderTest, GlyphsComeFromSharedPagesAtTheSizeTheyAreShown) {
     Paint([](DrawList& list) {
         const GlyphStyle plain{.size = 100, .bold = false};
