@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,10 @@ struct Unreadable {
     const char* file;
     bool pipe;  // else a folder in its place
 };
+
+void PrintTo(const Unreadable& unreadable, std::ostream* out) {
+    *out << unreadable.file << (unreadable.pipe ? " as a pipe" : " as a folder");
+}
 
 class UnreadableSaveTest : public PlayTest, public testing::WithParamInterface<Unreadable> {
 protected:
@@ -49,7 +54,10 @@ TEST_P(UnreadableSaveTest, IsKeptAsItIsAndThePlayerIsTold) {
 
 INSTANTIATE_TEST_SUITE_P(Files, UnreadableSaveTest,
                          testing::Values(Unreadable{"farm5_", true}, Unreadable{"gamedata5_", false},
-                                         Unreadable{"gamedata5_", true}, Unreadable{"farm5_", false}));
+                                         Unreadable{"gamedata5_", true}, Unreadable{"farm5_", false}),
+                         [](const testing::TestParamInfo<Unreadable>& info) {
+                             return std::string(info.param.file) + (info.param.pipe ? "AsAPipe" : "AsAFolder");
+                         });
 
 }  // namespace
 }  // namespace foothill
