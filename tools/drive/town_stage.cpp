@@ -256,5 +256,36 @@ const StageEntry kTownLife("town-life", [](Driver& driver) {
     driver.Frames(1);
 });
 
+// Every shop of the town in three rows along dirt roads, with the forge among them, to look at them side by side.
+constexpr TownLoad kShopStreetLand{.lastBlockRow = 8, .lastBlockColumn = 8};
+struct StreetShop {
+    int id;
+    int column;
+};
+constexpr int kStreetRoad = 272;
+constexpr int kStreetLeft = 44;
+constexpr int kStreetRight = 57;
+constexpr int kStreetTop = 28;
+constexpr int kStreetRowStep = 5;
+constexpr StreetShop kShopStreet[][3] = {
+    {{610, 44}, {611, 49}, {608, 53}}, {{601, 44}, {605, 48}, {607, 52}}, {{603, 44}, {604, 48}, {602, 52}}};
+
+const StageEntry kShopStreetStage("shop-street", [](Driver& driver) {
+    UninstallPorts();
+    SetUpTown(driver);
+    FarmLogic& farm = FarmLogic::Instance();
+    farm.Init();
+    BuyTheLand(kShopStreetLand);
+    for (int row = 0; row < static_cast<int>(std::size(kShopStreet)); ++row) {
+        const int y = kStreetTop + row * kStreetRowStep;
+        for (const StreetShop& shop : kShopStreet[row]) farm.AddBuild(shop.id, shop.column, y);
+        for (int x = kStreetLeft; x <= kStreetRight; ++x) farm.AddBuild(kStreetRoad, x, y + 2);
+    }
+    InstallPorts();
+    driver.Frames(3);
+    LookAt(TileCentre({(kStreetLeft + kStreetRight) / 2.0F, kStreetTop + kStreetRowStep + 1.0F}));
+    driver.Frames(1);
+});
+
 }  // namespace
 }  // namespace foothill

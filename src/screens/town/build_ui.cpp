@@ -35,6 +35,9 @@ constexpr int kTime = 1082;
 constexpr char kPlotSeconds[] = "120";
 constexpr Vec2 kCappedCounterAt{67, 74};
 constexpr float kCappedCounterWidth = 60;
+// The room of a card's picture: under the count's badge and over the price.
+constexpr float kPictureTop = 54;
+constexpr float kPictureBottom = -90;
 
 // The pictures of cards without a crop, by type: sprite, size and, when given, the picture's place.
 struct CardPicture {
@@ -113,7 +116,7 @@ bool ShowKindPicture(Node& ani, const BuildConfig& row) {
             if (row.id == 50 || row.id == 500) {
                 SetPicture(ani, "jingling", {330, 220});
             } else {
-                PlacePicture(ani, {0, 30}, "wurenji", {70, 70});
+                PlacePicture(ani, {0, 0}, "wurenji", {126, 90});
             }
             return true;
         case EBuildType::EBuildType_baoxiang:
@@ -130,7 +133,7 @@ bool ShowKindPicture(Node& ani, const BuildConfig& row) {
         case EBuildType::EBuildType_kd:
             if (row.id == 213) SetPicture(ani, "kd3", {129, 108});
             if (row.id == 212) SetPicture(ani, "kd2", {192, 139});
-            if (row.id == 211) SetPicture(ani, "kd1", {141, 96});
+            if (row.id == 211) SetPicture(ani, "kd1", {192, 139});
             return true;
         case EBuildType::EBuildType_chongwu: {
             SetPicture(ani, "chongwu_1", {90, 90});
@@ -157,6 +160,24 @@ void ShowTablePicture(Node& ani, const BuildConfig& row) {
     }
     SetPicture(ani, row.showres, {static_cast<float>(row.resw), static_cast<float>(row.resh)});
     if (row.type == EBuildType::EBuildType_zhuangshi) ani.SetPosition({0, static_cast<float>(row.resoff)});
+}
+
+// A picture that reaches up into the count's badge is lowered under it, and made smaller if it would then reach the
+// price. Only what the sprite draws counts, not the empty margin of its frame.
+void KeepUnderCount(Node& ani) {
+    const Sprite& picture = ani.Get<Sprite>();
+    if (!picture.Found()) return;
+    std::optional<Rect> drawn;
+    for (const SpritePiece& piece : picture.Pieces()) drawn = drawn ? drawn->Union(piece.area) : piece.area;
+    if (!drawn) return;
+    const Vec2 at = ani.Position();
+    const float scale = std::abs(ani.Scale().y);
+    const float top = at.y + drawn->max.y * scale;
+    if (top <= kPictureTop) return;
+    const float height = (drawn->max.y - drawn->min.y) * scale;
+    const float fit = std::min(1.0f, (kPictureTop - kPictureBottom) / height);
+    if (fit < 1) ani.Get<Sprite>().SetSize(picture.Size() * fit);
+    ani.SetPosition({at.x, kPictureTop - drawn->max.y * scale * fit});
 }
 
 }  // namespace
@@ -280,6 +301,7 @@ void BuildUI::MakeCard(const BuildConfig& row, int code) {
         SetPicture(ani, row.showres, {static_cast<float>(row.resw), static_cast<float>(row.resh)});
     }
     if (code != 2) ShowPicture(card, row);
+    if (ani.IsActive()) KeepUnderCount(ani);
     ShowCounter(card, row, code);
     ShowPrice(card, row, code);
     SetLabelText(card.Child("name"), row.name);

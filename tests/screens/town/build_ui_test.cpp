@@ -196,7 +196,7 @@ Rect CardArea(const Widget& widget, const Node& card) {
     return card.WorldTransform().Inverse() * widget.Owner().WorldTransform() * widget.Area();
 }
 
-TEST_F(BuildUITest, EveryCardDrawsAPictureInsideItsFrameClearOfTitleAndCount) {
+TEST_F(BuildUITest, EveryCardDrawsAPictureInsideItsFrameClearOfTitleCountAndPrice) {
     for (const BuildConfig& row : DataManager::Instance().GetBuildList()) {
         if (row.blimitshow == 1) GameData::Instance().NewLifeIDList.push_back(row.id);
     }
@@ -220,10 +220,13 @@ TEST_F(BuildUITest, EveryCardDrawsAPictureInsideItsFrameClearOfTitleAndCount) {
             const Rect frame = CardArea(card->Get<Sprite>(), *card);
             EXPECT_EQ(frame.Intersection(*picture), *picture) << "the picture leaves the frame";
             EXPECT_FALSE(picture->Overlaps(CardArea(card->Get<LabelWidget>("name"), *card))) << "over the title";
-            // The badge's corner may touch a roof or a crown; the count written at its middle must stay clear.
             const Rect badge = CardArea(card->Get<Sprite>("numbg"), *card);
             if (card->Child("numbg").IsActiveInTree()) {
-                EXPECT_FALSE(picture->Contains(badge.Centre())) << "over the count";
+                EXPECT_FALSE(picture->Overlaps(badge)) << "over the count's badge";
+            }
+            if (card->Child("gold").IsActiveInTree()) {
+                EXPECT_FALSE(picture->Overlaps(CardArea(card->Get<LabelWidget>("gold"), *card))) << "over the price";
+                EXPECT_FALSE(picture->Overlaps(CardArea(card->Get<Sprite>("gold/Sprite"), *card))) << "over the coin";
             }
         }
     }
