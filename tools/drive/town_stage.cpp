@@ -256,7 +256,7 @@ const StageEntry kTownLife("town-life", [](Driver& driver) {
     driver.Frames(1);
 });
 
-// Every shop of the town in three rows along dirt roads, with the forge among them, to look at them side by side.
+// Every shop of the town in rows along dirt roads, the forge and the bank among them, to look at them side by side.
 constexpr TownLoad kShopStreetLand{.lastBlockRow = 8, .lastBlockColumn = 8};
 struct StreetShop {
     int id;
@@ -267,8 +267,10 @@ constexpr int kStreetLeft = 44;
 constexpr int kStreetRight = 57;
 constexpr int kStreetTop = 28;
 constexpr int kStreetRowStep = 5;
-constexpr StreetShop kShopStreet[][3] = {
-    {{610, 44}, {611, 49}, {608, 53}}, {{601, 44}, {605, 48}, {607, 52}}, {{603, 44}, {604, 48}, {602, 52}}};
+constexpr StreetShop kShopStreet[][3] = {{{610, 44}, {611, 49}, {608, 53}},
+                                         {{601, 44}, {605, 48}, {607, 52}},
+                                         {{603, 44}, {604, 48}, {602, 52}},
+                                         {{606, 44}, {609, 48}, {80, 52}}};
 
 const StageEntry kShopStreetStage("shop-street", [](Driver& driver) {
     UninstallPorts();
@@ -283,7 +285,7 @@ const StageEntry kShopStreetStage("shop-street", [](Driver& driver) {
     }
     InstallPorts();
     driver.Frames(3);
-    LookAt(TileCentre({(kStreetLeft + kStreetRight) / 2.0F, kStreetTop + kStreetRowStep + 1.0F}));
+    LookAt(TileCentre({(kStreetLeft + kStreetRight) / 2.0F, kStreetTop + kStreetRowStep * 1.5F}));
     driver.Frames(1);
 });
 
