@@ -28,6 +28,13 @@ Image::Image(Vec2i size, Color fill) : size_(glm::max(size, Vec2i(0))) {
     for (std::size_t i = 0; i < bytes_.size(); i += kBytesPerTexel) std::memcpy(&bytes_[i], texel, kBytesPerTexel);
 }
 
+Image Image::ToBeOverwritten(Vec2i size) {
+    Image image;
+    image.size_ = glm::max(size, Vec2i(0));
+    image.bytes_.resize(static_cast<std::size_t>(image.size_.x) * image.size_.y * kBytesPerTexel);
+    return image;
+}
+
 Image Image::Read(const std::filesystem::path& file) {
     const SurfacePointer loaded(IMG_Load(file.c_str()));
     if (!loaded) throw std::runtime_error(fmt::format("cannot read the picture {}: {}", file.string(), IMG_GetError()));

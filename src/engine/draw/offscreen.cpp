@@ -1,11 +1,31 @@
 #include "engine/draw/offscreen.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 #include <SDL.h>
 #include <fmt/core.h>
 
 namespace foothill::inline engine {
+namespace {
+
+// Sets every texel's alpha byte, the last of its four, to 255: a texel at a time as one word, which the compiler
+// can do many at once.
+void MakeOpaque(Image& picture) {
+    constexpr std::uint32_t kAlpha = std::endian::native == std::endian::little ? 0xFF000000u : 0x000000FFu;
+    std::uint8_t* bytes = picture.Bytes();
+    const std::size_t count = static_cast<std::size_t>(picture.Size().x) * picture.Size().y;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::uint32_t texel;
+        std::memcpy(&texel, bytes + i * 4, 4);
+        texel |= kAlpha;
+        std::memcpy(bytes + i * 4, &texel, 4);
+    }
+}
+
+}  // namespace
 
 struct Offscreen::Surface {
     SDL_Surface* pixels = nullptr;
@@ -40,16 +60,13 @@ Offscreen::~Offscreen() {
 
 Image Offscreen::Shoot() {
     SDL_Renderer* renderer = surface_->renderer;
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
     renderer_->Draw(size_);
-    Image picture(size_);
+    Image picture = Image::ToBeOverwritten(size_);
     if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.Bytes(), size_.x * 4) != 0) {
         throw std::runtime_error(fmt::format("cannot read the off-screen picture: {}", SDL_GetError()));
     }
     // Blending leaves the alpha of the picture as it pleases; a shot is what the player sees.
-    for (int i = 3; i < size_.x * size_.y * 4; i += 4) picture.Bytes()[i] = 255;
+    MakeOpaque(picture);
     return picture;
 }
 

@@ -74,7 +74,12 @@ void Renderer::Draw(Vec2i size) {
     const int quads_before = list_.QuadCount();
     DoRequests();
     std::vector<Ref<Camera>> cameras = Camera::All();
-    std::ranges::stable_partition(cameras, [](const Ref<Camera>& camera) { return camera->target != nullptr; });
+    const auto output_cameras =
+        std::ranges::stable_partition(cameras, [](const Ref<Camera>& camera) { return camera->target != nullptr; });
+    // The output starts black, unless the first camera to draw into it paints all of it first.
+    if (renderer_ && (output_cameras.empty() || output_cameras.front()->background.a < 1)) {
+        Clear(renderer_, colors::kBlack);
+    }
     for (const Ref<Camera>& camera : cameras) DrawCamera(*camera, size);
     counts_.draw_calls = list_.DrawCalls() - calls_before;
     counts_.quads = list_.QuadCount() - quads_before;

@@ -1,5 +1,6 @@
 #include "engine/platform/sdl_platform.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <random>
@@ -8,6 +9,10 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/base/log.h"
 #include "engine/draw/renderer.h"
@@ -53,9 +58,8 @@ std::string OpenGlRendererName() {
     return first.empty() ? "software" : first;
 }
 
-// The GL_RENDERER string of a small hidden context, empty when none can be made. Drawing nothing into it keeps
-// what a driver that draws on the processor sets up for a real window out of the game's memory.
-std::string ProbeGlRenderer() {
+// The GL_RENDERER string of a small hidden context, empty when none can be made.
+std::string GlRendererOfHiddenContext() {
     SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!probe) return "";
     std::string name;
@@ -69,6 +73,57 @@ std::string ProbeGlRenderer() {
     }
     SDL_DestroyWindow(probe);
     return name;
+}
+
+// How long the probe may take before the window is opened without its answer.
+constexpr int kProbeMilliseconds = 5000;
+constexpr std::size_t kLongestRendererName = 256;
+
+// The probe runs in a child process of its own, before this one opens its display: a driver that draws on the
+// processor stays loaded, with some 60 MB of libraries and threads, once any context has been made, and the
+// child takes all of that with it when it ends. Must be called before SDL_Init.
+std::string ProbeGlRenderer() {
+    int pipe_ends[2];
+    if (pipe(pipe_ends) != 0) return "";
+    const pid_t child = fork();
+    if (child < 0) {
+        close(pipe_ends[0]);
+        close(pipe_ends[1]);
+        return "";
+    }
+    if (child == 0) {
+        close(pipe_ends[0]);
+        std::string name;
+        if (SDL_Init(SDL_INIT_VIDEO) == 0) name = GlRendererOfHiddenContext();
+        name.resize(std::min(name.size(), kLongestRendererName));
+        [[maybe_unused]] const ssize_t written = write(pipe_ends[1], name.data(), name.size());
+        // Leaves without the parent's exit handlers, which belong to the parent's own files and libraries.
+        _exit(0);
+    }
+    close(pipe_ends[1]);
+    std::string name;
+    char buffer[kLongestRendererName];
+    pollfd wait_for{pipe_ends[0], POLLIN, 0};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kProbeMilliseconds);
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const int ready = left.count() > 0 ? poll(&wait_for, 1, static_cast<int>(left.count())) : 0;
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) {
+            Log::Warning("the graphics driver did not answer within {} ms; drawing as if it were a graphics card",
+                         kProbeMilliseconds);
+            kill(child, SIGKILL);
+            name.clear();
+            break;
+        }
+        const ssize_t got = read(pipe_ends[0], buffer, sizeof buffer);
+        if (got <= 0) break;
+        name.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(pipe_ends[0]);
+    waitpid(child, nullptr, 0);
+    return name.substr(0, kLongestRendererName);
 }
 
 Vec2i StartSize() {
@@ -88,8 +143,7 @@ struct SdlPlatform::Window {
     Vec2i canvas_size{0};
     std::unique_ptr<Renderer> renderer;
 
-    Window() {
-        const RendererChoice choice = ChooseRenderer(OpenGlRendererName(), ProbeGlRenderer());
+    explicit Window(const RendererChoice& choice) {
         if (choice.software) {
             // Its pixels go to the display directly rather than through OpenGL.
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -149,9 +203,6 @@ struct SdlPlatform::Window {
 
     void Present() {
         SDL_SetRenderTarget(sdl, Canvas(Display::RenderSize()));
-        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-        SDL_RenderClear(sdl);
         renderer->Draw(canvas_size);
         SDL_SetRenderTarget(sdl, nullptr);
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
@@ -174,11 +225,12 @@ SdlPlatform::SdlPlatform(const PlatformFolders& folders)
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // SDL would otherwise fall back to a window that nobody sees; SDL_VIDEODRIVER still chooses any driver.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,KMSDRM", SDL_HINT_DEFAULT);
+    const RendererChoice choice = ChooseRenderer(OpenGlRendererName(), ProbeGlRenderer());
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         throw std::runtime_error(fmt::format("there is no display to open the window on ({})", SDL_GetError()));
     }
     try {
-        window_ = std::make_unique<Window>();
+        window_ = std::make_unique<Window>(choice);
     } catch (...) {
         SDL_Quit();
         throw;

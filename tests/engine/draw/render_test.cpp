@@ -180,6 +180,30 @@ TEST_F(RenderTest, CamerasDrawByDepthOnlyTheirLayersAndIntoTheirTargets) {
     EXPECT_THAT(At({32, 16}), LooksLike(colors::kBlue));
 }
 
+// The town's camera paints its background over the whole picture; one with a clear background draws over black,
+// and never over what the frame before it drew.
+TEST_F(RenderTest, APictureStartsBlackUnlessItsFirstCameraPaintsItAll) {
+    Shoot();
+    EXPECT_THAT(At({0, 0}), LooksLike(kTeal));
+
+    Camera& camera = Scene::Get("camera").Get<Camera>();
+    camera.background = colors::kClear;
+    bool first = true;
+    Paint([&first](DrawList& list) {
+        if (first) list.AddQuad(nullptr, {{-100, -100}, {100, 100}}, {}, colors::kRed);
+    });
+    Shoot();
+    EXPECT_THAT(At({0, 0}), LooksLike(colors::kRed));
+    EXPECT_THAT(At({300, 300}), LooksLike(colors::kBlack));
+    first = false;
+    Shoot();
+    EXPECT_THAT(At({0, 0}), LooksLike(colors::kBlack));
+
+    camera.Owner().SetActive(false);
+    Shoot();
+    EXPECT_THAT(At({0, 0}), LooksLike(colors::kBlack));
+}
+
 TEST_F(RenderTest, ADrawableLearnsWhatOfItCanBeSeenAndHowLargeItIsShown) {
     Node& panel = Node::Create("panel");
     panel.Add<DrawGroup>().SetClip({{0, 0}, {100, 50}});
