@@ -40,6 +40,8 @@ namespace foothill {
 namespace {
 
 constexpr int kFramesToSettle = 20;
+// Long enough for the floating texts to have grown to full size, not so long that they fade.
+constexpr int kFramesForTexts = 8;
 constexpr int kKnight = 9101;
 constexpr int kArcher = 9102;
 constexpr int kMage = 9103;
@@ -102,7 +104,8 @@ std::shared_ptr<BattleUnit> Bring(const Fighter& plan, int uid) {
     return unit;
 }
 
-// Three against four in the second round: some hurt, some raging, a shield up, a curse and a poison biting.
+// Three against four in the second round: some hurt, some raging, a shield up, a curse and a poison biting, and
+// the archer's attack just raised. The ogre leads from the middle of the back, its minions at the corners before it.
 const StageEntry kBattle("battle", [](Driver& driver) {
     SetUpScreens(driver);
     BattleFuncion::SetRandomSeed(3);
@@ -115,7 +118,7 @@ const StageEntry kBattle("battle", [](Driver& driver) {
     const Fighter plans[] = {
         {kKnight, EUnitType::Hero, 0, 320},        {kArcher, EUnitType::Hero, 4, 220},
         {kMage, EUnitType::Hero, 5, 200},          {kSlime, EUnitType::Monster, 0, 180},
-        {kGoblin, EUnitType::Monster, 2, 160},     {kSlime, EUnitType::Monster, 1, 180},
+        {kGoblin, EUnitType::Monster, 2, 160},     {kSlime, EUnitType::Monster, 6, 180},
         {kOgre, EUnitType::Monster, 4, 900, true},
     };
     std::vector<std::shared_ptr<BattleUnit>> units;
@@ -126,7 +129,6 @@ const StageEntry kBattle("battle", [](Driver& driver) {
     units[0]->buffManager->AddBuff(kShield, units[0], 1, false);
     units[3]->buffManager->AddBuff(kCurse, units[1], 1, false);
     units[6]->buffManager->AddBuff(kPoison, units[2], 1, false);
-    units[1]->buffManager->AddBuff(kAttackUp, units[1], 1, false);
     const int rage[] = {100, 40, 70, 20, 60, 0, 30};
     const int lost[] = {60, 130, 20, 0, 70, 40, 260};
     for (std::size_t i = 0; i < units.size(); ++i) {
@@ -137,6 +139,9 @@ const StageEntry kBattle("battle", [](Driver& driver) {
         units[i]->TagMove(0.5f + static_cast<float>(i) * 0.35f);
     }
     battle.sortTag();
+    driver.Frames(kFramesToSettle);
+    units[1]->buffManager->AddBuff(kAttackUp, units[1], 1, false);
+    units[1]->BuffChangeEvent();
     DamageResult hit;
     hit.Damage = 48;
     hit.Type = EDamageType::Crit;
@@ -144,7 +149,7 @@ const StageEntry kBattle("battle", [](Driver& driver) {
     hit.Damage = 35;
     hit.Type = EDamageType::Normal;
     units[6]->AddHeadText(hit);
-    driver.Frames(kFramesToSettle);
+    driver.Frames(kFramesForTexts);
 });
 
 constexpr int kMapSide = 14;
