@@ -31,6 +31,7 @@
 #include "screens/battle/skill_choice_ui.h"
 #include "screens/battle/skill_info_ui.h"
 #include "screens/battle/team_ui.h"
+#include "ui/framework/panel_manager.h"
 #include "ui/framework/pop_word_ui.h"
 #include "units/player.h"
 #include "widgets/grid.h"
@@ -57,6 +58,7 @@ constexpr int kShield = 19;
 constexpr int kAttackUp = 91;
 constexpr int kOre = 9001;
 constexpr int kNextMapSpot = BattleMapLogic::kNextMapSpot;
+constexpr int kWingsHeld = 3;
 
 struct Fighter {
     int id;
@@ -168,6 +170,20 @@ void SetUpMap(Driver& driver) {
                      "loot_modelpkg", "bt_knight_map_modelpkg", "bt_slime_map_modelpkg", "bt_goblin_map_modelpkg"});
 }
 
+// The meadow stands in a lake, which reaches this many cells past it on every side.
+constexpr int kLakeMargin = 8;
+
+// Water under the whole map, so that the cells that hold no ground read as the lake around and within the meadow.
+void LayLake(Node& layer, int width, int height) {
+    const int side = BattleMapManager::kTileSize;
+    const Vec2 size(static_cast<float>((width + 2 * kLakeMargin) * side),
+                    static_cast<float>((height + 2 * kLakeMargin) * side));
+    Node& lake = NodeTemplate(R"(<node name="lake"><Sprite src="ex_water" mode="tiled" depth="-1000000"/></node>)")
+                     .Instantiate(layer);
+    lake.Get<Sprite>().SetSize(size);
+    lake.SetPosition({static_cast<float>(width * side) / 2, -static_cast<float>(height * side) / 2});
+}
+
 // The meadow of the first map, with its decoration seeded, and the cells that objects block.
 void LayGround() {
     BattleMapManager& ground = BattleMapManager::Instance();
@@ -188,6 +204,7 @@ void LayGround() {
         for (int column = 0; column < ground.width; ++column) ground.InitMapTile(row, column);
     }
     ground.InitAstar();
+    LayLake(layer, ground.width, ground.height);
 }
 
 // Monsters have no figure of their own in this edition; the stage dresses them.
@@ -205,12 +222,12 @@ void DressMonsters() {
     }
 }
 
-const StageEntry kExplore("explore", [](Driver& driver) {
+// The meadow with the knight, its chests, ore, monsters and the way on, auto-explore thinking, seen whole; no HUD.
+void LayExploration(Driver& driver) {
     SetUpMap(driver);
     LayGround();
     BattleMapLogic& map = BattleMapLogic::Instance();
     map.battleState = EBattleMapState::EBattleMapState_normal;
-    BattleMainUI::Instance().Open();
     auto player = std::make_shared<Player>(0);
     player->modelstr = "bt_knight_map_modelpkg";
     player->PosTile = Vec2(4, 12);
@@ -231,11 +248,22 @@ const StageEntry kExplore("explore", [](Driver& driver) {
     Node& camera = Scene::Get("MapRoot/Camera");
     camera.SetPosition({kMapSide * 32, -9 * 64});
     camera.Get<Camera>().half_height = kMapHalfHeight;
+}
+
+const StageEntry kExplore("explore", [](Driver& driver) {
+    LayExploration(driver);
+    BattleMainUI::Instance().Open();
     driver.Frames(kFramesToSettle);
 });
 
+// The exploration HUD bound to its logic, over the meadow, with wings in the bag.
 const StageEntry kBattleMain("BattleMainUI", [](Driver& driver) {
-    StageScreen(driver, "BattleMainUI", BattleMainUI::Instance(), kFramesToSettle);
+    LayExploration(driver);
+    PanelManager::Instance().CreatePanelBound("BattleMainUI", BattleMainUI::Instance());
+    GameData::Instance().AddItem(BattleMainUI::kWingsItem, kWingsHeld);
+    driver.Frames(2);
+    BattleMainUI::Instance().UpdateChiBangBtn();
+    driver.Frames(kFramesToSettle);
 });
 
 const StageEntry kPause("BattlePauseUI", [](Driver& driver) {
