@@ -1,5 +1,6 @@
 // How a battle reads on the real layout and assets: with every slot of both sides held, no fighter's bars lie over
-// another's, and a floating text starts clear of its own unit's bars.
+// another's, a floating text starts clear of its own unit's bars, and the flash of a battle starting plays anew for
+// each battle.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -10,6 +11,8 @@
 #include "battle/battle_unit.h"
 #include "battle/battlelogic.h"
 #include "data/enums.h"
+#include "drive/inspect.h"
+#include "screens/battle/battle_main_ui.h"
 #include "support/play_test.h"
 #include "ui/framework/floating_text_widget.h"
 #include "widgets/label_widget.h"
@@ -90,6 +93,20 @@ TEST_F(BattleLookTest, AFloatingTextStartsAboveItsUnitsBars) {
         const float bottom = InView(*text).Centre().y - text->FontSize() / 2;
         EXPECT_GT(bottom, top) << (boss ? "a boss" : "a fighter");
     }
+}
+
+class GotoBattleFlashTest : public PlayTest {};
+
+TEST_F(GotoBattleFlashTest, PlaysFromItsStartAtEachBattleAndIsGoneBetween) {
+    Script("stage BattleMainUI-gotobattle\n");
+    const Ref<Node> flash = FindByPanelPath("BattleMainUI/gotobattle");
+    ASSERT_TRUE(flash);
+    Script("frames 60\n");
+    EXPECT_LT(flash->Alpha(), 0.05F) << "the first flash has faded";
+    BattleMainUI::Instance().ShowGotoBattleEff();
+    Script("frames 1\n");
+    EXPECT_GT(flash->Alpha(), 0.95F);
+    EXPECT_LT(flash->Scale().x, 0.9F) << "the second flash grows again from small";
 }
 
 }  // namespace

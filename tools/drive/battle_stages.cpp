@@ -59,6 +59,8 @@ constexpr int kAttackUp = 91;
 constexpr int kOre = 9001;
 constexpr int kNextMapSpot = BattleMapLogic::kNextMapSpot;
 constexpr int kWingsHeld = 3;
+// Long enough for the battle's flash to have opened up, before it has faded.
+constexpr int kFramesToFlash = 6;
 
 struct Fighter {
     int id;
@@ -264,6 +266,16 @@ const StageEntry kBattleMain("BattleMainUI", [](Driver& driver) {
     driver.Frames(2);
     BattleMainUI::Instance().UpdateChiBangBtn();
     driver.Frames(kFramesToSettle);
+});
+
+// The flash of a battle starting, a moment after it began, over the meadow and the HUD.
+const StageEntry kGotoBattle("BattleMainUI-gotobattle", [](Driver& driver) {
+    LayExploration(driver);
+    PanelManager::Instance().CreatePanelBound("BattleMainUI", BattleMainUI::Instance());
+    driver.Frames(2);
+    BattleMainUI::Instance().Hide();
+    BattleMainUI::Instance().ShowGotoBattleEff();
+    driver.Frames(kFramesToFlash);
 });
 
 const StageEntry kPause("BattlePauseUI", [](Driver& driver) {
