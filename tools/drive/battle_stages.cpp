@@ -31,6 +31,7 @@
 #include "screens/battle/skill_choice_ui.h"
 #include "screens/battle/skill_info_ui.h"
 #include "screens/battle/team_ui.h"
+#include "ui/framework/panel_manager.h"
 #include "ui/framework/pop_word_ui.h"
 #include "units/player.h"
 #include "widgets/grid.h"
@@ -40,6 +41,8 @@ namespace foothill {
 namespace {
 
 constexpr int kFramesToSettle = 20;
+// Long enough for the floating texts to have grown to full size, not so long that they fade.
+constexpr int kFramesForTexts = 8;
 constexpr int kKnight = 9101;
 constexpr int kArcher = 9102;
 constexpr int kMage = 9103;
@@ -55,6 +58,9 @@ constexpr int kShield = 19;
 constexpr int kAttackUp = 91;
 constexpr int kOre = 9001;
 constexpr int kNextMapSpot = BattleMapLogic::kNextMapSpot;
+constexpr int kWingsHeld = 3;
+// Long enough for the battle's flash to have opened up, before it has faded.
+constexpr int kFramesToFlash = 6;
 
 struct Fighter {
     int id;
@@ -102,7 +108,8 @@ std::shared_ptr<BattleUnit> Bring(const Fighter& plan, int uid) {
     return unit;
 }
 
-// Three against four in the second round: some hurt, some raging, a shield up, a curse and a poison biting.
+// Three against four in the second round: some hurt, some raging, a shield up, a curse and a poison biting, and
+// the archer's attack just raised. The ogre leads from the middle of the back, its minions at the corners before it.
 const StageEntry kBattle("battle", [](Driver& driver) {
     SetUpScreens(driver);
     BattleFuncion::SetRandomSeed(3);
@@ -115,7 +122,7 @@ const StageEntry kBattle("battle", [](Driver& driver) {
     const Fighter plans[] = {
         {kKnight, EUnitType::Hero, 0, 320},        {kArcher, EUnitType::Hero, 4, 220},
         {kMage, EUnitType::Hero, 5, 200},          {kSlime, EUnitType::Monster, 0, 180},
-        {kGoblin, EUnitType::Monster, 2, 160},     {kSlime, EUnitType::Monster, 1, 180},
+        {kGoblin, EUnitType::Monster, 2, 160},     {kSlime, EUnitType::Monster, 6, 180},
         {kOgre, EUnitType::Monster, 4, 900, true},
     };
     std::vector<std::shared_ptr<BattleUnit>> units;
@@ -126,7 +133,6 @@ const StageEntry kBattle("battle", [](Driver& driver) {
     units[0]->buffManager->AddBuff(kShield, units[0], 1, false);
     units[3]->buffManager->AddBuff(kCurse, units[1], 1, false);
     units[6]->buffManager->AddBuff(kPoison, units[2], 1, false);
-    units[1]->buffManager->AddBuff(kAttackUp, units[1], 1, false);
     const int rage[] = {100, 40, 70, 20, 60, 0, 30};
     const int lost[] = {60, 130, 20, 0, 70, 40, 260};
     for (std::size_t i = 0; i < units.size(); ++i) {
@@ -137,6 +143,9 @@ const StageEntry kBattle("battle", [](Driver& driver) {
         units[i]->TagMove(0.5f + static_cast<float>(i) * 0.35f);
     }
     battle.sortTag();
+    driver.Frames(kFramesToSettle);
+    units[1]->buffManager->AddBuff(kAttackUp, units[1], 1, false);
+    units[1]->BuffChangeEvent();
     DamageResult hit;
     hit.Damage = 48;
     hit.Type = EDamageType::Crit;
@@ -144,7 +153,7 @@ const StageEntry kBattle("battle", [](Driver& driver) {
     hit.Damage = 35;
     hit.Type = EDamageType::Normal;
     units[6]->AddHeadText(hit);
-    driver.Frames(kFramesToSettle);
+    driver.Frames(kFramesForTexts);
 });
 
 constexpr int kMapSide = 14;
@@ -161,6 +170,20 @@ void SetUpMap(Driver& driver) {
     GameData::LogicType = EGameLogicType::battlemap;
     Preload(driver, {"exploretiles_modelpkg", "battlebox_modelpkg", "mapmine_modelpkg", "next_modelpkg",
                      "loot_modelpkg", "bt_knight_map_modelpkg", "bt_slime_map_modelpkg", "bt_goblin_map_modelpkg"});
+}
+
+// The meadow stands in a lake, which reaches this many cells past it on every side.
+constexpr int kLakeMargin = 8;
+
+// Water under the whole map, so that the cells that hold no ground read as the lake around and within the meadow.
+void LayLake(Node& layer, int width, int height) {
+    const int side = BattleMapManager::kTileSize;
+    const Vec2 size(static_cast<float>((width + 2 * kLakeMargin) * side),
+                    static_cast<float>((height + 2 * kLakeMargin) * side));
+    Node& lake = NodeTemplate(R"(<node name="lake"><Sprite src="ex_water" mode="tiled" depth="-1000000"/></node>)")
+                     .Instantiate(layer);
+    lake.Get<Sprite>().SetSize(size);
+    lake.SetPosition({static_cast<float>(width * side) / 2, -static_cast<float>(height * side) / 2});
 }
 
 // The meadow of the first map, with its decoration seeded, and the cells that objects block.
@@ -183,6 +206,7 @@ void LayGround() {
         for (int column = 0; column < ground.width; ++column) ground.InitMapTile(row, column);
     }
     ground.InitAstar();
+    LayLake(layer, ground.width, ground.height);
 }
 
 // Monsters have no figure of their own in this edition; the stage dresses them.
@@ -200,12 +224,12 @@ void DressMonsters() {
     }
 }
 
-const StageEntry kExplore("explore", [](Driver& driver) {
+// The meadow with the knight, its chests, ore, monsters and the way on, auto-explore thinking, seen whole; no HUD.
+void LayExploration(Driver& driver) {
     SetUpMap(driver);
     LayGround();
     BattleMapLogic& map = BattleMapLogic::Instance();
     map.battleState = EBattleMapState::EBattleMapState_normal;
-    BattleMainUI::Instance().Open();
     auto player = std::make_shared<Player>(0);
     player->modelstr = "bt_knight_map_modelpkg";
     player->PosTile = Vec2(4, 12);
@@ -226,11 +250,32 @@ const StageEntry kExplore("explore", [](Driver& driver) {
     Node& camera = Scene::Get("MapRoot/Camera");
     camera.SetPosition({kMapSide * 32, -9 * 64});
     camera.Get<Camera>().half_height = kMapHalfHeight;
+}
+
+const StageEntry kExplore("explore", [](Driver& driver) {
+    LayExploration(driver);
+    BattleMainUI::Instance().Open();
     driver.Frames(kFramesToSettle);
 });
 
+// The exploration HUD bound to its logic, over the meadow, with wings in the bag.
 const StageEntry kBattleMain("BattleMainUI", [](Driver& driver) {
-    StageScreen(driver, "BattleMainUI", BattleMainUI::Instance(), kFramesToSettle);
+    LayExploration(driver);
+    PanelManager::Instance().CreatePanelBound("BattleMainUI", BattleMainUI::Instance());
+    GameData::Instance().AddItem(BattleMainUI::kWingsItem, kWingsHeld);
+    driver.Frames(2);
+    BattleMainUI::Instance().UpdateChiBangBtn();
+    driver.Frames(kFramesToSettle);
+});
+
+// The flash of a battle starting, a moment after it began, over the meadow and the HUD.
+const StageEntry kGotoBattle("BattleMainUI-gotobattle", [](Driver& driver) {
+    LayExploration(driver);
+    PanelManager::Instance().CreatePanelBound("BattleMainUI", BattleMainUI::Instance());
+    driver.Frames(2);
+    BattleMainUI::Instance().Hide();
+    BattleMainUI::Instance().ShowGotoBattleEff();
+    driver.Frames(kFramesToFlash);
 });
 
 const StageEntry kPause("BattlePauseUI", [](Driver& driver) {
