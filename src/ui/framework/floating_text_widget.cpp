@@ -13,6 +13,8 @@ namespace {
 constexpr Vec2 kTextSize{300, 50};
 constexpr int kNewJitter = 10;
 constexpr int kReusedJitter = 5;
+constexpr float kCritOutline = 2;
+constexpr float kOutline = 1;
 constexpr float kCritDrop = 5;
 
 }  // namespace
@@ -33,9 +35,6 @@ void FloatingTextWidget::Describe(Schema& schema) {
         .Add("RanshaoColor", &FloatingTextWidget::RanshaoColor)
         .Add("NormalFontSize", &FloatingTextWidget::NormalFontSize)
         .Add("CritFontSize", &FloatingTextWidget::CritFontSize)
-        .Add("Outline", &FloatingTextWidget::Outline)
-        .Add("CritOutline", &FloatingTextWidget::CritOutline)
-        .Add("OutlineColor", &FloatingTextWidget::OutlineColor)
         .Add("offsetCurve", &FloatingTextWidget::offsetCurve)
         .Add("offsetXCurve", &FloatingTextWidget::offsetXCurve)
         .Add("alphaCurve", &FloatingTextWidget::alphaCurve)
@@ -109,7 +108,7 @@ Ref<LabelWidget> FloatingTextWidget::Add(const std::string& obj, float stayDurat
     Ref<LabelWidget> made = entry.label;
     LabelWidget& label = *made;
     label.SetColor(ColourOf(eColorType, label));
-    label.SetOutline(Crit ? CritOutline : Outline, OutlineColor);
+    label.SetOutline(Crit ? kCritOutline : kOutline, colors::kBlack);
     label.SetSize(kTextSize);
     label.SetText(obj);
     label.SetFontSize(static_cast<float>(Crit ? CritFontSize : NormalFontSize));

@@ -57,10 +57,6 @@ public:
     Color RanshaoColor{0, 0, 1, 1};
     int NormalFontSize = 25;
     int CritFontSize = 26;
-    // The texts rise over grass and sky alike, so each is ringed in a dark colour that a layout can thicken.
-    float Outline = 1;
-    float CritOutline = 2;
-    Color OutlineColor = colors::kBlack;
     int depth = 0;
     float showOffY = 0;
     float lastshowTextTime = -1;
