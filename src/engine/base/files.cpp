@@ -113,6 +113,9 @@ std::vector<std::filesystem::path> FoldersOf(std::span<const NewFile> files) {
     return folders;
 }
 
+// Files are kept in the folder and in the folders in it, and nowhere deeper is searched.
+constexpr int kTemporaryDepth = 1;
+
 // "<name>.<process id>.tmp", as TemporaryFor makes them.
 bool IsTemporary(std::string_view name) {
     if (!name.ends_with(kTemporarySuffix)) return false;
@@ -168,6 +171,7 @@ void RemoveLeftTemporaries(const std::filesystem::path& folder) {
     std::error_code failure;
     for (std::filesystem::recursive_directory_iterator entry(folder, failure), end; !failure && entry != end;
          entry.increment(failure)) {
+        if (entry.depth() >= kTemporaryDepth) entry.disable_recursion_pending();
         if (!IsTemporary(entry->path().filename().string()) || !entry->is_regular_file(failure)) continue;
         if (std::filesystem::remove(entry->path(), failure)) {
             Log::Error("{} was left by a write that did not finish and is removed", entry->path().string());

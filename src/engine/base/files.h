@@ -63,8 +63,8 @@ void ReplaceWholeFiles(std::span<const NewFile> files);
 inline constexpr char kTemporarySuffix[] = ".tmp";
 std::filesystem::path TemporaryFor(const std::filesystem::path& path);
 
-// Removes the temporaries that stopped writers left anywhere under `folder`. Only the folder's one owner may call it,
-// since another writer's temporary would go as well.
+// Removes the temporaries that stopped writers left in `folder` and in the folders in it. Only the folder's one owner
+// may call it, since another writer's temporary would go as well.
 void RemoveLeftTemporaries(const std::filesystem::path& folder);
 
 }  // namespace foothill::inline engine

@@ -97,10 +97,11 @@ TEST(FilesTest, TwoProcessesReplacingOneFileNeverFail) {
 
 TEST(FilesTest, OnlyTemporariesThatStoppedWritersLeftAreRemoved) {
     const TemporaryFolder folder;
-    std::filesystem::create_directory(folder / "android");
+    std::filesystem::create_directories(folder / "android/deeper");
     const std::vector<std::string> left = {"farm5_.4242.tmp", "android/gamedata5_.7.tmp"};
-    const std::vector<std::string> kept = {"notes.tmp", "farm5_.tmp",          "farm5_.12a.tmp",
-                                           ".1.tmp",    "farm5_.4242.tmp.bad", "android/gamedata5_"};
+    const std::vector<std::string> kept = {
+        "notes.tmp",           "farm5_.tmp",         "farm5_.12a.tmp",        ".1.tmp",
+        "farm5_.4242.tmp.bad", "android/gamedata5_", "android/deeper/x.9.tmp"};
     for (const auto& name : left) ReplaceWholeFile(folder / name, "half");
     for (const auto& name : kept) ReplaceWholeFile(folder / name, "mine");
     std::filesystem::create_directory(folder / "pieces.5.tmp");
