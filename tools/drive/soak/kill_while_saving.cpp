@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -94,6 +96,9 @@ int StartAndSave(const KillOptions& options, int start, const Files& files, Chil
     for (;;) {
         driver.Frames(1);
         game.AddGold(kGoldEachSave);
+        if (game.GetGold() > std::numeric_limits<int>::max() / kMarkStride) {
+            throw std::runtime_error("the gold has grown too large to mark the town with");
+        }
         town.MUID = game.GetGold() * kMarkStride;
         SaveAsOnFocusLoss();
         pipe.Send(kSaved);
