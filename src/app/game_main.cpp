@@ -7,6 +7,7 @@
 
 #include "app/game.h"
 #include "engine/assets/assets.h"
+#include "engine/base/folder_lock.h"
 #include "engine/draw/font.h"
 #include "engine/engine.h"
 #include "engine/platform/device.h"
@@ -52,9 +53,17 @@ int GameMain(int argc, const char* const argv[], const PlatformMaker& make_platf
     const auto command_line = ReadCommandLine(argc, argv);
     if (const int* status = std::get_if<int>(&command_line)) return *status;
 
+    const auto& data_folder = std::get<std::filesystem::path>(command_line);
+    // Taken before the window opens, so that a second copy leaves at once; the engine takes the same lock again.
+    std::shared_ptr<const FolderLock> data_folder_lock;
     std::unique_ptr<Platform> platform;
     try {
-        platform = make_platform(CheckBeforeStart(std::get<std::filesystem::path>(command_line)));
+        data_folder_lock = FolderLock::Take(data_folder);
+        platform = make_platform(CheckBeforeStart(data_folder));
+    } catch (const FolderInUse&) {
+        std::cerr << kProgram << ": the data folder " << data_folder.string()
+                  << " is in use by another copy of the game; only one can play on it at a time\n";
+        return 1;
     } catch (const std::exception& failure) {
         std::cerr << kProgram << ": " << failure.what() << '\n';
         return 1;

@@ -57,7 +57,7 @@ int TownLinkWiring::HouseDibanID() {
 void ScreensWiring::LeaveForTown(EGameLogicType mode) {
     if (mode == EGameLogicType::house) HouseLogic::Instance().BackFarm();
     if (mode == EGameLogicType::mine) {
-        MineLogic::Instance().Save();
+        TrySave([] { MineLogic::Instance().Save(); });
         MineLogic::Instance().BackFarm();
     }
 }

@@ -45,7 +45,7 @@ void TownLinkWiring::ChangeState(int state) {
     FarmLogic::Instance().ChangeState(static_cast<EFarmState>(state));
 }
 
-// A failure is logged by the town and keeps the old file.
+// The player file goes with the town; a failure is logged by the town and keeps the old pair.
 void TownLinkWiring::Save() {
     FarmLogic::Instance().Save();
 }

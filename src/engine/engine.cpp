@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/draw/draw_components.h"
 #include "engine/platform/input.h"
@@ -15,13 +16,25 @@ std::vector<std::function<void()>>& EndHooks() {
     return hooks;
 }
 
+// A folder that cannot be made or opened holds nothing to lose: the run goes on, and its writes fail and are logged.
+std::shared_ptr<const FolderLock> OwnDataFolder(const std::filesystem::path& folder) {
+    try {
+        auto lock = FolderLock::Take(folder);
+        RemoveLeftTemporaries(folder);
+        return lock;
+    } catch (const std::system_error& failure) {
+        Log::Error("the data folder is not locked: {}", failure.what());
+        return nullptr;
+    }
+}
+
 }  // namespace
 
 void RegisterEngineComponents() {
     RegisterDrawComponents();
 }
 
-Engine::Engine(Platform& platform) : platform_(platform) {
+Engine::Engine(Platform& platform) : platform_(platform), data_folder_lock_(OwnDataFolder(platform.DataFolder())) {
     current_engine = this;
     RegisterEngineComponents();
     Clock::Reset();
@@ -29,10 +42,6 @@ Engine::Engine(Platform& platform) : platform_(platform) {
     Input::Reset();
     // The game seeds its shared generator with the seed itself, and the two must not run in step.
     EngineRandom::Seed(~platform.RandomSeed());
-
-    std::error_code failure;
-    std::filesystem::create_directories(platform.DataFolder(), failure);
-    if (failure) Log::Error("cannot make {}: {}", platform.DataFolder().string(), failure.message());
     Prefs::Open(platform.DataFolder());
 }
 
@@ -96,6 +105,8 @@ void Engine::Quit() {
     if (!std::exchange(running_, false)) return;
     SetFocus(false);
     scene_.AnnounceQuit();
+    // The focus loss was the run's last save, so the next run may have the folder at once.
+    data_folder_lock_.reset();
 }
 
 }  // namespace foothill::inline engine

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
+#include "engine/base/folder_lock.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
 
@@ -13,6 +15,7 @@ void RegisterEngineComponents();
 
 class Engine {
 public:
+    // Throws FolderInUse when another process owns the platform's data folder, before anything in it is touched.
     explicit Engine(Platform& platform);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -41,6 +44,7 @@ private:
     void Quit();
 
     Platform& platform_;
+    std::shared_ptr<const FolderLock> data_folder_lock_;
     Scene scene_;
     bool running_ = true;
     bool has_focus_ = true;

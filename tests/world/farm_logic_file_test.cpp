@@ -96,22 +96,29 @@ TEST_F(TownTest, AnAvatarOutsideTheTownIsSavedOnTheFallbackTile) {
     EXPECT_EQ(farm.HeroY, 52);
 }
 
-TEST_F(TownTest, NothingIsWrittenInTheArrangeModeAndAFailedSaveKeepsTheOldFile) {
+// The player file goes down with the town, and only alone in the arrange mode.
+TEST_F(TownTest, TheArrangeModeSavesOnlyThePlayerFileAndAFailedSaveKeepsTheOldPair) {
+    GameData& game = GameData::Instance();
     farm.Load();
     farm.FarmState = EFarmState_Bianji;
     EXPECT_FALSE(farm.Save());
     EXPECT_FALSE(HasTownFile());
+    EXPECT_TRUE(std::filesystem::exists(game.SavePath()));
     farm.FarmState = EFarmState_normal;
+    game.AddGold(7);
     ASSERT_TRUE(farm.Save());
-    const std::string before = ReadWholeFile(TownFile());
+    const std::string town = ReadWholeFile(TownFile());
+    const std::string player = ReadWholeFile(game.SavePath());
 
-    // A folder where the temporary file would go makes the write fail.
-    const std::string blocker = TownFile() + ".tmp";
+    // A folder where the town's temporary file would go makes the write fail.
+    const std::string blocker = TemporaryFor(TownFile());
     std::filesystem::create_directories(blocker);
     std::filesystem::create_directories(blocker + "/x");
     farm.MUID += 5;
+    game.AddGold(9);
     EXPECT_FALSE(farm.Save());
-    EXPECT_EQ(ReadWholeFile(TownFile()), before);
+    EXPECT_EQ(ReadWholeFile(TownFile()), town);
+    EXPECT_EQ(ReadWholeFile(game.SavePath()), player) << "the player file waits for the town";
     EXPECT_TRUE(log.Contains("farm save failed"));
 }
 

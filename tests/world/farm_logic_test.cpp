@@ -15,7 +15,7 @@ TEST_F(TownTest, AutoSavesOnFrame5401OfTheNormalModeAndGoesOnWhenTheSaveFails) {
     EXPECT_TRUE(HasTownFile());
     EXPECT_EQ(farm.updateIndex, 0);
 
-    std::filesystem::create_directories(TownFile() + ".tmp/x");
+    std::filesystem::create_directories(TemporaryFor(TownFile()) / "x");
     for (int i = 0; i < 5401; ++i) farm.Update();
     EXPECT_TRUE(log.Contains("farm save failed"));
     EXPECT_EQ(farm.updateIndex, 0) << "the counter starts again";

@@ -203,6 +203,21 @@ TEST_F(HouseTest, TheShowHouseHasItsFurnitureAndIsNeverWritten) {
     EXPECT_TRUE(house.GetExItemUID(2)) << "the storage box's spot";
 }
 
+// A folder in its place: the room starts as a new one, and neither it nor the player file saved with it is written.
+TEST_F(HouseTest, AHouseFileThatCannotBeReadIsHeldWithThePlayerFileAndLeavingGoesOn) {
+    house.HouseID = kFallback;
+    std::filesystem::create_directories(HouseFile());
+    Enter(kFallback);
+    EXPECT_EQ(house.BuildList.size(), 2U) << "the built-in pieces of a new room";
+    EXPECT_TRUE(IsHeld(HouseFile()));
+
+    EXPECT_THROW(house.Save(), std::system_error);
+    EXPECT_NO_THROW(Leave());
+    EXPECT_TRUE(std::filesystem::is_directory(HouseFile()));
+    EXPECT_FALSE(std::filesystem::exists(GameData::Instance().SavePath()));
+    ReleaseHeldFiles();
+}
+
 TEST_F(HouseTest, AHouseFileCutAnywhereOrFullOfNoiseNeverStopsTheHouse) {
     Enter(kFallback);
     hud.editing = Tank(kSmallTank, {351, 353}, 1);

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "core/singleton.h"
@@ -13,6 +14,7 @@
 #include "data/player/equip_data.h"
 #include "data/player/hero_data.h"
 #include "data/player/item_data.h"
+#include "engine/base/files.h"
 
 namespace foothill {
 
@@ -47,6 +49,9 @@ public:
     void Init();
     // Does nothing before `Init` or `Load`. Throws when the file cannot be written; the old one then stays.
     void Save();
+    // Saves the player file with the other files of the same save (the town, a mine layer, the house), all or none
+    // of them. Before `Init` or `Load` only the others are saved; while the player file is held, none of them.
+    void SaveWith(std::span<const NewFile> alongside);
     // Throws only when the file cannot be opened. A damaged one is read as far as it goes, and kept as a copy.
     void Load();
     std::string SavePath() const;

@@ -1,5 +1,6 @@
 // The save file "gamedata5_": little-endian integers and one-byte flags, record after record.
 #include <filesystem>
+#include <vector>
 
 #include "core/file_utils.h"
 #include "data/player/farm_data.h"
@@ -14,23 +15,29 @@ namespace {
 
 constexpr int kWorstStoredGold = -999'999;
 
-// A kill or a full disk while saving leaves the old file, so nothing is lost but the last few minutes.
-void WriteWhole(const std::string& path, const std::string& bytes) {
-    FileUtils::ensureFolder(path);
-    ReplaceWholeFile(path, bytes);
-}
-
 }  // namespace
 
 void GameData::Save() {
-    if (!bsave) return;
+    SaveWith({});
+}
+
+// A kill or a full disk while saving leaves the old files, so nothing is lost but the last few minutes, and the
+// files of one save never part but for a kill between their renames.
+void GameData::SaveWith(std::span<const NewFile> alongside) {
+    if (!bsave) {
+        if (!alongside.empty()) ReplaceWholeFiles(alongside);
+        return;
+    }
     if (IsHeld(SavePath())) {
         Log::Error("a file of the save {} could not be read at start, so nothing is saved over it", SavePath());
         return;
     }
     BinaryWriter writer;
     Write(writer);
-    WriteWhole(SavePath(), writer.Bytes());
+    FileUtils::ensureFolder(SavePath());
+    std::vector<NewFile> files{{SavePath(), writer.Bytes()}};
+    files.insert(files.end(), alongside.begin(), alongside.end());
+    ReplaceWholeFiles(files);
     Log::Error("save");
 }
 
@@ -54,7 +61,7 @@ void GameData::Load() {
     const std::string path = SavePath();
     std::string bytes;
     try {
-        bytes = ReadPlayerFile(path);
+        bytes = ReadRegularFile(path);
     } catch (const std::system_error& failure) {
         Init();
         if (IsMissingFile(failure)) return;

@@ -48,7 +48,7 @@ void TeamData::Save() const {
 }
 
 void TeamData::Load() {
-    BinaryReader reader(ReadPlayerFile(SlotPath(TeamIndex)));
+    BinaryReader reader(ReadRegularFile(SlotPath(TeamIndex)));
     randomseed = reader.ReadInt();
     gold = reader.ReadInt();
     const int heroes = reader.ReadInt();

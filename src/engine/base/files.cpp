@@ -32,7 +32,7 @@ public:
         std::array<char, 1 << 16> block;
         while (const auto count = Retry("read", [&] { return ::read(descriptor_, block.data(), block.size()); })) {
             bytes.append(block.data(), static_cast<std::size_t>(count));
-            if (bytes.size() > largest) Refuse(std::errc::file_too_large, "larger than any save");
+            if (bytes.size() > largest) RefuseLarger(largest);
         }
         return bytes;
     }
@@ -41,9 +41,7 @@ public:
         struct stat status {};
         Retry("stat", [&] { return ::fstat(descriptor_, &status); });
         if (!S_ISREG(status.st_mode)) Refuse(std::errc::invalid_argument, "not a regular file");
-        if (static_cast<std::uintmax_t>(status.st_size) > largest) {
-            Refuse(std::errc::file_too_large, "larger than any save");
-        }
+        if (static_cast<std::uintmax_t>(status.st_size) > largest) RefuseLarger(largest);
     }
 
     void WriteAll(std::string_view bytes) {
@@ -67,8 +65,12 @@ private:
         }
     }
 
-    [[noreturn]] void Refuse(std::errc code, const char* why) const {
+    [[noreturn]] void Refuse(std::errc code, const std::string& why) const {
         throw std::system_error(std::make_error_code(code), "cannot read " + path_.string() + ": " + why);
+    }
+
+    [[noreturn]] void RefuseLarger(std::uintmax_t largest) const {
+        Refuse(std::errc::file_too_large, "larger than " + std::to_string(largest) + " bytes");
     }
 
     [[noreturn]] void Fail(const char* action) const {
@@ -85,7 +87,7 @@ std::vector<std::filesystem::path>& Held() {
     return held;
 }
 
-// How many of the held files the player has been told of.
+// How many of the held files have been reported.
 std::size_t& Told() {
     static std::size_t told = 0;
     return told;
@@ -93,6 +95,35 @@ std::size_t& Told() {
 
 std::filesystem::path Normal(const std::filesystem::path& path) {
     return std::filesystem::absolute(path).lexically_normal();
+}
+
+void RefuseHeld(const std::filesystem::path& path) {
+    if (IsHeld(path)) {
+        throw std::system_error(std::make_error_code(std::errc::operation_not_permitted),
+                                "not replacing " + path.string() + ": it could not be read");
+    }
+}
+
+std::vector<std::filesystem::path> FoldersOf(std::span<const NewFile> files) {
+    std::vector<std::filesystem::path> folders;
+    for (const NewFile& file : files) {
+        auto folder = Normal(file.path).parent_path();
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(std::move(folder));
+    }
+    return folders;
+}
+
+// Files are kept in the folder and in the folders in it, and nowhere deeper is searched.
+constexpr int kTemporaryDepth = 1;
+
+// "<name>.<process id>.tmp", as TemporaryFor makes them.
+bool IsTemporary(std::string_view name) {
+    if (!name.ends_with(kTemporarySuffix)) return false;
+    name.remove_suffix(std::string_view(kTemporarySuffix).size());
+    const auto dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(dot) + 1, name.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
@@ -122,7 +153,7 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
 }
 
 // O_NONBLOCK makes the open of a pipe return at once; a regular file reads the same either way.
-std::string ReadPlayerFile(const std::filesystem::path& path, std::uintmax_t largest) {
+std::string ReadRegularFile(const std::filesystem::path& path, std::uintmax_t largest) {
     OpenFile file(path, O_RDONLY | O_NONBLOCK);
     file.RequireRegularFile(largest);
     return file.ReadAll(largest);
@@ -132,22 +163,44 @@ bool IsMissingFile(const std::system_error& failure) {
     return failure.code() == std::errc::no_such_file_or_directory;
 }
 
-void ReplaceWholeFile(const std::filesystem::path& path, std::string_view bytes) {
-    if (IsHeld(path)) {
-        throw std::system_error(std::make_error_code(std::errc::operation_not_permitted),
-                                "not replacing " + path.string() + ": it could not be read");
+std::filesystem::path TemporaryFor(const std::filesystem::path& path) {
+    return path.string() + "." + std::to_string(::getpid()) + kTemporarySuffix;
+}
+
+void RemoveLeftTemporaries(const std::filesystem::path& folder) {
+    std::error_code failure;
+    for (std::filesystem::recursive_directory_iterator entry(folder, failure), end; !failure && entry != end;
+         entry.increment(failure)) {
+        if (entry.depth() >= kTemporaryDepth) entry.disable_recursion_pending();
+        if (!IsTemporary(entry->path().filename().string()) || !entry->is_regular_file(failure)) continue;
+        if (std::filesystem::remove(entry->path(), failure)) {
+            Log::Error("{} was left by a write that did not finish and is removed", entry->path().string());
+        }
     }
-    const std::filesystem::path temporary = path.string() + ".tmp";
+}
+
+void ReplaceWholeFile(const std::filesystem::path& path, std::string_view bytes) {
+    const NewFile file{path, bytes};
+    ReplaceWholeFiles({&file, 1});
+}
+
+// The renames come last and one after another: only a stop between two of them leaves some files new and others old.
+void ReplaceWholeFiles(std::span<const NewFile> files) {
+    for (const NewFile& file : files) RefuseHeld(file.path);
+    std::vector<std::filesystem::path> written;
     try {
-        OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-        file.WriteAll(bytes);
-        file.SyncAndClose();
-        std::filesystem::rename(temporary, path);
+        for (const NewFile& file : files) {
+            written.push_back(TemporaryFor(file.path));
+            OpenFile temporary(written.back(), O_WRONLY | O_CREAT | O_TRUNC);
+            temporary.WriteAll(file.bytes);
+            temporary.SyncAndClose();
+        }
+        for (std::size_t i = 0; i < files.size(); ++i) std::filesystem::rename(written[i], files[i].path);
     } catch (const std::system_error&) {
-        ::unlink(temporary.c_str());
+        for (const auto& temporary : written) ::unlink(temporary.c_str());
         throw;
     }
-    OpenFile(std::filesystem::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).SyncAndClose();
+    for (const auto& folder : FoldersOf(files)) OpenFile(folder, O_RDONLY | O_DIRECTORY).SyncAndClose();
 }
 
 std::filesystem::path KeepDamagedCopy(const std::filesystem::path& path, std::string_view bytes) {
@@ -159,7 +212,7 @@ std::filesystem::path KeepDamagedCopy(const std::filesystem::path& path, std::st
         std::error_code missing;
         if (!std::filesystem::exists(copy(n), missing)) break;
         try {
-            if (ReadPlayerFile(copy(n)) == bytes) return copy(n);
+            if (ReadRegularFile(copy(n)) == bytes) return copy(n);
         } catch (const std::system_error&) {
             // A copy that cannot be read is another version: it stays.
         }

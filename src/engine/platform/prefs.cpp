@@ -66,7 +66,7 @@ void Prefs::Open(const std::filesystem::path& folder) {
     std::string bytes;
     try {
         if (!std::filesystem::exists(file)) return;
-        bytes = ReadPlayerFile(file);
+        bytes = ReadRegularFile(file);
         const Json stored = Json::parse(bytes);
         for (const auto& [key, value] : stored.get_ref<const Json::object_t&>()) {
             if (value.is_primitive()) values[key] = value;

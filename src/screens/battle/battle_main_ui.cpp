@@ -50,8 +50,10 @@ void BattleMainUI::UpdateChiBangBtn() {
 // The town HUD saves the player state itself; here only a loaded exploration HUD saves.
 void BattleMainUI::Onpause() {
     if (!mono) return;
-    GameData::Instance().Save();
-    BattleMapLogic::Instance().Save();
+    TrySave([] {
+        GameData::Instance().Save();
+        BattleMapLogic::Instance().Save();
+    });
 }
 
 void BattleMainUI::SetJoyShow(bool b) {

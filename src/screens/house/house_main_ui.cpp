@@ -8,6 +8,7 @@
 #include "screens/system/game_set_ui.h"
 #include "screens/town/bag_ui.h"
 #include "screens/town/build_ui.h"
+#include "ui/framework/held_files_notice.h"
 #include "ui/framework/panel_manager.h"
 #include "units/game_camera.h"
 #include "widgets/label_widget.h"
@@ -65,6 +66,7 @@ void HouseMainUI::Awake(UIBindingBase& uibase) {
     SetShown("TR/right/yugang", false);
     OnClick("TR/right/yugang", &HouseMainUI::ygClick);
     HouseLogic::Instance().Init();
+    TellOfHeldFiles();
     mono->UpdateAction = [] { HouseLogic::Instance().Update(); };
     SetShown("Right/btn/hudong", false);
     OnClick("Right/btn/hudong", &HouseMainUI::HudongClick);
@@ -116,13 +118,10 @@ void HouseMainUI::UpdateLanguage() {
     SetText("TR/right/bianji/Label2", Language::GetLanguage(kArrangeOffText));
 }
 
-// The player state goes first, so that the house file never runs ahead of it.
+// The player file goes down with the house file, so that neither runs ahead of the other.
 void HouseMainUI::Onpause() {
     if (!transform) return;
-    TrySave([] {
-        GameData::Instance().Save();
-        HouseLogic::Instance().Save();
-    });
+    TrySave([] { HouseLogic::Instance().Save(); });
 }
 
 void HouseMainUI::OpenBag() {

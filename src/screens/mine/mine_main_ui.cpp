@@ -8,6 +8,7 @@
 #include "data/player/game_data.h"
 #include "screens/town/bag_ui.h"
 #include "screens/town/town_link.h"
+#include "ui/framework/held_files_notice.h"
 #include "ui/framework/message_box_ui.h"
 #include "ui/framework/panel_manager.h"
 #include "world/mine/mine_logic.h"
@@ -44,6 +45,7 @@ void MineMainUI::Awake(UIBindingBase& uibase) {
     OnClick(kBombButton, &MineMainUI::BombClick);
     UpdateLanguage();
     mine.Init();
+    TellOfHeldFiles();
     mono->UpdateAction = [] { MineLogic::Instance().Update(); };
     OnClick("TR/right/back", &MineMainUI::BackClick);
 }
@@ -69,10 +71,7 @@ void MineMainUI::UpdateLanguage() {
 // As in the town, a full disk must not stop the mine, so a failed save is only logged.
 void MineMainUI::Onpause() {
     if (!transform) return;
-    TrySave([] {
-        GameData::Instance().Save();
-        MineLogic::Instance().Save();
-    });
+    TrySave([] { MineLogic::Instance().Save(); });
 }
 
 void MineMainUI::ShowParts(bool shown) {
@@ -103,10 +102,7 @@ void MineMainUI::BombClick() {
 void MineMainUI::BackClick() {
     MessageBoxUI::Instance().OpenMassageConfim(kGoHome, [](bool yes) {
         if (!yes) return;
-        TrySave([] {
-            GameData::Instance().Save();
-            MineLogic::Instance().Save();
-        });
+        TrySave([] { MineLogic::Instance().Save(); });
         MineLogic::Instance().BackFarm();
     });
 }

@@ -12,7 +12,6 @@
 #include "data/player/hero_msg.h"
 #include "data/player/task_manager.h"
 #include "data/tables/town_records.h"
-#include "engine/base/files.h"
 #include "screens/hero/pet_ui.h"
 #include "screens/more/map_ui.h"
 #include "screens/town/bag_ui.h"
@@ -21,6 +20,7 @@
 #include "screens/town/town_link.h"
 #include "ui/framework/coin_burst.h"
 #include "ui/framework/grid_fill.h"
+#include "ui/framework/held_files_notice.h"
 #include "ui/framework/message_box_ui.h"
 #include "ui/framework/panel_manager.h"
 #include "widgets/label_widget.h"
@@ -38,16 +38,6 @@ constexpr int kArrangeHintSelected = 1095;
 
 void ShowBanner() {
     if (AdManager::instance) AdManager::instance->ShowBanner();
-}
-
-// A save that is there but could not be read is kept as it is and the town runs without saving over it, so the
-// player is told which folder holds it.
-constexpr char kUnreadableSaveText[] = "存档无法读取：";
-
-void TellOfUnreadableSaves() {
-    const auto held = NewlyHeldFiles();
-    if (held.empty()) return;
-    MessageBoxUI::Instance().OpenMassageTip(kUnreadableSaveText + held.front().parent_path().string(), nullptr);
 }
 
 }  // namespace
@@ -77,7 +67,7 @@ void MainUI::Awake(UIBindingBase& uibase) {
     OnClick("TR/right/change", &MainUI::ChangeClick);
     SetShown("TR/right/to", false);
     StartStoryOrTutorial();
-    TellOfUnreadableSaves();
+    TellOfHeldFiles();
     OnClick("BR/Grid/gaoshiban", &MainUI::FubenClick);
     SetGaoshiban(FubenData::Instance().State == EFubenState::ResultReady);
     HeroMsgMnanger::Instance().FirstInit();

@@ -62,10 +62,7 @@ void MainUI::BianjiClick() {
 void MainUI::EnterArrange() {
     SetShown("BR", false);
     SetShown("Right", false);
-    TrySave([] {
-        GameData::Instance().Save();
-        TownLink::Current().Save();
-    });
+    TrySave([] { TownLink::Current().Save(); });
     TownLink::Current().ChangeState(TownLink::kArrange);
     UpdateBianjiTip(1);
     SetShown("TR/right/bianji/Label2", true);
@@ -88,10 +85,7 @@ void MainUI::LeaveArrange() {
 // A full disk must not stop the town, so a failed save is only logged.
 void MainUI::Onpause() {
     if (!transform) return;
-    TrySave([] {
-        GameData::Instance().Save();
-        TownLink::Current().Save();
-    });
+    TrySave([] { TownLink::Current().Save(); });
 }
 
 void MainUI::TimeCheck(bool hasFocus) {

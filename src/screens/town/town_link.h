@@ -40,6 +40,7 @@ public:
     virtual void Tick() {}
     virtual int FarmState() { return kNormal; }
     virtual void ChangeState(int /*state*/) {}
+    // Saves the town with the player file, which goes down with it.
     virtual void Save() {}
     virtual void BianjiEnd() {}
     virtual void BianjiDelItemClick() {}

@@ -415,8 +415,7 @@ void HouseLogic::SetFollowersShown(bool shown) {
 
 void HouseLogic::BackFarm() {
     ChangeDayEffectUI::Instance().Open(kLeaveFade);
-    GameData::Instance().Save();
-    Save();
+    TrySave([this] { Save(); });
     RunOnceAfter(kLeaveDelay, [] {
         HouseLogic& house = HouseLogic::Instance();
         house.Clear();

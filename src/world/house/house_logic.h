@@ -46,7 +46,7 @@ public:
     void BackFarm();
     void Clear();
 
-    // The house file.
+    // The house file, saved with the player file: all or neither. Throws when they cannot be written.
     void Save();
     void Load();
     std::string FilePath() const;

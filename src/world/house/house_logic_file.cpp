@@ -6,6 +6,7 @@
 #include "core/file_path.h"
 #include "core/file_utils.h"
 #include "data/player/fish_tank_data.h"
+#include "data/player/game_data.h"
 #include "engine/base/binary.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
@@ -43,9 +44,14 @@ std::string HouseLogic::FilePath() const {
     return foothill::FilePath::GetDataFilePath(FileName + std::to_string(HouseID), false);
 }
 
-// Replaced whole, so that a failed write leaves the last house; the failure still reaches the caller.
+// Replaced whole with the player file, so that a failed write leaves the last pair; the failure still reaches the
+// caller. The show house is never saved, and from it the player file goes alone.
 void HouseLogic::Save() {
-    if (HouseID == kShowHouse) return;
+    GameData& game = GameData::Instance();
+    if (HouseID == kShowHouse) {
+        game.Save();
+        return;
+    }
     BinaryWriter writer;
     writer.WriteInt(uid);
     writer.WriteInt(static_cast<int>(BuildList.size()));
@@ -59,22 +65,24 @@ void HouseLogic::Save() {
     writer.WriteInt(static_cast<int>(TankDataList.size()));
     for (const auto& tank : TankDataList) tank->Save(writer);
     FileUtils::ensureFolder(FilePath());
-    ReplaceWholeFile(FilePath(), writer.Bytes());
+    const NewFile house{FilePath(), writer.Bytes()};
+    game.SaveWith({&house, 1});
 }
 
+// A house that is there but cannot be read is held: the room starts as a new one would and is never saved over it.
 void HouseLogic::Load() {
     const std::string path = FilePath();
-    if (!std::filesystem::exists(path)) {
+    std::string bytes;
+    try {
+        bytes = ReadRegularFile(path);
+    } catch (const std::system_error& failure) {
+        if (!IsMissingFile(failure)) {
+            Log::Error("house file {} cannot be read, so it is kept as it is: {}", path, failure.what());
+            HoldFile(path);
+        }
         uid = kFirstUid;
         if (HouseID == kShowHouse) LoadShowHouse();
         if (HouseID == kFallbackHouse) LoadFallbackHouse();
-        return;
-    }
-    std::string bytes;
-    try {
-        bytes = ReadPlayerFile(path);
-    } catch (const std::exception& error) {
-        Log::Error(std::string("house file unreadable: ") + error.what());
         return;
     }
     ReadFile(bytes);

@@ -377,9 +377,9 @@ void MineLogic::ChangeLayer(int layer, int entry, float openAfter) {
     StoreInGameData();
 }
 
+// A failed or refused save is logged and the way on stays open.
 void MineLogic::BackMap() {
-    GameData::Instance().Save();
-    Save();
+    TrySave([this] { Save(); });
     if (MineLayer == 1) {
         BackFarm();
         return;
@@ -388,8 +388,7 @@ void MineLogic::BackMap() {
 }
 
 void MineLogic::NextMap() {
-    GameData::Instance().Save();
-    Save();
+    TrySave([this] { Save(); });
     ChangeLayer(MineLayer <= kDeepestMineLayer - 1 ? MineLayer + 1 : MineLayer, 1, 0.6F);
 }
 

@@ -56,7 +56,8 @@ public:
 
     void Init();
     void Load();
-    // Nothing is written while no layer runs, so that a layer being left never overwrites the next one's file.
+    // Saves the layer with the player file, all or neither; throws when they cannot be written. While no layer runs
+    // only the player file is saved, so that a layer being left never overwrites the next one's file.
     void Save();
     void InitMap();
     void InitPlayer();

@@ -5,6 +5,7 @@
 #include "core/file_path.h"
 #include "core/file_utils.h"
 #include "data/data_manager.h"
+#include "data/player/game_data.h"
 #include "engine/base/binary.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
@@ -21,9 +22,15 @@ std::string MineLogic::FilePath() const {
     return foothill::FilePath::GetDataFilePath(name, false);
 }
 
-// Written whole beside the old file and then put in its place, so that a failed write keeps the old layer.
+// Written whole beside the old file and put in its place with the player file, so that a failed write keeps the old
+// pair and a stop never leaves the layer's loot both in the bag and on the ground. While the layer is being left
+// there is none to save, and the player file goes alone.
 void MineLogic::Save() {
-    if (mineState == EMineState_null) return;
+    GameData& game = GameData::Instance();
+    if (mineState == EMineState_null) {
+        game.Save();
+        return;
+    }
     BinaryWriter writer;
     writer.WriteInt(static_cast<int>(LootItemList.size()));
     for (const auto& loot : LootItemList) {
@@ -41,18 +48,26 @@ void MineLogic::Save() {
     }
     map.Save(writer);
     FileUtils::ensureFolder(FilePath());
-    ReplaceWholeFile(FilePath(), writer.Bytes());
+    const NewFile layer{FilePath(), writer.Bytes()};
+    game.SaveWith({&layer, 1});
 }
 
+// A layer that is there but cannot be read is held: a new one is played and never saved over it.
 void MineLogic::Load() {
     const std::string path = FilePath();
-    if (!std::filesystem::exists(path)) {
+    std::string bytes;
+    try {
+        bytes = ReadRegularFile(path);
+    } catch (const std::system_error& failure) {
+        if (!IsMissingFile(failure)) {
+            Log::Error("mine layer {} cannot be read, so it is kept as it is and a new one is made: {}", path,
+                       failure.what());
+            HoldFile(path);
+        }
         MineMapManager::Instance().CreateMap();
         return;
     }
-    std::string bytes;
     try {
-        bytes = ReadPlayerFile(path);
         ReadFile(bytes);
     } catch (const std::exception& failure) {
         Log::Error("mine layer {} could not be read, a new one is made: {}", path, failure.what());

@@ -123,11 +123,6 @@ void FarmLogic::Update() {
 void FarmLogic::AutoSave() {
     if (++updateIndex <= kAutoSaveFrames) return;
     updateIndex = 0;
-    try {
-        GameData::Instance().Save();
-    } catch (const std::exception& failure) {
-        Log::Error(std::string("auto-save failed: ") + failure.what());
-    }
     Save();
 }
 

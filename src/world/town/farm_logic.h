@@ -59,7 +59,8 @@ public:
     void LoadMap();
     void Clear();
 
-    // The town file. `Save` answers whether the file was written; a failure leaves the old one and is logged.
+    // The town file, saved with the player file. `Save` answers whether the town was written; a failure leaves the
+    // old pair and is logged.
     bool Save();
     void Load();
     // What `Save` writes, taken from the town as it stands.

@@ -80,9 +80,14 @@ std::string FarmLogic::FilePath() const {
     return foothill::FilePath::GetDataFilePath(FileName, false);
 }
 
-// Written whole beside the old file and renamed over it: a kill or a full disk leaves the old town.
+// Written whole beside the old files and renamed over them with the player file, which goes down with the town: a
+// kill or a full disk leaves the old pair. The arrange mode saves the player file alone.
 bool FarmLogic::Save() {
-    if (FarmState == EFarmState_Bianji) return false;
+    GameData& game = GameData::Instance();
+    if (FarmState == EFarmState_Bianji) {
+        TrySave([&game] { game.Save(); });
+        return false;
+    }
     if (IsHeld(FilePath())) {
         Log::Error("the farm file could not be read at start, so nothing is saved over it");
         return false;
@@ -90,7 +95,8 @@ bool FarmLogic::Save() {
     const std::string bytes = WriteFarmFile(Gather(), TownFileRows());
     try {
         FileUtils::ensureFolder(FilePath());
-        ReplaceWholeFile(FilePath(), bytes);
+        const NewFile town{FilePath(), bytes};
+        game.SaveWith({&town, 1});
         return true;
     } catch (const std::exception& failure) {
         Log::Error(std::string("farm save failed: ") + failure.what());
@@ -148,7 +154,7 @@ void FarmLogic::Load() {
     if (IsHeld(player)) HoldFile(path);
     std::string bytes;
     try {
-        bytes = ReadPlayerFile(path);
+        bytes = ReadRegularFile(path);
     } catch (const std::system_error& failure) {
         if (!IsMissingFile(failure)) {
             Log::Error(std::string("farm file cannot be read, so it is kept as it is: ") + failure.what());

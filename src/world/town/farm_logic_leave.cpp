@@ -86,10 +86,7 @@ void FarmLogic::GoToKD(int mineId, int mineUid, int layer) {
 void FarmLogic::LeaveFor(void (FarmLogic::*arrive)(Timer&)) {
     const bool house = arrive == &FarmLogic::ArriveInHouse;
     if (house) GetTownPort().SetCameraSize(kLeavingCameraSize);
-    TrySave([this] {
-        GameData::Instance().Save();
-        Save();
-    });
+    Save();
     ChangeDayEffectUI::Instance().Open(kFadeSeconds);
     FarmState = EFarmState_null;
     if (house) GetTownPort().HideHud();

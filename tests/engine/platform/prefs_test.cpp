@@ -40,7 +40,7 @@ TEST_F(PrefsTest, EverySetIsWrittenThroughAtOnce) {
     EXPECT_EQ(Prefs::GetInt("LevelGifttag", 1), 0);
     EXPECT_EQ(Prefs::GetFloat("pspeed"), 1.0f) << "a whole float stays a float";
     EXPECT_EQ(Prefs::GetText("Language"), "中文");
-    EXPECT_FALSE(std::filesystem::exists(File().string() + ".tmp"));
+    EXPECT_FALSE(std::filesystem::exists(TemporaryFor(File())));
 }
 
 TEST_F(PrefsTest, AnUnreadableFileGivesTheDefaultsAndEachDamagedVersionIsKept) {

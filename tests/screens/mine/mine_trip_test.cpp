@@ -5,9 +5,11 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "data/player/farm_data.h"
 #include "data/player/game_data.h"
+#include "engine/base/files.h"
 #include "screens/mine/mine_in_tip_ui.h"
 #include "screens/mine/mine_main_ui.h"
 #include "support/play_test.h"
@@ -133,7 +135,7 @@ TEST_F(MineTripTest, AFailedSaveInTheMineIsLoggedAndTheTripGoesOn) {
     ASSERT_TRUE(Open("MineMainUI"));
     for (const std::string& file : {game.SavePath(), mine.FilePath()}) {
         std::filesystem::remove(file);
-        std::filesystem::create_directories(file + ".tmp");
+        std::filesystem::create_directories(TemporaryFor(file));
     }
 
     EXPECT_NO_THROW(MineMainUI::Instance().Onpause());
@@ -142,6 +144,31 @@ TEST_F(MineTripTest, AFailedSaveInTheMineIsLoggedAndTheTripGoesOn) {
     EXPECT_TRUE(Open("MainUI"));
     EXPECT_EQ(GameData::LogicType, EGameLogicType::farm);
     EXPECT_FALSE(std::filesystem::exists(game.SavePath()));
+    EXPECT_EQ(status, 0);
+}
+
+// A layer that is there but cannot be read is kept as it is, and the player is told which folder holds it.
+TEST_F(MineTripTest, ALayerThatCannotBeReadIsKeptAsItIsAndThePlayerIsTold) {
+    FarmLogic& farm = FarmLogic::Instance();
+    const auto entrance = farm.GetBuildItemByID(kMineBuild);
+    ASSERT_TRUE(entrance);
+    farm.GoToKD(kMineBuild, entrance->UID, 1);
+    Script("frames 40\n");
+    ASSERT_TRUE(Open("MineMainUI"));
+    EXPECT_FALSE(Open("MessageBoxUI"));
+    mine.MineLayer = 2;
+    const std::filesystem::path deeper = mine.FilePath();
+    mine.MineLayer = 1;
+    ASSERT_EQ(::mkfifo(deeper.c_str(), 0644), 0);
+
+    mine.NextMap();
+    Script("frames 40\n");
+    ASSERT_TRUE(Open("MineMainUI"));
+    EXPECT_EQ(mine.MineLayer, 2);
+    ASSERT_TRUE(Open("MessageBoxUI"));
+    EXPECT_EQ(Script("print MessageBoxUI/infoLabel\n"), "存档无法读取：" + deeper.parent_path().string() + "\n");
+    EXPECT_NO_THROW(MineMainUI::Instance().Onpause());
+    EXPECT_EQ(std::filesystem::status(deeper).type(), std::filesystem::file_type::fifo);
     EXPECT_EQ(status, 0);
 }
 

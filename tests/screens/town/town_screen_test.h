@@ -34,7 +34,11 @@ public:
         calls.push_back("ChangeState " + std::to_string(next));
         state = next;
     }
-    void Save() override { calls.push_back("Save"); }
+    // The town's save takes the player file with it.
+    void Save() override {
+        calls.push_back("Save");
+        GameData::Instance().Save();
+    }
     void BianjiEnd() override {
         calls.push_back("BianjiEnd");
         state = kNormal;

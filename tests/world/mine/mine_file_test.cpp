@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <sys/stat.h>
+
 #include "engine/base/binary.h"
 #include "world/mine/mine_test.h"
 
@@ -99,6 +101,25 @@ TEST_F(MineTest, ALayerFileCutAnywhereOrFilledWithNoiseNeverFails) {
         Frame();
     }
     EXPECT_EQ(Log::ExceptionCount(), 0);
+}
+
+// A pipe in its place: the layer is played anew and never saved over, the player file saved with it waits too, and
+// the way on stays open.
+TEST_F(MineTest, ALayerThatCannotBeReadIsHeldWithThePlayerFileAndTheWayOnStaysOpen) {
+    std::filesystem::create_directories(std::filesystem::path(mine.FilePath()).parent_path());
+    const std::string layer = mine.FilePath();
+    ASSERT_EQ(::mkfifo(layer.c_str(), 0644), 0);
+    Enter(5);
+    EXPECT_EQ(map.mdata.Rows(), 30) << "a new layer";
+    EXPECT_TRUE(IsHeld(layer));
+
+    EXPECT_THROW(mine.Save(), std::system_error);
+    EXPECT_NO_THROW(mine.NextMap());
+    EXPECT_EQ(mine.MineLayer, 2);
+    EXPECT_EQ(std::filesystem::status(layer).type(), std::filesystem::file_type::fifo);
+    EXPECT_FALSE(std::filesystem::exists(GameData::Instance().SavePath()));
+    EXPECT_FALSE(std::filesystem::exists(layer + ".bad"));
+    ReleaseHeldFiles();
 }
 
 TEST_F(MineTest, NothingIsWrittenWhileTheLayerIsBeingLeft) {

@@ -30,8 +30,10 @@ fs::path Fresh(const fs::path& folder) {
 int Kill(const fs::path& folder, soak::KillOptions options) {
     options.folder = Fresh(folder);
     const soak::KillFigures figures = soak::KillWhileSaving(options);
-    std::cout << fmt::format("kills {}, whole starts {}, kills during a write {}, saves {}\n", figures.kills,
-                             figures.whole_starts, figures.mid_write, figures.saves);
+    std::cout << fmt::format(
+        "kills {}, whole starts {}, kills during a write {}, kills between the two renames {}, "
+        "saves {}\n",
+        figures.kills, figures.whole_starts, figures.mid_write, figures.between_renames, figures.saves);
     return Report(figures);
 }
 

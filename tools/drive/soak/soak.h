@@ -15,7 +15,8 @@ struct Faults {
     bool Passed() const { return faults.empty(); }
 };
 
-// Each start after a kill must load a whole town: no file found damaged, the town and its HUD there.
+// Each start after a kill must load a whole town: no file found damaged, the town and its HUD there, and the player
+// file and the town from the same save.
 struct KillOptions {
     std::filesystem::path folder;
     int kills = 200;
@@ -28,6 +29,8 @@ struct KillFigures : Faults {
     int whole_starts = 0;
     // Kills that came while a file was half written.
     int mid_write = 0;
+    // Starts that found the player file one save ahead of the town, because the kill came between their renames.
+    int between_renames = 0;
     int saves = 0;
 };
 KillFigures KillWhileSaving(const KillOptions& options);
