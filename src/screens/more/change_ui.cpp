@@ -147,7 +147,7 @@ void ChangeUI::ChangeHair() {
         avatar->InitHeroShow();
         avatar->ChangeState(EAIState_idle);
     }
-    game.Save();
+    TrySave([&game] { game.Save(); });
     Close();
     if (bfree) RunOnceAfter(kTutorialDelay, [] { TeachUI::Instance().Open(); });
 }

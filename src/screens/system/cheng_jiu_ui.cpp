@@ -15,7 +15,7 @@ void ChengJiuUI::Awake(UIBindingBase& uibase) {
 
 void ChengJiuUI::Destroy() {
     UILogicBase::Destroy();
-    if (bsave) GameData::Instance().Save();
+    if (bsave) TrySave([] { GameData::Instance().Save(); });
 }
 
 void ChengJiuUI::Open() {

@@ -56,7 +56,7 @@ void ChoiceHeroUI::ChoiceClick() {
         player->InitHeroShow();
         player->ChangeState(EAIState::EAIState_idle);
     }
-    game.Save();
+    TrySave([&game] { game.Save(); });
     Close();
 }
 

@@ -42,7 +42,7 @@ void GetAdBuffUI::ADRewardBack() {
         Extend(game.DoubleAttackTime, kBonusSeconds);
         Battlelogic::Instance().ReSetHeroAtt();
     }
-    game.Save();
+    TrySave([&game] { game.Save(); });
     if (transform) CloseUI();
 }
 
