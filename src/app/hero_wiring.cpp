@@ -12,30 +12,6 @@
 
 namespace foothill {
 
-void TownWiring::InitHero() {
-    FarmLogic::Instance().InitHero();
-}
-
-void TownWiring::StepHeroes() {
-    FarmLogic::Instance().StepHeroes();
-}
-
-int TownWiring::HeroNumInTown() {
-    return FarmLogic::Instance().GetHeroNumInTown();
-}
-
-int TownWiring::MaxHeroNum() {
-    return FarmLogic::Instance().GetMaxHeroNum();
-}
-
-void TownWiring::CreateAddHero() {
-    FarmLogic::Instance().CreateAddHero();
-}
-
-void TownWiring::CheckBackGold(int savedMinutes) {
-    FarmLogic::Instance().CheckBackGold(savedMinutes);
-}
-
 void TownWiring::OfferBackGold(int gold, int index) {
     FarmBackUI::Open(gold, index);
 }

@@ -2,7 +2,6 @@
 
 #include "app/town_camera.h"
 #include "battle/battle_map_manager.h"
-#include "data/player/task_manager.h"
 #include "screens/more/npc_talk_ui.h"
 #include "screens/town/build_ui.h"
 #include "screens/town/edit_ui.h"
@@ -11,7 +10,6 @@
 #include "screens/town/town_link.h"
 #include "units/game_camera.h"
 #include "units/player.h"
-#include "units/wurenji.h"
 
 namespace foothill {
 namespace {
@@ -56,10 +54,6 @@ void TownWiring::PlayerIdle(bool snapToTile) {
 
 void TownWiring::StepPlayer() {
     if (Held()) Held()->Update();
-}
-
-void TownWiring::StepDroneIcon() {
-    Wurenji::UpdateSpScale();
 }
 
 bool TownWiring::PlayerIsIdle() {
@@ -217,18 +211,6 @@ void TownWiring::RestoreTownView() {
     if (const auto hud = MainUI::Instance().gameObject) hud->Show();
     if (const auto top = TopMenuUI::Instance().gameObject) top->Show();
     if (GameCamera* camera = TownCamera()) camera->SetEnabled(true);
-}
-
-void TownWiring::TaskBuildCheck(int buildId) {
-    TaskManager::Instance().TaskBuildCheck(buildId);
-}
-
-void TownWiring::TaskFarmCheck() {
-    TaskManager::Instance().TaskFarmCheck();
-}
-
-void TownWiring::TaskJinglingCheck() {
-    TaskManager::Instance().TaskJinglingCheck();
 }
 
 void TownWiring::OpenNpcTalk(int npcId) {

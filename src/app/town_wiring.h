@@ -25,15 +25,7 @@ public:
     void PlayerDoAction(MapItemBase& item) override;
     int ExplorationMapLook() override;
     void PlayerStartFishing(EfaceType facing) override;
-    void StepDroneIcon() override;
 
-    // The heroes, as the town controller keeps them.
-    void InitHero() override;
-    void StepHeroes() override;
-    int HeroNumInTown() override;
-    int MaxHeroNum() override;
-    void CreateAddHero() override;
-    void CheckBackGold(int savedMinutes) override;
     void OfferBackGold(int gold, int index) override;
     bool NewsScrolling() override;
     bool TapHero(Vec2 pixel) override;
@@ -81,10 +73,6 @@ public:
     void ShowHudButton(const std::string& path, bool shown) override;
     void RestoreTownView() override;
     void OpenNpcTalk(int npcId) override;
-
-    void TaskBuildCheck(int buildId) override;
-    void TaskFarmCheck() override;
-    void TaskJinglingCheck() override;
 };
 
 }  // namespace foothill

@@ -168,13 +168,6 @@ TEST_F(StartUpTest, TheTownItsCameraAndItsHudAnswerThroughThePorts) {
     EXPECT_EQ(TownLink::Current().PlotCount(), FarmLogic::Instance().GetBuildTypeNum(1));
     EXPECT_EQ(TownLink::Current().JinglingNum(50), FarmLogic::Instance().GetJinglingNum());
     EXPECT_EQ(TownLink::Current().AnimalCount(), static_cast<int>(FarmLogic::Instance().AnimalList.size()));
-
-    // The first quest asks for a building; the town's report of it reaches the quest chain.
-    TaskManager& quests = TaskManager::Instance();
-    ASSERT_TRUE(quests.Current());
-    ASSERT_FALSE(quests.State);
-    town.TaskBuildCheck(quests.Current()->value);
-    EXPECT_TRUE(quests.State);
 }
 
 TEST_F(StartUpTest, AFocusLossAfterTheStartSavesThePlayerAndTheTown) {

@@ -43,6 +43,8 @@ class ElvesTest : public TownTest {
 protected:
     ElvesTest() {
         UnitsPort::Set(&port);
+        // The workers are left alone: no hero comes to town.
+        StopArrivals();
         farm.Load();
         Frame(3);
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 
 #include "data/player/game_data.h"
 #include "engine/base/files.h"
@@ -37,6 +38,12 @@ protected:
             <node name="curve"><TweenScale from="0" to="1" curve="back" enabled="0"/></node>
             <node name="buymapitem"><node name="item"><node name="gold"><Label/></node></node></node>
         </node></node>)");
+    }
+
+    // No hero arrives: one arrival is always due, and its wait never ends.
+    void StopArrivals() {
+        farm.AddHeroNum = 1;
+        farm.AddHeroTime = std::numeric_limits<float>::infinity();
     }
 
     std::string TownFile() const { return farm.FilePath(); }

@@ -10,6 +10,7 @@
 #include "units/hero.h"
 #include "units/jingling.h"
 #include "units/pulse.h"
+#include "units/wurenji.h"
 #include "widgets/panel.h"
 #include "widgets/tween.h"
 #include "world/edit/edit_manager.h"
@@ -64,14 +65,14 @@ void FarmLogic::Init() {
     updateIndex = 0;
     Load();
     InitPlayer();
-    GetTownPort().InitHero();
+    InitHero();
     if (map) {
         if (const auto model = map->Find("model")) model->Hide();
     }
     GetTownPort().SetCameraColor(kGrass);
     ChangeState(EFarmState_normal);
     GetTownPort().ResetCameraSize();
-    if (LastTime > 0 && GameData::Instance().TeachIndex > 0) GetTownPort().CheckBackGold(LastTime);
+    if (LastTime > 0 && GameData::Instance().TeachIndex > 0) CheckBackGold(LastTime);
     GetTownPort().SetBuildShopTab(1);
     if (GetBuildItemByID(kNoticeBoardBuild)) GetTownPort().SetGaoshibanBtn();
 }
@@ -111,9 +112,9 @@ void FarmLogic::Update() {
     AutoSave();
     CheckHeroes();
     Pulse();
-    GetTownPort().StepDroneIcon();
+    Wurenji::UpdateSpScale();
     GetTownPort().StepPlayer();
-    GetTownPort().StepHeroes();
+    StepHeroes();
     StepLists();
     CheckNormalTouch();
     ReturnHomeAfterDrag();
@@ -132,22 +133,21 @@ void FarmLogic::AutoSave() {
 }
 
 void FarmLogic::CheckHeroes() {
-    TownPort& port = GetTownPort();
     if (AddHeroNum > 0) {
         AddHeroTime -= Clock::Delta();
         if (AddHeroTime < 0) {
             AddHeroNum -= 1;
             AddHeroTime = kArrivalGap;
-            port.CreateAddHero();
+            CreateAddHero();
         }
     }
     if (updateIndex % kHeadCountEvery != 0) return;
-    const int count = port.HeroNumInTown();
-    const int most = port.MaxHeroNum();
+    const int count = GetHeroNumInTown();
+    const int most = GetMaxHeroNum();
     if (AddHeroNum <= 0 && count < most) AddHeroNum = most - count;
     if (count != lastheronum) {
         lastheronum = count;
-        port.SetHeroNum(count);
+        GetTownPort().SetHeroNum(count);
     }
 }
 

@@ -32,15 +32,7 @@ public:
     virtual void PlayerStartFishing(EfaceType /*facing*/) {}
     virtual bool PlayerIsFishing() { return false; }
     virtual void StepPlayer() {}
-    // Heroes: the set-up from the player state, their steps, the head count and arrivals.
-    virtual void InitHero() {}
-    virtual void StepHeroes() {}
-    virtual int HeroNumInTown() { return 0; }
-    virtual int MaxHeroNum() { return 0; }
-    virtual void CreateAddHero() {}
-    virtual void StepDroneIcon() {}
-    // Offline income for the minutes away, and the offer of its gold (`index` counts the offers since start-up).
-    virtual void CheckBackGold(int /*savedMinutes*/) {}
+    // The offer of the offline income (`index` counts the offers since start-up).
     virtual void OfferBackGold(int /*gold*/, int /*index*/) {}
     // Whether the top bar's news ticker is scrolling a line at this moment.
     virtual bool NewsScrolling() { return false; }
@@ -101,10 +93,6 @@ public:
     virtual void ShowAddGoldEff(int /*coins*/) {}
     // A tap at a map pixel on a hero in the town opens his details; answers whether one was hit.
     virtual bool TapHero(Vec2 /*pixel*/) { return false; }
-    // Quests.
-    virtual void TaskBuildCheck(int /*buildId*/) {}
-    virtual void TaskFarmCheck() {}
-    virtual void TaskJinglingCheck() {}
     // The look of the exploration map in use, which names its way-on arrow; the first map's until app/ wires it.
     virtual int ExplorationMapLook() { return 2; }
 };
