@@ -11,6 +11,7 @@
 #include "units/player.h"
 #include "world/house/house_logic.h"
 #include "world/mine/mine_logic.h"
+#include "world/town/farm_logic.h"
 
 namespace foothill {
 
@@ -26,10 +27,6 @@ void TownWiring::OpenHouseHud() {
     HouseMainUI::Open();
 }
 
-bool TownWiring::PlayerIsFishing() {
-    return Avatar() && Avatar()->CurrentState == EAIState_Fishing;
-}
-
 void TownLinkWiring::OpenFishTank(int id) {
     FishTankUI::Open(id);
 }
@@ -39,11 +36,11 @@ void TownLinkWiring::CloseFishTank() {
 }
 
 void TownLinkWiring::FishingUIOK() {
-    if (const auto avatar = TownWiring::Avatar()) avatar->FishingUIOK();
+    if (const auto avatar = FarmLogic::Instance().myPlayer) avatar->FishingUIOK();
 }
 
 void TownLinkWiring::FishFail() {
-    if (const auto avatar = TownWiring::Avatar()) avatar->FishFail();
+    if (const auto avatar = FarmLogic::Instance().myPlayer) avatar->FishFail();
 }
 
 int TownLinkWiring::HouseBuildIDNum(int id) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/town_camera.h"
 #include "screens/hero/equip_info_ui.h"
 #include "screens/hero/fuben_info_ui.h"
 #include "screens/hero/fuben_ui.h"
@@ -16,6 +15,7 @@
 #include "units/animals.h"
 #include "units/game_camera.h"
 #include "units/jingling.h"
+#include "units/town_camera.h"
 #include "world/edit/edit_manager.h"
 #include "world/mine/mine_logic.h"
 #include "world/objects/crops.h"

@@ -1,6 +1,5 @@
 #include "app/units_wiring.h"
 
-#include "app/town_wiring.h"
 #include "battle/battle_map_logic.h"
 #include "data/player/game_data.h"
 #include "units/animals.h"
@@ -27,7 +26,7 @@ std::shared_ptr<Player> UnitsWiring::GetPlayer() {
         case EGameLogicType::battlemap:
             return BattleMapLogic::Instance().myPlayer;
         default:
-            return TownWiring::Avatar();
+            return FarmLogic::Instance().myPlayer;
     }
 }
 

@@ -25,6 +25,7 @@ protected:
         farm.lastheronum = -1;
         farm.backgoldtimes = 0;
         farm.FarmState = EFarmState_normal;
+        farm.myPlayer = nullptr;
         // So does the map's occupancy, which only placing fills, and the land owned, which a town without a file keeps.
         for (Array2D<int>* grid : {&map.build_data, &map.ani_data, &map.map_opendata}) {
             *grid = Array2D<int>(grid->Rows(), grid->Columns());

@@ -17,6 +17,7 @@
 #include "units/joystick.h"
 #include "units/pet.h"
 #include "units/player.h"
+#include "units/town_camera.h"
 #include "widgets/panel.h"
 #include "world/mine/bomb_item.h"
 #include "world/mine/jingling_mine.h"
@@ -25,7 +26,6 @@
 #include "world/objects/map_item_show.h"
 #include "world/objects/npc.h"
 #include "world/town/farm_logic.h"
-#include "world/town/town_port.h"
 
 namespace foothill {
 
@@ -76,14 +76,14 @@ Node& MineLogic::GetUnitParent() {
 
 void MineLogic::Init() {
     GameData::LogicType = EGameLogicType::mine;
-    GetTownPort().ResetCameraSize();
+    ResetTownCameraSize();
     GameData::Instance().UpdateMineLayer(MineMapUID, MineLayer, false);
     Load();
     InitMap();
     InitPlayer();
     Joystick::On_JoystickHolding = [](Joystick& stick) { MineLogic::Instance().JoyHolding(stick); };
     Joystick::On_JoystickMoveEnd = [](Joystick& stick) { MineLogic::Instance().JoyEnd(stick); };
-    GetTownPort().SetCameraColor(Color(0, 0, 0, 1));
+    SetTownCameraColor(Color(0, 0, 0, 1));
     mineState = EMineState_normal;
 }
 
@@ -117,7 +117,7 @@ void MineLogic::InitPlayer() {
         const auto made = weak.lock();
         MineLogic& mine = MineLogic::Instance();
         if (!made || made != mine.myPlayer) return;
-        GetTownPort().CameraFollow(*made->RootTrans, true);
+        TownCameraFollow(*made->RootTrans, true);
         mine.InitPet();
         mine.InitJL();
     });

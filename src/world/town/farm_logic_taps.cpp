@@ -10,6 +10,7 @@
 #include "ui/framework/message_box_ui.h"
 #include "ui/framework/pop_word_ui.h"
 #include "units/jingling.h"
+#include "units/town_camera.h"
 #include "widgets/tween.h"
 #include "widgets/ui_camera.h"
 #include "world/objects/build_item.h"
@@ -50,7 +51,7 @@ int MineLoot(int buildId, int roll) {
 }  // namespace
 
 Vec2 FarmLogic::ScreenPos_to_KivPos(Vec2 screen) const {
-    return Display::ScreenToCanvas(screen) * GetTownPort().CameraSize();
+    return Display::ScreenToCanvas(screen) * TownCameraSize();
 }
 
 void FarmLogic::CheckNormalTouch() {
@@ -80,8 +81,8 @@ void FarmLogic::DragAvatar(Vec2 pointer) {
     const Vec2 delta = (pointer - lastpos) * kDragFactor;
     if (delta.x == 0 && delta.y == 0) return;
     const Vec3 at = PlayerPosition();
-    GetTownPort().SetPlayerPosition({std::min(std::max(at.x - delta.x, kLeftmost), kRightmost),
-                                     std::max(std::min(at.y - delta.y, kTopmost), kBottommost), 0});
+    SetPlayerPosition({std::min(std::max(at.x - delta.x, kLeftmost), kRightmost),
+                       std::max(std::min(at.y - delta.y, kTopmost), kBottommost), 0});
     lastpos = pointer;
 }
 

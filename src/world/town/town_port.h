@@ -1,7 +1,6 @@
-// What the town asks of the layers above it (units, camera, screens); each operation does nothing until app/ wires it.
+// What the town asks of the screens above it; each operation does nothing until app/ wires it.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,18 +19,6 @@ class TownPort {
 public:
     virtual ~TownPort() = default;
 
-    // The avatar: its position in map pixels, none while there is no avatar.
-    virtual std::optional<Vec3> PlayerPosition() { return std::nullopt; }
-    virtual void SetPlayerPosition(Vec3 /*pixel*/) {}
-    virtual void MakePlayer(Vec2 /*tile*/) {}
-    virtual void PlayerIdle(bool /*snapToTile*/) {}
-    virtual bool PlayerIsIdle() { return true; }
-    virtual EfaceType PlayerFacing() { return EfaceType::EfaceType_right; }
-    virtual void PlayerDoAction(MapItemBase& /*item*/) {}
-    // The avatar turns that way and casts its line.
-    virtual void PlayerStartFishing(EfaceType /*facing*/) {}
-    virtual bool PlayerIsFishing() { return false; }
-    virtual void StepPlayer() {}
     // The offer of the offline income (`index` counts the offers since start-up).
     virtual void OfferBackGold(int /*gold*/, int /*index*/) {}
     // Whether the top bar's news ticker is scrolling a line at this moment.
@@ -42,20 +29,6 @@ public:
     virtual void LvguanUpdateHero(const std::shared_ptr<BuildItem>& /*inn*/, int /*bed*/) {}
     virtual void LvguanCreateOk(const std::shared_ptr<BuildItem>& /*inn*/, const std::shared_ptr<HeroData>& /*hero*/,
                                 int /*bed*/) {}
-    // Camera.
-    virtual void CameraFollow(Node& /*target*/, bool /*jump*/) {}
-    virtual void SetCameraColor(Color /*color*/) {}
-    virtual void ResetCameraSize() {}
-    virtual void SetCameraSize(float /*size*/) {}
-    // The camera's target size: map pixels per canvas unit.
-    virtual float CameraSize() { return 1; }
-    // Eases the camera to `target`; `arrived` runs once it is there, and is taken by value since the camera keeps it.
-    // NOLINTNEXTLINE(performance-unnecessary-value-param)
-    virtual void CameraFlyTo(Node& /*target*/, std::function<void()> /*arrived*/) {}
-    virtual void CameraFollowPlayer() {}
-    virtual void CameraJumpToPlayer() {}
-    // Where the camera looks, in map pixels from its target.
-    virtual void SetCameraOffset(Vec2 /*offset*/) {}
     // Screens and the HUD.
     virtual void SetHeroNum(int /*count*/) {}
     virtual void SetGaoshibanBtn() {}
