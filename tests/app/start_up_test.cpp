@@ -19,7 +19,7 @@
 #include "units/game_camera.h"
 #include "units/player.h"
 #include "units/town_camera.h"
-#include "units/units_port.h"
+#include "units/units_map.h"
 #include "widgets/label_widget.h"
 #include "world/town/farm_logic.h"
 #include "world/town/map_manager.h"
@@ -70,8 +70,8 @@ TEST_F(StartUpTest, TheBootRunsThroughItsTablesAndLoadingPanelIntoTheTownScene) 
     for (const char* screen : {"MainUI", "TopMenuUI", "MaskUI"}) EXPECT_TRUE(IsOpen(screen)) << screen;
     EXPECT_FALSE(FarmLogic::Instance().BuildList.empty()) << "the HUD built the town";
     EXPECT_TRUE(IsOpen("GushiUI")) << "a new game begins with the story";
-    ASSERT_TRUE(UnitsPort::Current().GetPlayer()) << "with its avatar";
-    EXPECT_EQ(UnitsPort::Current().GetPlayer(), FarmLogic::Instance().myPlayer) << "the town's own";
+    ASSERT_TRUE(UnitsMap::Current().GetPlayer()) << "with its avatar";
+    EXPECT_EQ(UnitsMap::Current().GetPlayer(), FarmLogic::Instance().myPlayer) << "the town's own";
     EXPECT_EQ(Assets::MissingCount(), missing_before);
 }
 
@@ -91,8 +91,8 @@ TEST_F(StartUpTest, ThePortsReachTheirScreensMapsAndRecords) {
     Seconds(0.5f);
     EXPECT_FALSE(IsOpen("WaitLoadingUI"));
 
-    EXPECT_EQ(UnitsPort::Current().GetUnitParent().Pointer(), Scene::Find("MapRoot/map/unit").Pointer());
-    EXPECT_EQ(UnitsPort::Current().GetUnitParent().Pointer(), FarmLogic::Instance().UnitParent.Pointer());
+    EXPECT_EQ(UnitsMap::Current().GetUnitParent().Pointer(), Scene::Find("MapRoot/map/unit").Pointer());
+    EXPECT_EQ(UnitsMap::Current().GetUnitParent().Pointer(), FarmLogic::Instance().UnitParent.Pointer());
 
     FarmData::Instance().Level = 7;
     EXPECT_EQ(core.TownLevel(), 7);
