@@ -15,40 +15,10 @@
 
 namespace foothill {
 
-void TownLinkWiring::ShowOtherHud() {
-    if (GameData::LogicType == EGameLogicType::house) HouseMainUI::Instance().Show();
-    if (GameData::LogicType == EGameLogicType::mine) MineMainUI::Instance().Show();
-    if (GameData::LogicType == EGameLogicType::battlemap) BattleMainUI::Instance().Show();
-}
-
 // The town HUD gives way to the house's.
 void TownWiring::OpenHouseHud() {
     MainUI::Instance().CloseUI();
     HouseMainUI::Open();
-}
-
-void TownLinkWiring::OpenFishTank(int id) {
-    FishTankUI::Open(id);
-}
-
-void TownLinkWiring::CloseFishTank() {
-    FishTankUI::Instance().CloseUI();
-}
-
-void TownLinkWiring::FishingUIOK() {
-    if (const auto avatar = FarmLogic::Instance().myPlayer) avatar->FishingUIOK();
-}
-
-void TownLinkWiring::FishFail() {
-    if (const auto avatar = FarmLogic::Instance().myPlayer) avatar->FishFail();
-}
-
-int TownLinkWiring::HouseBuildIDNum(int id) {
-    return HouseLogic::Instance().GetBuildIDNum(id);
-}
-
-int TownLinkWiring::HouseDibanID() {
-    return HouseLogic::Instance().DibanID;
 }
 
 void ScreensWiring::LeaveForTown(EGameLogicType mode) {

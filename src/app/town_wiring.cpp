@@ -1,6 +1,7 @@
 #include "app/town_wiring.h"
 
 #include "battle/battle_map_manager.h"
+#include "screens/house/fish_tank_ui.h"
 #include "screens/more/npc_talk_ui.h"
 #include "screens/town/build_ui.h"
 #include "screens/town/edit_ui.h"
@@ -60,7 +61,7 @@ void TownWiring::CloseEditBar() {
 }
 
 void TownWiring::CloseFishTank() {
-    TownLink::Current().CloseFishTank();
+    FishTankUI::Instance().CloseUI();
 }
 
 void TownWiring::UpdateBianjiTip(int type) {

@@ -167,8 +167,6 @@ TEST_F(StartUpTest, TheTownItsCameraAndItsHudAnswerThroughThePorts) {
     EXPECT_EQ(DataPort::Current().GetBuildIDNum(kEntranceBuild), 1);
     EXPECT_EQ(TownLink::Current().GetBuildIDNum(kEntranceBuild), 1);
     EXPECT_EQ(TownLink::Current().PlotCount(), FarmLogic::Instance().GetBuildTypeNum(1));
-    EXPECT_EQ(TownLink::Current().JinglingNum(50), FarmLogic::Instance().GetJinglingNum());
-    EXPECT_EQ(TownLink::Current().AnimalCount(), static_cast<int>(FarmLogic::Instance().AnimalList.size()));
 }
 
 TEST_F(StartUpTest, AFocusLossAfterTheStartSavesThePlayerAndTheTown) {

@@ -6,6 +6,7 @@
 #include "data/data_manager.h"
 #include "data/language.h"
 #include "data/player/game_data.h"
+#include "screens/system/game_set_ui.h"
 #include "screens/town/bag_ui.h"
 #include "screens/town/town_link.h"
 #include "ui/framework/message_box_ui.h"
@@ -121,7 +122,7 @@ void MineMainUI::OpenBag() {
 }
 
 void MineMainUI::OpenSettings() {
-    TownLink::Current().OpenSettings();
+    GameSetUI::Instance().Open();
 }
 
 }  // namespace foothill
