@@ -1,10 +1,10 @@
 // The ports' operations that lead to the town's heroes, forwarded to the town controller.
 #include "app/data_wiring.h"
-#include "app/screens_wiring.h"
 #include "app/town_link_wiring.h"
 #include "app/town_wiring.h"
+#include "data/player/game_data.h"
 #include "screens/hero/fuben_info_ui.h"
-#include "screens/system/screens_port.h"
+#include "screens/hero/hero_info_ui.h"
 #include "screens/town/farm_back_ui.h"
 #include "screens/town/ui_broadcast_mono.h"
 #include "units/hero.h"
@@ -23,7 +23,7 @@ bool TownWiring::NewsScrolling() {
 bool TownWiring::TapHero(Vec2 pixel) {
     const auto hero = FarmLogic::Instance().GetHeroAt(pixel);
     if (!hero) return false;
-    ScreensPort::Current().OpenHeroDetail(hero->UID);
+    if (const auto record = GameData::Instance().GetHeroData(hero->UID)) HeroInfoUI::Instance().Open(record);
     return true;
 }
 
@@ -48,10 +48,6 @@ std::vector<std::shared_ptr<HeroData>> DataWiring::WaitingHeroes() {
         if (hero->AIState == EAIState_Build_wait) waiting.push_back(hero->heroData);
     }
     return waiting;
-}
-
-void ScreensWiring::SetHeroIdle(int uid) {
-    if (const auto hero = FarmLogic::Instance().GetHero(uid)) hero->ChangeState(EAIState_idle);
 }
 
 }  // namespace foothill

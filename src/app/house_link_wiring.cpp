@@ -1,5 +1,4 @@
 // The town screens' link to the house, the mine and the exploration map, the tank editor and the reel game.
-#include "app/screens_wiring.h"
 #include "app/town_link_wiring.h"
 #include "app/town_wiring.h"
 #include "data/player/game_data.h"
@@ -19,14 +18,6 @@ namespace foothill {
 void TownWiring::OpenHouseHud() {
     MainUI::Instance().CloseUI();
     HouseMainUI::Open();
-}
-
-void ScreensWiring::LeaveForTown(EGameLogicType mode) {
-    if (mode == EGameLogicType::house) HouseLogic::Instance().BackFarm();
-    if (mode == EGameLogicType::mine) {
-        MineLogic::Instance().Save();
-        MineLogic::Instance().BackFarm();
-    }
 }
 
 }  // namespace foothill

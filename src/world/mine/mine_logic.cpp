@@ -14,6 +14,7 @@
 #include "data/player/pet_data.h"
 #include "engine/platform/clock.h"
 #include "engine/scene/scene.h"
+#include "ui/framework/change_day_effect_ui.h"
 #include "units/joystick.h"
 #include "units/pet.h"
 #include "units/player.h"
@@ -343,7 +344,7 @@ void MineLogic::StoreInGameData() const {
 }
 
 void MineLogic::BackFarm() {
-    MinePort::Current().Fade(kFadeSeconds);
+    ChangeDayEffectUI::Instance().Open(kFadeSeconds);
     mineState = EMineState_null;
     TimerManager::Instance().Schedule(0.5F, TimerTickCallback::Fresh([](Timer& timer) {
                                           TimerManager::Instance().Dispose(timer.onTimerTick);
@@ -359,7 +360,7 @@ void MineLogic::BackFarm() {
 
 // The layer being left is cleared on one timer while the next layer's HUD opens on another.
 void MineLogic::ChangeLayer(int layer, int entry, float openAfter) {
-    MinePort::Current().Fade(kFadeSeconds);
+    ChangeDayEffectUI::Instance().Open(kFadeSeconds);
     mineState = EMineState_null;
     TimerManager::Instance().Schedule(0.4F, TimerTickCallback::Fresh([](Timer& timer) {
                                           TimerManager::Instance().Dispose(timer.onTimerTick);
