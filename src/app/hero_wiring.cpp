@@ -20,11 +20,8 @@ bool TownWiring::NewsScrolling() {
     return UIBroadcastMono::BMove();
 }
 
-bool TownWiring::TapHero(Vec2 pixel) {
-    const auto hero = FarmLogic::Instance().GetHeroAt(pixel);
-    if (!hero) return false;
-    if (const auto record = GameData::Instance().GetHeroData(hero->UID)) HeroInfoUI::Instance().Open(record);
-    return true;
+void TownWiring::OpenHeroDetail(int uid) {
+    if (const auto record = GameData::Instance().GetHeroData(uid)) HeroInfoUI::Instance().Open(record);
 }
 
 void TownLinkWiring::CheckBackGold(int backtime) {

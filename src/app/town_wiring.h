@@ -13,7 +13,7 @@ public:
 
     void OfferBackGold(int gold, int index) override;
     bool NewsScrolling() override;
-    bool TapHero(Vec2 pixel) override;
+    void OpenHeroDetail(int uid) override;
 
     void SetHeroNum(int count) override;
     void SetGaoshibanBtn() override;

@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "ui/framework/message_box_ui.h"
 #include "ui/framework/pop_word_ui.h"
+#include "units/hero.h"
 #include "units/jingling.h"
 #include "units/town_camera.h"
 #include "widgets/tween.h"
@@ -96,7 +97,10 @@ void FarmLogic::TapAt(Vec2 offset) {
         if (loot->BDoing() && GetDistanceD(loot->Position(), Vec3(pixel, 0)) <= kLootReach) loot->SetUP();
     }
     if (TapBuilding(pixel, column, row)) return;
-    if (GetTownPort().TapHero(pixel)) return;
+    if (const auto hero = GetHeroAt(pixel)) {
+        GetTownPort().OpenHeroDetail(hero->UID);
+        return;
+    }
     if (TapJingling(pixel)) return;
     TapCrop(column, row);
     TapLand(static_cast<int>(pixel.x), row);

@@ -64,8 +64,8 @@ public:
     virtual void SetDelSprite2(bool /*shown*/, const std::string& /*sprite*/, Vec2 /*size*/) {}
     // Coins fly to the top bar's gold.
     virtual void ShowAddGoldEff(int /*coins*/) {}
-    // A tap at a map pixel on a hero in the town opens his details; answers whether one was hit.
-    virtual bool TapHero(Vec2 /*pixel*/) { return false; }
+    // The detail card of the hero of that unique id, tapped in the town.
+    virtual void OpenHeroDetail(int /*uid*/) {}
     // The look of the exploration map in use, which names its way-on arrow; the first map's until app/ wires it.
     virtual int ExplorationMapLook() { return 2; }
 };
