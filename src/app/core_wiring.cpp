@@ -1,6 +1,5 @@
 #include "app/core_wiring.h"
 
-#include "app/town_camera.h"
 #include "data/data_manager.h"
 #include "data/language.h"
 #include "data/player/farm_data.h"
@@ -13,6 +12,7 @@
 #include "ui/framework/panel_manager.h"
 #include "ui/framework/pop_word_ui.h"
 #include "units/game_camera.h"
+#include "units/town_camera.h"
 #include "world/town/farm_logic.h"
 
 namespace foothill {

@@ -1,7 +1,7 @@
 #include "app/framework_wiring.h"
 
-#include "app/town_camera.h"
 #include "units/game_camera.h"
+#include "units/town_camera.h"
 #include "world/town/farm_logic.h"
 
 namespace foothill {

@@ -1,40 +1,16 @@
 // The ports' operations that lead to the town's heroes, forwarded to the town controller.
 #include "app/data_wiring.h"
-#include "app/screens_wiring.h"
 #include "app/town_link_wiring.h"
 #include "app/town_wiring.h"
+#include "data/player/game_data.h"
 #include "screens/hero/fuben_info_ui.h"
-#include "screens/system/screens_port.h"
+#include "screens/hero/hero_info_ui.h"
 #include "screens/town/farm_back_ui.h"
 #include "screens/town/ui_broadcast_mono.h"
 #include "units/hero.h"
 #include "world/town/farm_logic.h"
 
 namespace foothill {
-
-void TownWiring::InitHero() {
-    FarmLogic::Instance().InitHero();
-}
-
-void TownWiring::StepHeroes() {
-    FarmLogic::Instance().StepHeroes();
-}
-
-int TownWiring::HeroNumInTown() {
-    return FarmLogic::Instance().GetHeroNumInTown();
-}
-
-int TownWiring::MaxHeroNum() {
-    return FarmLogic::Instance().GetMaxHeroNum();
-}
-
-void TownWiring::CreateAddHero() {
-    FarmLogic::Instance().CreateAddHero();
-}
-
-void TownWiring::CheckBackGold(int savedMinutes) {
-    FarmLogic::Instance().CheckBackGold(savedMinutes);
-}
 
 void TownWiring::OfferBackGold(int gold, int index) {
     FarmBackUI::Open(gold, index);
@@ -44,11 +20,8 @@ bool TownWiring::NewsScrolling() {
     return UIBroadcastMono::BMove();
 }
 
-bool TownWiring::TapHero(Vec2 pixel) {
-    const auto hero = FarmLogic::Instance().GetHeroAt(pixel);
-    if (!hero) return false;
-    ScreensPort::Current().OpenHeroDetail(hero->UID);
-    return true;
+void TownWiring::OpenHeroDetail(int uid) {
+    if (const auto record = GameData::Instance().GetHeroData(uid)) HeroInfoUI::Instance().Open(record);
 }
 
 void TownLinkWiring::CheckBackGold(int backtime) {
@@ -72,10 +45,6 @@ std::vector<std::shared_ptr<HeroData>> DataWiring::WaitingHeroes() {
         if (hero->AIState == EAIState_Build_wait) waiting.push_back(hero->heroData);
     }
     return waiting;
-}
-
-void ScreensWiring::SetHeroIdle(int uid) {
-    if (const auto hero = FarmLogic::Instance().GetHero(uid)) hero->ChangeState(EAIState_idle);
 }
 
 }  // namespace foothill

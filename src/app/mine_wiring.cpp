@@ -2,7 +2,6 @@
 
 #include "screens/mine/mine_main_ui.h"
 #include "screens/town/main_ui.h"
-#include "ui/framework/change_day_effect_ui.h"
 
 namespace foothill {
 
@@ -20,10 +19,6 @@ void MineWiring::OpenTownHud() {
 
 void MineWiring::CloseTownHud() {
     MainUI::Instance().CloseUI();
-}
-
-void MineWiring::Fade(float seconds) {
-    ChangeDayEffectUI::Instance().Open(seconds);
 }
 
 }  // namespace foothill

@@ -11,7 +11,6 @@ public:
     void CloseMineHud() override;
     void OpenTownHud() override;
     void CloseTownHud() override;
-    void Fade(float seconds) override;
 };
 
 }  // namespace foothill

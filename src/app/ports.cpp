@@ -5,7 +5,6 @@
 #include "app/framework_wiring.h"
 #include "app/house_wiring.h"
 #include "app/mine_wiring.h"
-#include "app/screens_wiring.h"
 #include "app/town_link_wiring.h"
 #include "app/town_wiring.h"
 #include "app/units_wiring.h"
@@ -19,7 +18,6 @@ void InstallPorts() {
     static UnitsWiring units;
     static TownWiring town;
     static TownLinkWiring town_link;
-    static ScreensWiring screens;
     static MineWiring mine;
     static HouseWiring house;
     CorePort::Install(&core);
@@ -28,7 +26,6 @@ void InstallPorts() {
     UnitsPort::Set(&units);
     SetTownPort(&town);
     TownLink::Install(&town_link);
-    ScreensPort::Set(&screens);
     MinePort::Install(&mine);
     SetHousePort(&house);
 }
@@ -40,7 +37,6 @@ void UninstallPorts() {
     UnitsPort::Set(nullptr);
     SetTownPort(nullptr);
     TownLink::Install(nullptr);
-    ScreensPort::Set(nullptr);
     MinePort::Install(nullptr);
     SetHousePort(nullptr);
 }

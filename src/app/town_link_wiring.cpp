@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/town_camera.h"
 #include "screens/hero/equip_info_ui.h"
 #include "screens/hero/fuben_info_ui.h"
 #include "screens/hero/fuben_ui.h"
@@ -16,6 +15,7 @@
 #include "units/animals.h"
 #include "units/game_camera.h"
 #include "units/jingling.h"
+#include "units/town_camera.h"
 #include "world/edit/edit_manager.h"
 #include "world/mine/mine_logic.h"
 #include "world/objects/crops.h"
@@ -63,36 +63,8 @@ void TownLinkWiring::BianjiEnd() {
     FarmLogic::Instance().BianjiEnd();
 }
 
-void TownLinkWiring::BianjiDelItemClick() {
-    FarmLogic::Instance().BianjiDelItemClick();
-}
-
-void TownLinkWiring::ZhengPL() {
-    FarmLogic::Instance().ZhengPL();
-}
-
-void TownLinkWiring::BianjiItemChangeShow() {
-    FarmLogic::Instance().BianjiItemChangeShow();
-}
-
-void TownLinkWiring::ZhuaQiBtnClick() {
-    FarmLogic::Instance().ZhuaQiBtnClick();
-}
-
-void TownLinkWiring::FangxiaBtnClick() {
-    FarmLogic::Instance().FangxiaBtnClick();
-}
-
-void TownLinkWiring::FishingClick() {
-    FarmLogic::Instance().FishingClick();
-}
-
 void TownLinkWiring::AddEditStart(int id) {
     EditManager::Instance().AddEditStart(id);
-}
-
-void TownLinkWiring::EditCheckPos() {
-    EditManager::Instance().CheckPos(0, 0);
 }
 
 bool TownLinkWiring::EditCanAdd() {
@@ -111,21 +83,8 @@ int TownLinkWiring::GetBuildIDNum(int id) {
     return FarmLogic::Instance().GetBuildIDNum(id);
 }
 
-int TownLinkWiring::GetAnimalNum(int kind) {
-    return FarmLogic::Instance().GetAnimalNum(kind);
-}
-
-int TownLinkWiring::AnimalCount() {
-    return static_cast<int>(FarmLogic::Instance().AnimalList.size());
-}
-
 int TownLinkWiring::PlotCount() {
     return FarmLogic::Instance().GetBuildTypeNum(kPlotType);
-}
-
-int TownLinkWiring::JinglingNum(int id) {
-    const auto& spirits = FarmLogic::Instance().JinglingList;
-    return static_cast<int>(std::ranges::count_if(spirits, [id](const auto& spirit) { return spirit->ID == id; }));
 }
 
 void TownLinkWiring::SetCameraSize(float size) {
@@ -144,10 +103,6 @@ void TownLinkWiring::OpenTutorial() {
     TeachUI::Instance().Open();
 }
 
-void TownLinkWiring::OpenSettings() {
-    GameSetUI::Instance().Open();
-}
-
 void TownLinkWiring::OpenExpeditionBoard() {
     FubenUI::Instance().Open();
 }
@@ -156,24 +111,8 @@ void TownLinkWiring::OpenExpeditionNotice(int id) {
     FubenInfoUI::Instance().Open(id);
 }
 
-void TownLinkWiring::OpenHatch(const std::shared_ptr<ItemData>& egg, bool ten) {
-    NewPetUI::Instance().Open(egg, ten);
-}
-
-void TownLinkWiring::OpenPlanting(int uid) {
-    PlantSeedUI::Instance().Open(uid);
-}
-
-void TownLinkWiring::OpenHeroList() {
-    HeroListUI::Instance().Open();
-}
-
 void TownLinkWiring::OpenHeroMessage(const std::shared_ptr<HeroMsgData>& message) {
     if (message) HeroMsgUI::Instance().Open(*message);
-}
-
-void TownLinkWiring::DrawPortrait(Node& model, const std::shared_ptr<HeroData>& hero) {
-    HeroListUI::InitHero(hero, model);
 }
 
 // Fainting in the mine sends the player home without saving the layer.
@@ -181,22 +120,9 @@ void TownLinkWiring::BackFromMine() {
     MineLogic::Instance().BackFarm();
 }
 
-// From the bag's use button, where breaking the piece up is offered.
-void TownLinkWiring::OpenEquipInfo(int uid) {
-    EquipInfoUI::Instance().Open(uid, EquipInfoUI::kFromBag, 0, 0);
-}
-
 void TownLinkWiring::ForceCropsReady() {
     const auto crops = FarmLogic::Instance().CropsList;
     for (const auto& crop : crops) crop->ForceChangeShouHuo();
-}
-
-void TownLinkWiring::ForceAnimalsReady() {
-    const auto& animals = FarmLogic::Instance().AnimalList;
-    for (std::size_t i = 0; i < animals.size(); ++i) {
-        const auto animal = animals[i];
-        animal->ForceChangeShouHuo();
-    }
 }
 
 }  // namespace foothill

@@ -1,4 +1,4 @@
-// The town's port: the avatar, the camera and the HUD, which the town cannot see from its layer.
+// The town's port: the HUD and the screens, which the town cannot see from its layer.
 #pragma once
 
 #include <memory>
@@ -7,46 +7,13 @@
 
 namespace foothill {
 
-class Player;
-
 class TownWiring : public TownPort {
 public:
-    // The town's avatar, none before the town made one.
-    static std::shared_ptr<Player> Avatar();
-
-    std::optional<Vec3> PlayerPosition() override;
-    void SetPlayerPosition(Vec3 pixel) override;
-    // Once its model has arrived the camera jumps to it.
-    void MakePlayer(Vec2 tile) override;
-    void PlayerIdle(bool snapToTile) override;
-    void StepPlayer() override;
-    bool PlayerIsIdle() override;
-    EfaceType PlayerFacing() override;
-    void PlayerDoAction(MapItemBase& item) override;
     int ExplorationMapLook() override;
-    void PlayerStartFishing(EfaceType facing) override;
-    void StepDroneIcon() override;
 
-    // The heroes, as the town controller keeps them.
-    void InitHero() override;
-    void StepHeroes() override;
-    int HeroNumInTown() override;
-    int MaxHeroNum() override;
-    void CreateAddHero() override;
-    void CheckBackGold(int savedMinutes) override;
     void OfferBackGold(int gold, int index) override;
     bool NewsScrolling() override;
-    bool TapHero(Vec2 pixel) override;
-
-    void CameraFollow(Node& target, bool jump) override;
-    void SetCameraColor(Color color) override;
-    void ResetCameraSize() override;
-    void SetCameraSize(float size) override;
-    float CameraSize() override;
-    void CameraFlyTo(Node& target, std::function<void()> arrived) override;
-    void CameraFollowPlayer() override;
-    void CameraJumpToPlayer() override;
-    void SetCameraOffset(Vec2 offset) override;
+    void OpenHeroDetail(int uid) override;
 
     void SetHeroNum(int count) override;
     void SetGaoshibanBtn() override;
@@ -55,7 +22,6 @@ public:
     void HideHud() override;
     // In house_link_wiring.cpp.
     void OpenHouseHud() override;
-    bool PlayerIsFishing() override;
     void ShowHud() override;
     void GaoshibanClick() override;
     void SetHudNormal(bool normal) override;
@@ -81,10 +47,6 @@ public:
     void ShowHudButton(const std::string& path, bool shown) override;
     void RestoreTownView() override;
     void OpenNpcTalk(int npcId) override;
-
-    void TaskBuildCheck(int buildId) override;
-    void TaskFarmCheck() override;
-    void TaskJinglingCheck() override;
 };
 
 }  // namespace foothill

@@ -30,7 +30,6 @@
 #include "world/objects/map_item_show.h"
 #include "world/objects/npc.h"
 #include "world/town/farm_logic.h"
-#include "world/town/town_port.h"
 
 namespace foothill {
 
@@ -56,6 +55,11 @@ template <class List>
 void ReleaseAll(List& list) {
     for (const auto& item : list) item->ReleaseResource();
     list.clear();
+}
+
+// Action spots and ore are acted on by the town's avatar, whichever map is shown.
+void TownAvatarDoAction(MapItemBase& item) {
+    if (const auto avatar = FarmLogic::Instance().myPlayer) avatar->DoAction(item);
 }
 
 }  // namespace
@@ -307,13 +311,13 @@ void BattleMapLogic::CheckDoing(bool b) {
     if (b) {
         for (const auto& spot : ExItemList) {
             if (spot->GetTile() != at || !spot->BDoing()) continue;
-            GetTownPort().PlayerDoAction(*spot);
+            TownAvatarDoAction(*spot);
             return;
         }
     }
     for (const auto& mine : mapMineList) {
         if (!FarmLogic::BDistance(mine->Position(), myPlayer->Position(), kMineReach) || !mine->BDoing()) continue;
-        GetTownPort().PlayerDoAction(*mine);
+        TownAvatarDoAction(*mine);
         return;
     }
 }

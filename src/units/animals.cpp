@@ -14,7 +14,7 @@
 #include "ui/framework/panel_manager.h"
 #include "units/player.h"
 #include "units/unit_base.h"
-#include "units/units_port.h"
+#include "units/units_map.h"
 #include "units/wander_step.h"
 #include "world/town/town_port.h"
 
@@ -41,8 +41,8 @@ bool IsFeedBuilding(int id) {
     return id == 4 || id == 5;
 }
 
-UnitsPort& Town() {
-    return UnitsPort::Current();
+UnitsMap& Town() {
+    return UnitsMap::Current();
 }
 
 // The HUD's grab button shows what the player holds, at twice its size.

@@ -12,7 +12,7 @@
 #include "engine/scene/scene.h"
 #include "ui/framework/panel_manager.h"
 #include "units/player.h"
-#include "units/units_port.h"
+#include "units/units_map.h"
 #include "world/objects/build_item.h"
 #include "world/objects/crops.h"
 #include "world/objects/loot_item.h"
@@ -470,7 +470,7 @@ void Jingling::ChangeZhuaqi() {
 }
 
 void Jingling::Fangxia() {
-    const auto player = UnitsPort::Current().GetPlayer();
+    const auto player = UnitsMap::Current().GetPlayer();
     if (!player) return;
     Vec2 tile = player->GetTile();
     const float beside = player->faceType == EfaceType_right ? tile.x + 1 : tile.x - 1;

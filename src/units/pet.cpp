@@ -9,7 +9,7 @@
 #include "engine/platform/clock.h"
 #include "engine/scene/node_template.h"
 #include "units/player.h"
-#include "units/units_port.h"
+#include "units/units_map.h"
 
 namespace foothill {
 namespace {
@@ -30,7 +30,7 @@ void PetBase::LoadAndInstance() {
 
 void PetBase::Build() {
     const auto asset = ResourceManager::Instance().GetResource<NodeTemplate>(modelstr);
-    Node& made = Require(asset, "pet model " + modelstr).Instantiate(UnitsPort::Current().GetUnitParent());
+    Node& made = Require(asset, "pet model " + modelstr).Instantiate(UnitsMap::Current().GetUnitParent());
     made.Show();
     const Vec3 at = GetPetPos();
     made.SetPosition({at.x, at.y});
@@ -47,11 +47,11 @@ void PetBase::SetZ() {
 }
 
 Vec3 PetBase::GetPetPos() const {
-    return UnitsPort::Current().GetPetPos(Index);
+    return UnitsMap::Current().GetPetPos(Index);
 }
 
 std::shared_ptr<Player> PetBase::GetPlayer() {
-    return UnitsPort::Current().GetPlayer();
+    return UnitsMap::Current().GetPlayer();
 }
 
 float PetBase::RollThinkTime() {

@@ -3,7 +3,7 @@
 #include "core/audio_tools.h"
 #include "core/resource_manager.h"
 #include "engine/scene/node_template.h"
-#include "units/units_port.h"
+#include "units/units_map.h"
 
 namespace foothill {
 
@@ -22,7 +22,7 @@ void Player::LoadAndInstance(const std::function<void()>& loadback) {
 
 void Player::Instance() {
     const auto model = ResourceManager::Instance().GetResource<NodeTemplate>(modelstr);
-    Node& root = Node::Create("player", UnitsPort::Current().GetUnitParent());
+    Node& root = Node::Create("player", UnitsMap::Current().GetUnitParent());
     root.SetPosition(Vec2(TileCentre(PosTile)));
     root.SetScale(1);
     Node& copy = Require(model, "avatar model").Instantiate(root);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/town_link_wiring.h"
 #include "data/player/game_data.h"
 #include "screens/battle/battle_main_ui.h"
+#include "screens/town/main_ui.h"
 #include "support/engine_test.h"
 #include "ui/framework/framework_components.h"
 #include "widgets/widget_components.h"
@@ -36,13 +36,12 @@ protected:
 TEST_F(HudLinkTest, OnTheExplorationMapTheTownHudShowGoesToTheExplorationHud) {
     BattleMainUI& hud = BattleMainUI::Instance();
     hud.gameObject = hud.transform = panel;
-    TownLinkWiring link;
     GameData::LogicType = EGameLogicType::farm;
-    link.ShowOtherHud();
+    MainUI::ShowOtherHud();
     EXPECT_FALSE(panel->Child("BR").IsActive());
 
     GameData::LogicType = EGameLogicType::battlemap;
-    link.ShowOtherHud();
+    MainUI::ShowOtherHud();
     for (const char* control : {"TR/right", "KivJoystick", "BR", "Right"})
         EXPECT_TRUE(panel->Child(control).IsActive()) << control;
     // No wings in the bag: their button stays hidden.

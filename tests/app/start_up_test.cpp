@@ -18,7 +18,8 @@
 #include "ui/framework/panel_manager.h"
 #include "units/game_camera.h"
 #include "units/player.h"
-#include "units/units_port.h"
+#include "units/town_camera.h"
+#include "units/units_map.h"
 #include "widgets/label_widget.h"
 #include "world/town/farm_logic.h"
 #include "world/town/map_manager.h"
@@ -69,8 +70,8 @@ TEST_F(StartUpTest, TheBootRunsThroughItsTablesAndLoadingPanelIntoTheTownScene) 
     for (const char* screen : {"MainUI", "TopMenuUI", "MaskUI"}) EXPECT_TRUE(IsOpen(screen)) << screen;
     EXPECT_FALSE(FarmLogic::Instance().BuildList.empty()) << "the HUD built the town";
     EXPECT_TRUE(IsOpen("GushiUI")) << "a new game begins with the story";
-    ASSERT_TRUE(UnitsPort::Current().GetPlayer()) << "with its avatar";
-    EXPECT_EQ(*GetTownPort().PlayerPosition(), UnitsPort::Current().GetPlayer()->Position());
+    ASSERT_TRUE(UnitsMap::Current().GetPlayer()) << "with its avatar";
+    EXPECT_EQ(UnitsMap::Current().GetPlayer(), FarmLogic::Instance().myPlayer) << "the town's own";
     EXPECT_EQ(Assets::MissingCount(), missing_before);
 }
 
@@ -90,8 +91,8 @@ TEST_F(StartUpTest, ThePortsReachTheirScreensMapsAndRecords) {
     Seconds(0.5f);
     EXPECT_FALSE(IsOpen("WaitLoadingUI"));
 
-    EXPECT_EQ(UnitsPort::Current().GetUnitParent().Pointer(), Scene::Find("MapRoot/map/unit").Pointer());
-    EXPECT_EQ(UnitsPort::Current().GetUnitParent().Pointer(), FarmLogic::Instance().UnitParent.Pointer());
+    EXPECT_EQ(UnitsMap::Current().GetUnitParent().Pointer(), Scene::Find("MapRoot/map/unit").Pointer());
+    EXPECT_EQ(UnitsMap::Current().GetUnitParent().Pointer(), FarmLogic::Instance().UnitParent.Pointer());
 
     FarmData::Instance().Level = 7;
     EXPECT_EQ(core.TownLevel(), 7);
@@ -109,34 +110,34 @@ TEST_F(StartUpTest, TheTownItsCameraAndItsHudAnswerThroughThePorts) {
     ASSERT_TRUE(GameCamera::Instance);
     GameCamera& camera = *GameCamera::Instance;
     EXPECT_EQ(&camera.Owner(), Scene::Find("MapRoot/Camera").Pointer());
-    TownPort& town = GetTownPort();
-    town.MakePlayer({12, 14});
+    EXPECT_EQ(TownCamera(), &camera);
+    FarmLogic& farm = FarmLogic::Instance();
+    farm.HeroX = 12;
+    farm.HeroY = 14;
+    farm.InitPlayer();
     Frames();
     ASSERT_TRUE(camera.m_LookTarget) << "the camera follows the avatar once its model has arrived";
-    ASSERT_TRUE(town.PlayerPosition());
-    EXPECT_EQ(*town.PlayerPosition(), Vec3(camera.m_LookTarget->Position(), 0));
+    EXPECT_EQ(farm.PlayerPosition(), Vec3(camera.m_LookTarget->Position(), 0));
     EXPECT_EQ(DataPort::Current().PlayerTile(), Pos(12, 14));
-    town.SetPlayerPosition({640, -640, 0});
+    farm.myPlayer->SetPosition({640, -640, 0});
     EXPECT_EQ(DataPort::Current().PlayerTile(), Pos(10, 10));
-    town.SetCameraSize(0.5f);
+    SetTownCameraSize(0.5f);
     EXPECT_EQ(camera.size, 0.5f);
-    EXPECT_EQ(town.CameraSize(), 0.5f);
 
-    Node& far = Node::Create("far", FarmLogic::Instance().UnitParent);
+    Node& far = Node::Create("far", farm.UnitParent);
     far.SetPosition({2000, -2000});
     bool arrived = false;
-    town.CameraFlyTo(far, [&arrived] { arrived = true; });
+    TownCameraFlyTo(far, [&arrived] { arrived = true; });
     Frames();
     EXPECT_FALSE(arrived);
     Seconds(3);
     EXPECT_TRUE(arrived) << "the camera came to the node";
-    town.CameraFollowPlayer();
-    EXPECT_EQ(camera.m_LookTarget.Pointer(), UnitsPort::Current().GetPlayer()->RootTrans.Pointer());
 
     TownLink::Current().OpenExpeditionBoard();
     Frames();
     EXPECT_TRUE(IsOpen("FubenUI"));
 
+    TownPort& town = GetTownPort();
     town.HideHud();
     EXPECT_FALSE(Scene::Get("UIRoot_uipkg/Camera/UIParent/MainUI/BR").IsActive());
     town.ShowHud();
@@ -166,15 +167,6 @@ TEST_F(StartUpTest, TheTownItsCameraAndItsHudAnswerThroughThePorts) {
     EXPECT_EQ(DataPort::Current().GetBuildIDNum(kEntranceBuild), 1);
     EXPECT_EQ(TownLink::Current().GetBuildIDNum(kEntranceBuild), 1);
     EXPECT_EQ(TownLink::Current().PlotCount(), FarmLogic::Instance().GetBuildTypeNum(1));
-    EXPECT_EQ(TownLink::Current().JinglingNum(50), FarmLogic::Instance().GetJinglingNum());
-    EXPECT_EQ(TownLink::Current().AnimalCount(), static_cast<int>(FarmLogic::Instance().AnimalList.size()));
-
-    // The first quest asks for a building; the town's report of it reaches the quest chain.
-    TaskManager& quests = TaskManager::Instance();
-    ASSERT_TRUE(quests.Current());
-    ASSERT_FALSE(quests.State);
-    town.TaskBuildCheck(quests.Current()->value);
-    EXPECT_TRUE(quests.State);
 }
 
 TEST_F(StartUpTest, AFocusLossAfterTheStartSavesThePlayerAndTheTown) {

@@ -27,10 +27,10 @@ TEST_F(TownLinkWiringTest, TheShopCountsTheHousePiecesAndItsFloor) {
     house.BuildList = {std::make_shared<HouseBuildItem>(kChair, 1), std::make_shared<HouseBuildItem>(kTable, 2),
                        std::make_shared<HouseBuildItem>(kChair, 3)};
     house.DibanID = 2104;
-    EXPECT_EQ(link.HouseBuildIDNum(kChair), 2);
-    EXPECT_EQ(link.HouseBuildIDNum(kTable), 1);
-    EXPECT_EQ(link.HouseBuildIDNum(2003), 0);
-    EXPECT_EQ(link.HouseDibanID(), 2104);
+    EXPECT_EQ(house.GetBuildIDNum(kChair), 2);
+    EXPECT_EQ(house.GetBuildIDNum(kTable), 1);
+    EXPECT_EQ(house.GetBuildIDNum(2003), 0);
+    EXPECT_EQ(house.DibanID, 2104);
 }
 
 TEST_F(TownLinkWiringTest, EveryCropOfTheTownRipensAtOnce) {

@@ -15,6 +15,7 @@
 #include "engine/platform/clock.h"
 #include "screens/town/farm_back_ui.h"
 #include "support/play_test.h"
+#include "units/town_camera.h"
 #include "world/objects/build_item.h"
 #include "world/objects/crops.h"
 #include "world/town/farm_logic.h"
@@ -74,7 +75,7 @@ protected:
         constexpr float kTile = kTilePixels;
         const Vec3 avatar = farm.PlayerPosition();
         const Vec2 pixel{tile.x * kTile + kTile / 2, -(tile.y * kTile + kTile / 2)};
-        return (pixel - Vec2(avatar.x, avatar.y)) / GetTownPort().CameraSize();
+        return (pixel - Vec2(avatar.x, avatar.y)) / TownCameraSize();
     }
     // Where to tap that tile, in canvas pixels from the top left.
     std::string TapPoint(Vec2 tile) const {

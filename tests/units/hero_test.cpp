@@ -12,7 +12,7 @@ constexpr int kLifePotion = 11001;  // heals 20
 // No hero arrives by himself here.
 class HeroTest : public HeroTownTest {
 protected:
-    HeroTest() { port.arrivals = false; }
+    HeroTest() { StopArrivals(); }
 
     // A rested hero with nothing to buy, who would only wander.
     std::shared_ptr<Hero> Idler(int column = 70, int row = 58) {

@@ -6,7 +6,6 @@
 #include "data/player/game_data.h"
 #include "engine/platform/clock.h"
 #include "units/animals.h"
-#include "units/units_port.h"
 #include "units/wurenji.h"
 #include "world/objects/loot_item.h"
 #include "world/town_test.h"
@@ -19,34 +18,14 @@ constexpr int kCow = 31;
 constexpr int kSlime = 40;
 constexpr int kOstrich = 34;
 
-// The town's side of the units' port, as the game wires it.
-class TownUnitsPort : public UnitsPort {
-public:
-    Ref<Node> GetUnitParent() override { return FarmLogic::Instance().GetUnitParent(); }
-    bool BInScreen(Vec3 pixel) override { return FarmLogic::Instance().BInScreen(pixel); }
-    Vec3 GetHomePos() override { return FarmLogic::Instance().GetHomePos(); }
-    int GetMapInfo(int row, int column) override { return MapManager::Instance().GetMapInfo(row, column); }
-    bool BAniCouldReach(int column, int row) override { return MapManager::Instance().BAniCouldReach(column, row); }
-    void CreateLootItem(int itemId, int count, Vec3 drop, Vec3 attacker, bool toHero) override {
-        FarmLogic::Instance().CreateLootItem(itemId, count, drop, attacker, toHero);
-    }
-    std::vector<Vec3> AnimalPositions() override {
-        std::vector<Vec3> positions;
-        for (const auto& animal : FarmLogic::Instance().AnimalList) positions.push_back(animal->Position());
-        return positions;
-    }
-    float PulseScale() override { return FarmLogic::Instance().ScaleValuePos3.x; }
-    void RemoveAnimals(const MapItemBase& animal) override { FarmLogic::Instance().RemoveAnimals(animal); }
-};
-
 class ElvesTest : public TownTest {
 protected:
     ElvesTest() {
-        UnitsPort::Set(&port);
+        // The workers are left alone: no hero comes to town.
+        StopArrivals();
         farm.Load();
         Frame(3);
     }
-    ~ElvesTest() override { UnitsPort::Set(nullptr); }
 
     // A frame of the town as its HUD runs it.
     void Tick(int frames = 1) {
@@ -87,8 +66,6 @@ protected:
         Tick(20);
         return loot;
     }
-
-    TownUnitsPort port;
 
     static int Bag(int item) { return GameData::Instance().GetItemNum(item); }
     // Nodes on the map but for the depth groups, of which the map has a fixed number.

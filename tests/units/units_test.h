@@ -14,13 +14,13 @@
 #include "ui/framework/framework_components.h"
 #include "units/player.h"
 #include "units/units_components.h"
-#include "units/units_port.h"
+#include "units/units_map.h"
 #include "widgets/widget_components.h"
 
 namespace foothill {
 
-// The map's unit parent, as the town gives it.
-class TestUnitsPort : public UnitsPort {
+// The map's unit parent, its ground and what stands on it, as the test sets them; the rest as an empty town has it.
+class TestUnitsPort : public UnitsMap {
 public:
     Ref<Node> GetUnitParent() override { return unit_parent; }
     Vec3 GetPetPos(int index) override { return trail + Vec3(0, -10.0F * static_cast<float>(index), 0); }
@@ -33,6 +33,9 @@ public:
     }
     std::vector<Vec3> AnimalPositions() override { return animals; }
     std::vector<BuildingSpot> Buildings() override { return buildings; }
+    Vec3 GetHomePos() override { return Vec3(0); }
+    float PulseScale() override { return 1; }
+    void RemoveAnimals(const MapItemBase& /*animal*/) override {}
 
     Ref<Node> unit_parent;
     std::set<std::pair<int, int>> blocked;
@@ -53,9 +56,9 @@ protected:
         TimerManager::Instance().Init();
         Node::Create("AppMain");
         port.unit_parent = Node::Create("unit");
-        UnitsPort::Set(&port);
+        UnitsMap::Replace(&port);
     }
-    ~UnitsTest() override { UnitsPort::Set(nullptr); }
+    ~UnitsTest() override { UnitsMap::Replace(nullptr); }
 
     // A frame as the boot component runs it: the scene, then the asset deliveries, then the timers.
     void Frame(int count = 1) {

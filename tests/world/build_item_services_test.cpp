@@ -17,7 +17,7 @@ constexpr int kBogIron = 52;
 
 class ServicesTest : public HeroTownTest {
 protected:
-    ServicesTest() { port.arrivals = false; }
+    ServicesTest() { StopArrivals(); }
 
     // A hero inside the shop with an order, as if he had walked in.
     std::shared_ptr<Hero> Customer(int item, int count, int gold) {

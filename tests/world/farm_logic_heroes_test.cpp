@@ -37,7 +37,7 @@ TEST_F(HeroTownTest, HeroesArriveAtTheEntranceUpToTheTownsCapacityAndAnOutingMak
 }
 
 TEST_F(HeroTownTest, HeroesAreRestoredFromThePlayerStateWhereTheyStoodOrAway) {
-    port.arrivals = false;
+    StopArrivals();
     GameData& player = GameData::Instance();
     const auto walker = player.AddHero(2, 40);
     walker->PosX = 70;

@@ -1,3 +1,6 @@
+#include "core/global_scripts.h"
+#include "engine/draw/camera.h"
+#include "units/game_camera.h"
 #include "units/jingling.h"
 #include "world/objects/loot_item.h"
 #include "world/town/town_port.h"
@@ -6,15 +9,13 @@
 namespace foothill {
 namespace {
 
-// Records what the town asks of the screens, and lets a test land the camera.
+// Records what the town asks of the screens.
 class RecordingPort : public TownPort {
 public:
     void OpenInn(const std::shared_ptr<BuildItem>& inn) override { opened.push_back(inn->ID); }
     void OpenShopBuilding(const std::shared_ptr<BuildItem>& shop) override { opened.push_back(shop->ID); }
-    void CameraFlyTo(Node& /*target*/, std::function<void()> arrived) override { land = std::move(arrived); }
 
     std::vector<int> opened;
-    std::function<void()> land;
 };
 
 class TownTapsTest : public TownTest {
@@ -30,6 +31,15 @@ protected:
         const Vec3 avatar = farm.PlayerPosition();
         const Vec3 at = TileCentre({static_cast<float>(column), static_cast<float>(row)});
         farm.TapAt({at.x - avatar.x, at.y - avatar.y});
+    }
+
+    // A map camera, whose flight lasts until the test lands it.
+    GameCamera& PutUpCamera() {
+        Node& node = Node::Create("Camera");
+        node.Add<Camera>();
+        const Ref<GameCamera> camera = node.Add<GameCamera>();
+        GlobalScripts::Instance().mGameCamera = camera;
+        return *camera;
     }
 
     RecordingPort port;
@@ -66,6 +76,7 @@ TEST_F(TownTapsTest, LyingLootNearTheTapIsLifted) {
 }
 
 TEST_F(TownTapsTest, APaidBlockIsOwnedOnceAndNeverChargedTwice) {
+    GameCamera& camera = PutUpCamera();
     GameData& game = GameData::Instance();
     game.AddGold(5000);
     const int gold = game.GetGold();
@@ -76,10 +87,11 @@ TEST_F(TownTapsTest, APaidBlockIsOwnedOnceAndNeverChargedTwice) {
 
     farm.ConfirmBuyMap(1109, 800);  // a second purchase before the first flight ends
     EXPECT_TRUE(map.BHaveTile(609)) << "the first block is not lost";
-    ASSERT_TRUE(port.land);
-    port.land();
+    const std::function<void()> land = camera.MoveEndAction;
+    ASSERT_TRUE(land);
+    land();
     EXPECT_TRUE(map.BHaveTile(1109));
-    port.land();  // a late second arrival buys nothing
+    land();  // a late second arrival buys nothing
     farm.ConfirmBuyMap(1109, 900);
     EXPECT_EQ(game.GetGold(), gold - 1500);
     EXPECT_EQ(map.GetMapCount(), 10);

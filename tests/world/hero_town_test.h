@@ -14,22 +14,15 @@
 
 namespace foothill {
 
-// Forwards the heroes' operations to the town controller, as the game's wiring does.
+// Records the news ticker's and the screens' side of the heroes' life.
 class HeroTownPort : public TownPort {
 public:
-    void InitHero() override { FarmLogic::Instance().InitHero(); }
-    void StepHeroes() override { FarmLogic::Instance().StepHeroes(); }
-    int HeroNumInTown() override { return FarmLogic::Instance().GetHeroNumInTown(); }
-    int MaxHeroNum() override { return arrivals ? FarmLogic::Instance().GetMaxHeroNum() : 0; }
-    void CreateAddHero() override { FarmLogic::Instance().CreateAddHero(); }
-    void CheckBackGold(int minutes) override { FarmLogic::Instance().CheckBackGold(minutes); }
     void OfferBackGold(int gold, int index) override { offers.push_back({gold, index}); }
     bool NewsScrolling() override { return scrolling; }
     void CreateOk(const std::shared_ptr<BuildItem>& /*shop*/, int itemId, int /*slot*/, bool leaving) override {
         sales.push_back({itemId, leaving ? 1 : 0});
     }
 
-    bool arrivals = true;
     bool scrolling = false;
     std::vector<std::pair<int, int>> offers;
     std::vector<std::pair<int, int>> sales;

@@ -1,5 +1,6 @@
 #include "data/player/game_data.h"
 #include "units/hero.h"
+#include "units/player.h"
 #include "world/objects/loot_item.h"
 #include "world/town/town_port.h"
 #include "world/town_test.h"
@@ -7,17 +8,10 @@
 namespace foothill {
 namespace {
 
-// An avatar that stands where the test puts it and remembers what it acted on.
-class AvatarPort : public TownPort {
+// Records that the house's HUD was asked for.
+class HousePort : public TownPort {
 public:
-    std::optional<Vec3> PlayerPosition() override { return at; }
-    EfaceType PlayerFacing() override { return facing; }
-    void PlayerDoAction(MapItemBase& item) override { acted = &item; }
     void OpenHouseHud() override { houseHud = true; }
-
-    Vec3 at = TileCentre({70, 58});
-    EfaceType facing = EfaceType_right;
-    MapItemBase* acted = nullptr;
     bool houseHud = false;
 };
 
@@ -27,6 +21,10 @@ protected:
         SetTownPort(&port);
         farm.Load();
         farm.CropsList.clear();
+        // An avatar with no model, standing where the test puts it.
+        farm.myPlayer = avatar;
+        avatar->PosTile = {70, 58};
+        avatar->faceType = EfaceType_right;
     }
     ~LeaveTownTest() override { SetTownPort(nullptr); }
 
@@ -37,30 +35,27 @@ protected:
         return crop;
     }
 
-    AvatarPort port;
+    HousePort port;
+    std::shared_ptr<Player> avatar = std::make_shared<Player>(1);
 };
 
 TEST_F(LeaveTownTest, TheAvatarActsOnTheReadyNeighbourOnTheSideItFaces) {
     const auto left = RipeCrop(69, 58);
     const auto right = RipeCrop(71, 58);
-    farm.CheckDoing(false);
-    EXPECT_EQ(port.acted, right.get());
-    port.facing = EfaceType_left;
-    farm.CheckDoing(false);
-    EXPECT_EQ(port.acted, left.get());
+    EXPECT_EQ(farm.ChooseAction(false), right.get());
+    avatar->faceType = EfaceType_left;
+    EXPECT_EQ(farm.ChooseAction(false), left.get());
 
     // Only other rows, none on the faced side: the first in list order.
     farm.CropsList.clear();
     const auto first = RipeCrop(70, 59);
     RipeCrop(71, 57);
-    port.facing = EfaceType_left;
-    farm.CheckDoing(false);
-    EXPECT_EQ(port.acted, first.get());
+    avatar->faceType = EfaceType_left;
+    EXPECT_EQ(farm.ChooseAction(false), first.get());
 
     // Its own tile wins over everything.
     const auto under = RipeCrop(70, 58);
-    farm.CheckDoing(false);
-    EXPECT_EQ(port.acted, under.get());
+    EXPECT_EQ(farm.ChooseAction(false), under.get());
 }
 
 TEST_F(LeaveTownTest, GrassStopsAtThirtyOneTuftsAndBoxLootComesInFewPiles) {
@@ -78,10 +73,10 @@ TEST_F(LeaveTownTest, GrassStopsAtThirtyOneTuftsAndBoxLootComesInFewPiles) {
 TEST_F(LeaveTownTest, ATileHoldsABuildingOnlyAtItsAnchorAndPetsStandBesideTheAvatar) {
     EXPECT_TRUE(farm.bTileHaveItem({66, 53}, false)) << "the food shop's anchor";
     EXPECT_FALSE(farm.bTileHaveItem({67, 53}, false));
-    port.at = TileCentre({73, 58});
+    avatar->PosTile = {73, 58};
     EXPECT_FALSE(farm.bTileHaveItem({73, 58}, false));
     EXPECT_TRUE(farm.bTileHaveItem({73, 58}, true)) << "the avatar stands there";
-    EXPECT_EQ(farm.GetPetPos(2), port.at + Vec3(-30, 30, 0));
+    EXPECT_EQ(farm.GetPetPos(2), TileCentre({73, 58}) + Vec3(-30, 30, 0));
     EXPECT_EQ(FarmLogic::GetTile({4000.7F, -3000.9F, 0}), Vec2(62, 46));
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 
 #include "data/player/game_data.h"
 #include "engine/base/files.h"
@@ -24,6 +25,7 @@ protected:
         farm.lastheronum = -1;
         farm.backgoldtimes = 0;
         farm.FarmState = EFarmState_normal;
+        farm.myPlayer = nullptr;
         // So does the map's occupancy, which only placing fills, and the land owned, which a town without a file keeps.
         for (Array2D<int>* grid : {&map.build_data, &map.ani_data, &map.map_opendata}) {
             *grid = Array2D<int>(grid->Rows(), grid->Columns());
@@ -37,6 +39,12 @@ protected:
             <node name="curve"><TweenScale from="0" to="1" curve="back" enabled="0"/></node>
             <node name="buymapitem"><node name="item"><node name="gold"><Label/></node></node></node>
         </node></node>)");
+    }
+
+    // No hero arrives: one arrival is always due, and its wait never ends.
+    void StopArrivals() {
+        farm.AddHeroNum = 1;
+        farm.AddHeroTime = std::numeric_limits<float>::infinity();
     }
 
     std::string TownFile() const { return farm.FilePath(); }

@@ -201,6 +201,12 @@ void SetUpTown(Driver& driver) {
     GameData::Instance().Init();
 }
 
+// These stages show the town's own life, looked at from a point of their choosing: the avatar, whose model would
+// draw the camera after it, is let go before its model arrives.
+void LeaveOutTheAvatar() {
+    FarmLogic::Instance().myPlayer = nullptr;
+}
+
 void LookAt(Vec3 pixel) {
     Node& camera = Scene::Get("MapRoot/Camera");
     camera.SetPosition({pixel.x, pixel.y});
@@ -215,6 +221,7 @@ void StageTown(Driver& driver, std::string_view name, const TownLoad& load) {
     FarmData::Instance().Level = kTownLevel;
     FarmLogic& farm = FarmLogic::Instance();
     farm.Init();
+    LeaveOutTheAvatar();
     BuyTheLand(load);
     FillTheTown(load);
     AddHeroes(load.heroes);
@@ -247,6 +254,7 @@ const StageEntry kTownLife("town-life", [](Driver& driver) {
     SetUpTown(driver);
     FarmLogic& farm = FarmLogic::Instance();
     farm.Init();
+    LeaveOutTheAvatar();
     farm.AddBuild(kInnBuild, 71, 56);
     farm.AddBuild(kPotionShop, 66, 57);
     InstallPorts();

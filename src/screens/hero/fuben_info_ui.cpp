@@ -12,17 +12,24 @@
 #include "data/tables/item_records.h"
 #include "engine/platform/clock.h"
 #include "screens/hero/fuben_ui.h"
-#include "screens/system/screens_port.h"
+#include "screens/hero/hero_info_ui.h"
 #include "screens/town/main_ui.h"
 #include "ui/framework/label_text.h"
 #include "ui/framework/panel_manager.h"
 #include "ui/framework/pop_word_ui.h"
+#include "units/hero.h"
 #include "units/hero_ani_mono.h"
 #include "widgets/label_widget.h"
 #include "widgets/sprite.h"
+#include "world/town/farm_logic.h"
 
 namespace foothill {
 namespace {
+
+// The hero of that unique id walking in the town, when there is one, goes back to idling.
+void SetHeroIdle(int uid) {
+    if (const auto hero = FarmLogic::Instance().GetHero(uid)) hero->ChangeState(EAIState_idle);
+}
 
 constexpr int kLevelText = 1165;
 constexpr int kNotEnoughGoldText = 1225;
@@ -219,7 +226,7 @@ void FubenInfoUI::HeroJujue(Node& go) {
     const int i = SlotOf(go);
     const std::shared_ptr<HeroData> hero = Expedition().teamList[i];
     if (!hero) return;
-    ScreensPort::Current().SetHeroIdle(hero->UID);
+    SetHeroIdle(hero->UID);
     Expedition().HeroState[i] = FubenData::kNotAccepted;
     hero->BJujue = 1;
     EmptySlot(i);
@@ -232,7 +239,7 @@ void FubenInfoUI::HeroClick(Node& go) {
         PopWordUI::Instance().Pop(kDeadText, 0);
         return;
     }
-    ScreensPort::Current().OpenHeroDetail(hero->UID);
+    HeroInfoUI::Instance().Open(hero);
 }
 
 void FubenInfoUI::chufaClick() {
@@ -271,7 +278,7 @@ void FubenInfoUI::canClick() {
     SetShown("info/xs/dec", true);
     SetShown("info/xs/add", true);
     for (int i = 0; i < FubenData::kTeamSize; ++i) {
-        if (const auto& hero = expedition.teamList[i]) ScreensPort::Current().SetHeroIdle(hero->UID);
+        if (const auto& hero = expedition.teamList[i]) SetHeroIdle(hero->UID);
         EmptySlot(i);
         expedition.HeroState[i] = FubenData::kNotAccepted;
     }

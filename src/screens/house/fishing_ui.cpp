@@ -11,7 +11,9 @@
 #include "engine/platform/clock.h"
 #include "screens/town/town_link.h"
 #include "ui/framework/panel_manager.h"
+#include "units/player.h"
 #include "widgets/tween.h"
+#include "world/town/farm_logic.h"
 
 namespace foothill {
 namespace {
@@ -101,9 +103,9 @@ bool FishingUI::Finishing(bool caught) {
     if (FinishTime <= kEndWait) return false;
     waitTime = 1;
     if (caught) {
-        TownLink::Current().FishingUIOK();
+        if (const auto avatar = FarmLogic::Instance().myPlayer) avatar->FishingUIOK();
     } else {
-        TownLink::Current().FishFail();
+        if (const auto avatar = FarmLogic::Instance().myPlayer) avatar->FishFail();
     }
     Close();
     return true;

@@ -6,6 +6,7 @@
 #include "data/data_manager.h"
 #include "data/language.h"
 #include "data/player/game_data.h"
+#include "screens/system/game_set_ui.h"
 #include "screens/town/bag_ui.h"
 #include "screens/town/town_link.h"
 #include "ui/framework/held_files_notice.h"
@@ -117,7 +118,7 @@ void MineMainUI::OpenBag() {
 }
 
 void MineMainUI::OpenSettings() {
-    TownLink::Current().OpenSettings();
+    GameSetUI::Instance().Open();
 }
 
 }  // namespace foothill

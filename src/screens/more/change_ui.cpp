@@ -13,7 +13,7 @@
 #include "ui/framework/pop_word_ui.h"
 #include "ui/framework/ui_timing.h"
 #include "units/player.h"
-#include "units/units_port.h"
+#include "units/units_map.h"
 #include "widgets/sprite.h"
 
 namespace foothill {
@@ -143,7 +143,7 @@ void ChangeUI::ChangeHair() {
     }
     const auto fields = Fields();
     for (int slot = 0; slot < kSlots; ++slot) *fields[slot] = data[slot];
-    if (const auto avatar = UnitsPort::Current().GetPlayer()) {
+    if (const auto avatar = UnitsMap::Current().GetPlayer()) {
         avatar->InitHeroShow();
         avatar->ChangeState(EAIState_idle);
     }

@@ -15,7 +15,7 @@
 #include "ui/framework/panel_manager.h"
 #include "units/player.h"
 #include "units/unit_base.h"
-#include "units/units_port.h"
+#include "units/units_map.h"
 #include "widgets/sprite.h"
 #include "world/town/farm_logic.h"
 #include "world/town/map_manager.h"
@@ -138,7 +138,7 @@ void PlantSeedUI::PlantChosen() {
     const int crop = CropOfSeed(Idata->ID);
     const int x = static_cast<int>(tile.x);
     const int y = static_cast<int>(tile.y);
-    if (const auto avatar = UnitsPort::Current().GetPlayer()) avatar->PlantSeed(crop, x, y);
+    if (const auto avatar = UnitsMap::Current().GetPlayer()) avatar->PlantSeed(crop, x, y);
     // The avatar only turns to the tile, so the crop is put in its place here.
     FarmLogic::Instance().AddCrop(crop, x, y, nullptr);
     HeroPlantBack();

@@ -6,7 +6,7 @@
 #include "ui/framework/panel_manager.h"
 #include "ui/framework/ui_timing.h"
 #include "units/player.h"
-#include "units/units_port.h"
+#include "units/units_map.h"
 #include "widgets/tween.h"
 
 namespace foothill {
@@ -52,7 +52,7 @@ void ChoiceHeroUI::ChoiceClick() {
     game.LegColorIndex = look.legColor;
     game.ShoesColorIndex = look.shoesColor;
     game.HeroBodyIndex = look.body;
-    if (const auto player = UnitsPort::Current().GetPlayer()) {
+    if (const auto player = UnitsMap::Current().GetPlayer()) {
         player->InitHeroShow();
         player->ChangeState(EAIState::EAIState_idle);
     }

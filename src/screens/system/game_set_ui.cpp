@@ -17,7 +17,6 @@
 #include "screens/mine/mine_main_ui.h"
 #include "screens/system/about_ui.h"
 #include "screens/system/build_settings.h"
-#include "screens/system/screens_port.h"
 #include "screens/town/main_ui.h"
 #include "ui/framework/change_day_effect_ui.h"
 #include "ui/framework/message_box_ui.h"
@@ -26,11 +25,22 @@
 #include "units/joystick.h"
 #include "widgets/progress_bar.h"
 #include "widgets/tween.h"
+#include "world/house/house_logic.h"
+#include "world/mine/mine_logic.h"
 #include "world/objects/build_item.h"
 #include "world/town/farm_logic.h"
 
 namespace foothill {
 namespace {
+
+// Saves the mode's own file and goes back to the town from a mine, the house or the exploration map.
+void LeaveForTown(EGameLogicType mode) {
+    if (mode == EGameLogicType::house) HouseLogic::Instance().BackFarm();
+    if (mode == EGameLogicType::mine) {
+        TrySave([] { MineLogic::Instance().Save(); });
+        MineLogic::Instance().BackFarm();
+    }
+}
 
 constexpr int kMusicText = 1033;
 constexpr int kSoundText = 1034;
@@ -286,7 +296,7 @@ void GameSetUI::BackHome() {
             MessageBoxUI::Instance().OpenMassageConfim(kGoHomeQuestion, [mode = GameData::LogicType](bool ok) {
                 if (!ok) return;
                 TrySave([] { GameData::Instance().Save(); });
-                ScreensPort::Current().LeaveForTown(mode);
+                LeaveForTown(mode);
             });
             break;
     }

@@ -12,6 +12,9 @@
 #include "data/tables/item_records.h"
 #include "data/tables/place_records.h"
 #include "engine/base/log.h"
+#include "screens/hero/equip_info_ui.h"
+#include "screens/more/new_pet_ui.h"
+#include "screens/more/plant_seed_ui.h"
 #include "screens/town/main_ui.h"
 #include "screens/town/town_link.h"
 #include "ui/framework/grid_fill.h"
@@ -341,16 +344,16 @@ void BagUI::EatClick() {
     const std::shared_ptr<ItemData> entry = selectUID == 0 ? nullptr : GameData::Instance().GetItemData(selectUID);
     if (!entry) return;
     if (entry->IsEquipment()) {
-        TownLink::Current().OpenEquipInfo(entry->UID);
+        EquipInfoUI::Instance().Open(entry->UID, EquipInfoUI::kFromBag, 0, 0);
     } else if (entry->ItemType == EItemType::Egg) {
         if (GameData::Instance().PetList.Count() <= kMostPets) {
-            TownLink::Current().OpenHatch(entry, false);
+            NewPetUI::Instance().Open(entry, false);
         } else {
             PopWordUI::Instance().Pop(kTooManyPets);
         }
     } else if (entry->ItemType == EItemType::Seed) {
         CloseUI();
-        TownLink::Current().OpenPlanting(entry->UID);
+        PlantSeedUI::Instance().Open(entry->UID);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "data/player/game_data.h"
 #include "data/tables/item_records.h"
 #include "engine/platform/clock.h"
+#include "screens/more/new_pet_ui.h"
 #include "screens/town/bag_ui.h"
 #include "screens/town/hold_sale.h"
 #include "screens/town/top_menu_ui.h"
@@ -113,7 +114,7 @@ void BagUI::SellAllClick() {
         if (GameData::Instance().PetList.Count() > kMostPets) {
             PopWordUI::Instance().Pop(kTooManyPets);
         } else {
-            TownLink::Current().OpenHatch(entry, true);
+            NewPetUI::Instance().Open(entry, true);
         }
     } else if (!IsLocked(*entry)) {
         SellAllFun(entry);

@@ -10,16 +10,20 @@
 #include "data/language.h"
 #include "data/player/farm_data.h"
 #include "data/player/game_data.h"
+#include "screens/house/fish_tank_ui.h"
 #include "screens/town/main_ui.h"
 #include "screens/town/town_link.h"
 #include "ui/framework/grid_fill.h"
 #include "ui/framework/label_text.h"
 #include "ui/framework/panel_manager.h"
+#include "units/jingling.h"
 #include "widgets/frame_animation_widget.h"
 #include "widgets/grid.h"
 #include "widgets/label_widget.h"
 #include "widgets/scroll_view.h"
 #include "widgets/sprite.h"
+#include "world/house/house_logic.h"
+#include "world/town/farm_logic.h"
 
 namespace foothill {
 namespace {
@@ -184,7 +188,7 @@ void KeepUnderCount(Node& ani) {
 
 void BuildUI::Open() {
     PanelManager::Instance().CreatePanel(EUILogicType::BuildUI);
-    TownLink::Current().CloseFishTank();
+    FishTankUI::Instance().CloseUI();
 }
 
 void BuildUI::Awake(UIBindingBase& uibase) {
@@ -375,7 +379,9 @@ std::optional<int> BuildUI::DiamondPrice(const BuildConfig& row) {
 }
 
 int BuildUI::SpiritNum(int id) {
-    return TownLink::Current().JinglingNum(id == 500 ? 50 : id == 501 ? 51 : id);
+    const int kind = id == 500 ? 50 : id == 501 ? 51 : id;
+    const auto& spirits = FarmLogic::Instance().JinglingList;
+    return static_cast<int>(std::ranges::count_if(spirits, [kind](const auto& spirit) { return spirit->ID == kind; }));
 }
 
 int BuildUI::OwnedCount(const BuildConfig& row, int code) {
@@ -386,13 +392,13 @@ int BuildUI::OwnedCount(const BuildConfig& row, int code) {
         case EBuildType::EBuildType_chongwu:
             return GameData::Instance().ChongwuIDList.Count();
         case EBuildType::EBuildType_dongwu:
-            return town.GetAnimalNum(row.farmid);
+            return FarmLogic::Instance().GetAnimalNum(row.farmid);
         case EBuildType::EBuildType_jingling:
             return SpiritNum(row.id);
         default:
             break;
     }
-    if (code > kHouseTabOffset && code != kEditionTab) return town.HouseBuildIDNum(row.id);
+    if (code > kHouseTabOffset && code != kEditionTab) return HouseLogic::Instance().GetBuildIDNum(row.id);
     if (row.id == 101) return GameData::Instance().EggBuyTimes;
     return town.GetBuildIDNum(row.id);
 }
@@ -451,7 +457,7 @@ void BuildUI::UpdateLimitNum() {
     int count = 0;
     int cap = 0;
     if (bfarm && lasttag == 2) {
-        count = TownLink::Current().AnimalCount();
+        count = static_cast<int>(FarmLogic::Instance().AnimalList.size());
         cap = 4 * level;
     } else if (bfarm && lasttag == 1) {
         count = TownLink::Current().PlotCount();

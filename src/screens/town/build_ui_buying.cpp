@@ -13,6 +13,7 @@
 #include "data/player/game_data.h"
 #include "data/player/reward_data.h"
 #include "engine/scene/node_template.h"
+#include "screens/house/fish_tank_ui.h"
 #include "screens/more/chongwu_choice_ui.h"
 #include "screens/more/wuqixiang_ui.h"
 #include "screens/town/build_ui.h"
@@ -21,6 +22,9 @@
 #include "screens/town/town_link.h"
 #include "ui/framework/message_box_ui.h"
 #include "ui/framework/pop_word_ui.h"
+#include "units/animals.h"
+#include "world/house/house_logic.h"
+#include "world/town/farm_logic.h"
 
 namespace foothill {
 namespace {
@@ -84,11 +88,13 @@ bool BuildUI::PassesCaps(const BuildConfig& row, int& owned) {
         if (town.GetBuildIDNum(kShrine) >= row.limitnum) return Refuse(kLimit), false;
         owned = 0;
     } else {
-        owned = row.tag > kHouseTabOffset ? town.HouseBuildIDNum(row.id) : town.GetBuildIDNum(row.id);
+        owned = row.tag > kHouseTabOffset ? HouseLogic::Instance().GetBuildIDNum(row.id) : town.GetBuildIDNum(row.id);
     }
-    const int pieces = row.tag > kHouseTabOffset ? town.HouseBuildIDNum(row.id) : town.GetBuildIDNum(row.id);
+    const int pieces =
+        row.tag > kHouseTabOffset ? HouseLogic::Instance().GetBuildIDNum(row.id) : town.GetBuildIDNum(row.id);
     if (row.limitnum > 0 && pieces >= row.limitnum) return Refuse(kLimit), false;
-    if (row.type == EBuildType::EBuildType_diban && row.id == town.HouseDibanID()) return Refuse(kSameFloor), false;
+    if (row.type == EBuildType::EBuildType_diban && row.id == HouseLogic::Instance().DibanID)
+        return Refuse(kSameFloor), false;
     return true;
 }
 
@@ -111,7 +117,7 @@ void BuildUI::ItemClick(Node& go) {
     }
     if (GameData::Instance().GetGold() < Price(*row, owned)) return Refuse(kTooLittleGold);
     if (row->type == EBuildType::EBuildType_yugang) {
-        TownLink::Current().OpenFishTank(row->id);
+        FishTankUI::Open(row->id);
         return;
     }
     TownLink::Current().AddEditStart(row->id);
@@ -163,7 +169,11 @@ void BuildUI::ChongwuADBack() {
 void BuildUI::ABBack() {
     if (seID == kAnimalBooster) {
         PopWordUI::Instance().Pop(kProduceReady);
-        TownLink::Current().ForceAnimalsReady();
+        const auto& animals = FarmLogic::Instance().AnimalList;
+        for (std::size_t i = 0; i < animals.size(); ++i) {
+            const auto animal = animals[i];
+            animal->ForceChangeShouHuo();
+        }
     } else if (seID == kCropBooster) {
         PopWordUI::Instance().Pop(kCropsRipe);
         TownLink::Current().ForceCropsReady();

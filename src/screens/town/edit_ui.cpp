@@ -8,6 +8,9 @@
 #include "ui/framework/panel_manager.h"
 #include "ui/framework/pop_word_ui.h"
 #include "widgets/label_widget.h"
+#include "world/edit/edit_manager.h"
+#include "world/house/house_logic.h"
+#include "world/town/farm_logic.h"
 
 namespace foothill {
 namespace {
@@ -41,13 +44,13 @@ void EditUI::UpdateGold() {
     }
     int owned = 0;
     if (row->type == EBuildType::EBuildType_dongwu) {
-        owned = TownLink::Current().GetAnimalNum(row->farmid);
+        owned = FarmLogic::Instance().GetAnimalNum(row->farmid);
     } else if (row->type == EBuildType::EBuildType_shenxiang) {
         owned = TownLink::Current().GetBuildIDNum(70);
     } else if (row->type == EBuildType::EBuildType_jingling) {
         owned = BuildUI::SpiritNum(row->id);
     } else if (row->tag > BuildUI::kHouseTabOffset) {
-        owned = TownLink::Current().HouseBuildIDNum(row->id);
+        owned = HouseLogic::Instance().GetBuildIDNum(row->id);
     } else {
         owned = TownLink::Current().GetBuildIDNum(row->id);
     }
@@ -61,7 +64,7 @@ void EditUI::OkClick() {
     const Row<BuildConfig> row = DataManager::Instance().GetBuildConfig(ID);
     if (!row) return;
     TownLink& town = TownLink::Current();
-    if (row->type == EBuildType::EBuildType_ditan) town.EditCheckPos();
+    if (row->type == EBuildType::EBuildType_ditan) EditManager::Instance().CheckPos(0, 0);
     if (row->type != EBuildType::EBuildType_diban && !town.EditCanAdd()) {
         PopWordUI::Instance().Pop(kBadSpot);
         return;

@@ -12,8 +12,13 @@
 #include "data/player/hero_msg.h"
 #include "data/player/task_manager.h"
 #include "data/tables/town_records.h"
+#include "screens/battle/battle_main_ui.h"
+#include "screens/hero/hero_list_ui.h"
 #include "screens/hero/pet_ui.h"
+#include "screens/house/house_main_ui.h"
+#include "screens/mine/mine_main_ui.h"
 #include "screens/more/map_ui.h"
+#include "screens/system/game_set_ui.h"
 #include "screens/town/bag_ui.h"
 #include "screens/town/build_ui.h"
 #include "screens/town/top_menu_ui.h"
@@ -25,6 +30,7 @@
 #include "ui/framework/panel_manager.h"
 #include "widgets/label_widget.h"
 #include "widgets/sprite.h"
+#include "world/town/farm_logic.h"
 
 namespace foothill {
 namespace {
@@ -114,13 +120,19 @@ void MainUI::Hide() {
     if (AdManager::instance && AdManager::instance->BFixBanner()) AdManager::instance->HideBanner();
 }
 
+void MainUI::ShowOtherHud() {
+    if (GameData::LogicType == EGameLogicType::house) HouseMainUI::Instance().Show();
+    if (GameData::LogicType == EGameLogicType::mine) MineMainUI::Instance().Show();
+    if (GameData::LogicType == EGameLogicType::battlemap) BattleMainUI::Instance().Show();
+}
+
 void MainUI::Show() {
     if (transform) {
         SetShown("TR/right", true);
         SetShown("BR", true);
         SetShown("Right", true);
     } else {
-        TownLink::Current().ShowOtherHud();
+        ShowOtherHud();
     }
     ShowBanner();
 }
@@ -225,7 +237,7 @@ void MainUI::AddHeroMsg(const std::shared_ptr<HeroMsgData>& msg) {
     bubble.SetScale(1);
     mono->AddClick(bubble, [this](Node& go) { MsgItemClick(go); });
     bubble.SetName(std::to_string(msg->heroData->UID));
-    if (const Ref<Node> model = bubble.Find("model")) TownLink::Current().DrawPortrait(*model, msg->heroData);
+    if (const Ref<Node> model = bubble.Find("model")) HeroListUI::InitHero(msg->heroData, *model);
     RepositionGrid(grid);
     bubble.Show();
 }
@@ -277,31 +289,31 @@ void MainUI::GaoshibanClick() {
 }
 
 void MainUI::SetingClick() {
-    TownLink::Current().OpenSettings();
+    GameSetUI::Instance().Open();
 }
 
 void MainUI::BianjiDelClick() {
-    TownLink::Current().BianjiDelItemClick();
+    FarmLogic::Instance().BianjiDelItemClick();
 }
 
 void MainUI::PLClick() {
-    TownLink::Current().ZhengPL();
+    FarmLogic::Instance().ZhengPL();
 }
 
 void MainUI::ChangeClick() {
-    TownLink::Current().BianjiItemChangeShow();
+    FarmLogic::Instance().BianjiItemChangeShow();
 }
 
 void MainUI::ZhuaClick() {
-    TownLink::Current().ZhuaQiBtnClick();
+    FarmLogic::Instance().ZhuaQiBtnClick();
 }
 
 void MainUI::FangxiaClick() {
-    TownLink::Current().FangxiaBtnClick();
+    FarmLogic::Instance().FangxiaBtnClick();
 }
 
 void MainUI::FishingClick() {
-    TownLink::Current().FishingClick();
+    FarmLogic::Instance().FishingClick();
 }
 
 void MainUI::UpdateLanguage() {

@@ -29,6 +29,8 @@ public:
     void CloseUI() override;
 
     static void Open();
+    // With the town HUD gone, a show goes to the HUD of the map mode the player is in.
+    static void ShowOtherHud();
     void Hide();
     void Show();
     void SetGaoshibanBtn(bool b);

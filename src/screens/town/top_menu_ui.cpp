@@ -13,6 +13,7 @@
 #include "data/player/game_data.h"
 #include "engine/engine.h"
 #include "engine/platform/prefs.h"
+#include "screens/hero/hero_list_ui.h"
 #include "screens/town/open_gift_ui.h"
 #include "screens/town/town_link.h"
 #include "screens/town/ui_broadcast_mono.h"
@@ -220,7 +221,7 @@ void TopMenuUI::GiftClick() {
 }
 
 void TopMenuUI::HeroListOpen() {
-    TownLink::Current().OpenHeroList();
+    HeroListUI::Instance().Open();
 }
 
 }  // namespace foothill

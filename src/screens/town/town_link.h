@@ -43,34 +43,20 @@ public:
     // Saves the town with the player file, which goes down with it.
     virtual void Save() {}
     virtual void BianjiEnd() {}
-    virtual void BianjiDelItemClick() {}
-    virtual void ZhengPL() {}
-    virtual void BianjiItemChangeShow() {}
     virtual void CheckBackGold(int /*backtime*/) {}
-    virtual void ZhuaQiBtnClick() {}
-    virtual void FangxiaBtnClick() {}
-    virtual void FishingClick() {}
     // The pulse of the icons over ready crops and goods.
     virtual bool ReadyIconsPulse() { return false; }
     virtual void StopReadyIconsPulse() {}
 
     // What the town and the house hold, as the shop counts it.
     virtual int GetBuildIDNum(int /*id*/) { return 0; }
-    virtual int GetAnimalNum(int /*kind*/) { return 0; }
-    virtual int AnimalCount() { return 0; }
     virtual int PlotCount() { return 0; }
-    // Spirits of that build id, 500 counted as 50 and 501 as 51.
-    virtual int JinglingNum(int /*id*/) { return 0; }
-    virtual int HouseBuildIDNum(int /*id*/) { return 0; }
-    virtual int HouseDibanID() { return 0; }
     virtual void ForceCropsReady() {}
-    virtual void ForceAnimalsReady() {}
     // A shop's queue, the one served first at the front, or the inn's beds in order.
     virtual std::vector<BuildGuest> WaitHeroes(const BuildItem& /*build*/) { return {}; }
 
     // Placing a bought piece.
     virtual void AddEditStart(int /*id*/) {}
-    virtual void EditCheckPos() {}
     virtual bool EditCanAdd() { return false; }
     virtual void EditOK() {}
     virtual void EditCan() {}
@@ -84,20 +70,8 @@ public:
     virtual void OpenTutorial() {}
     virtual void OpenExpeditionBoard() {}
     virtual void OpenExpeditionNotice(int /*id*/) {}
-    virtual void OpenSettings() {}
-    virtual void OpenHeroList() {}
     virtual void OpenHeroMessage(const std::shared_ptr<HeroMsgData>& /*message*/) {}
-    virtual void DrawPortrait(Node& /*model*/, const std::shared_ptr<HeroData>& /*hero*/) {}
-    virtual void ShowOtherHud() {}
     virtual void BackFromMine() {}
-    virtual void OpenEquipInfo(int /*uid*/) {}
-    virtual void OpenHatch(const std::shared_ptr<ItemData>& /*egg*/, bool /*ten*/) {}
-    virtual void OpenPlanting(int /*uid*/) {}
-    virtual void OpenFishTank(int /*id*/) {}
-    // The reel game's outcome, for the town's avatar.
-    virtual void FishingUIOK() {}
-    virtual void FishFail() {}
-    virtual void CloseFishTank() {}
 };
 
 // Whether the panel of that screen is there, also while it is hidden or fading out.

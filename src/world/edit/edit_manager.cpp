@@ -11,6 +11,7 @@
 #include "engine/platform/input.h"
 #include "engine/scene/node_template.h"
 #include "units/player.h"
+#include "units/town_camera.h"
 #include "widgets/panel.h"
 #include "widgets/sprite.h"
 #include "widgets/ui_camera.h"
@@ -161,9 +162,8 @@ void EditManager::ModelArrived(const Ref<Node>& root) {
     CheckPos(kFirstSnap, 0);
     startx = root->Position().x;
     starty = root->Position().y;
-    TownPort& port = GetTownPort();
-    port.SetCameraOffset({static_cast<float>(w * 32), static_cast<float>(-h * 32)});
-    port.CameraFollow(*root, true);
+    SetTownCameraOffset({static_cast<float>(w * 32), static_cast<float>(-h * 32)});
+    TownCameraFollow(*root, true);
     lastx = static_cast<int>(startx) / kTilePixels;
     lasty = static_cast<int>(starty) / kTilePixels;
     ShowTypeLook(model);
@@ -420,9 +420,8 @@ void EditManager::DropPreview() {
     bCanAdd = false;
     btouchdown = false;
     if (!EidtTrans) return;
-    TownPort& port = GetTownPort();
-    port.SetCameraOffset({0, 0});
-    port.CameraJumpToPlayer();
+    SetTownCameraOffset({0, 0});
+    if (const auto avatar = FarmLogic::Instance().myPlayer) TownCameraFollow(*avatar->RootTrans, true);
     EidtTrans->Destroy();
     EidtTrans = nullptr;
     ModelObj = nullptr;

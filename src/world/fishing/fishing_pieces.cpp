@@ -8,10 +8,10 @@
 #include "data/data_manager.h"
 #include "engine/platform/clock.h"
 #include "engine/scene/node_template.h"
+#include "units/player.h"
 #include "widgets/tween.h"
 #include "world/town/farm_logic.h"
 #include "world/town/map_manager.h"
-#include "world/town/town_port.h"
 
 namespace foothill {
 
@@ -94,7 +94,8 @@ void Fish::Update() {
 
 // While the avatar fishes the fish stays; otherwise, from its fourth decision on, it may swim off.
 void Fish::Think() {
-    if (!GetTownPort().PlayerIsFishing()) {
+    const auto avatar = FarmLogic::Instance().myPlayer;
+    if (!avatar || avatar->CurrentState != EAIState_Fishing) {
         index += 1;
         if (index > kDecisionsBeforeFading && BattleFuncion::GetRandomPCT() < kFadePct) {
             ChangeState(EAIState_die);

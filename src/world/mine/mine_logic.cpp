@@ -14,9 +14,11 @@
 #include "data/player/pet_data.h"
 #include "engine/platform/clock.h"
 #include "engine/scene/scene.h"
+#include "ui/framework/change_day_effect_ui.h"
 #include "units/joystick.h"
 #include "units/pet.h"
 #include "units/player.h"
+#include "units/town_camera.h"
 #include "widgets/panel.h"
 #include "world/mine/bomb_item.h"
 #include "world/mine/jingling_mine.h"
@@ -25,7 +27,6 @@
 #include "world/objects/map_item_show.h"
 #include "world/objects/npc.h"
 #include "world/town/farm_logic.h"
-#include "world/town/town_port.h"
 
 namespace foothill {
 
@@ -76,14 +77,14 @@ Node& MineLogic::GetUnitParent() {
 
 void MineLogic::Init() {
     GameData::LogicType = EGameLogicType::mine;
-    GetTownPort().ResetCameraSize();
+    ResetTownCameraSize();
     GameData::Instance().UpdateMineLayer(MineMapUID, MineLayer, false);
     Load();
     InitMap();
     InitPlayer();
     Joystick::On_JoystickHolding = [](Joystick& stick) { MineLogic::Instance().JoyHolding(stick); };
     Joystick::On_JoystickMoveEnd = [](Joystick& stick) { MineLogic::Instance().JoyEnd(stick); };
-    GetTownPort().SetCameraColor(Color(0, 0, 0, 1));
+    SetTownCameraColor(Color(0, 0, 0, 1));
     mineState = EMineState_normal;
 }
 
@@ -117,7 +118,7 @@ void MineLogic::InitPlayer() {
         const auto made = weak.lock();
         MineLogic& mine = MineLogic::Instance();
         if (!made || made != mine.myPlayer) return;
-        GetTownPort().CameraFollow(*made->RootTrans, true);
+        TownCameraFollow(*made->RootTrans, true);
         mine.InitPet();
         mine.InitJL();
     });
@@ -343,7 +344,7 @@ void MineLogic::StoreInGameData() const {
 }
 
 void MineLogic::BackFarm() {
-    MinePort::Current().Fade(kFadeSeconds);
+    ChangeDayEffectUI::Instance().Open(kFadeSeconds);
     mineState = EMineState_null;
     TimerManager::Instance().Schedule(0.5F, TimerTickCallback::Fresh([](Timer& timer) {
                                           TimerManager::Instance().Dispose(timer.onTimerTick);
@@ -359,7 +360,7 @@ void MineLogic::BackFarm() {
 
 // The layer being left is cleared on one timer while the next layer's HUD opens on another.
 void MineLogic::ChangeLayer(int layer, int entry, float openAfter) {
-    MinePort::Current().Fade(kFadeSeconds);
+    ChangeDayEffectUI::Instance().Open(kFadeSeconds);
     mineState = EMineState_null;
     TimerManager::Instance().Schedule(0.4F, TimerTickCallback::Fresh([](Timer& timer) {
                                           TimerManager::Instance().Dispose(timer.onTimerTick);

@@ -37,7 +37,6 @@ public:
     virtual void CloseMineHud() {}
     virtual void OpenTownHud() {}
     virtual void CloseTownHud() {}
-    virtual void Fade(float /*seconds*/) {}
 };
 
 inline constexpr int kDefaultMine = 211;

@@ -9,10 +9,15 @@
 #include "units/animals.h"
 #include "units/hero.h"
 #include "units/jingling.h"
+#include "units/player.h"
 #include "units/pulse.h"
+#include "units/town_camera.h"
+#include "units/wurenji.h"
 #include "widgets/panel.h"
 #include "widgets/tween.h"
 #include "world/edit/edit_manager.h"
+#include "world/house/house_logic.h"
+#include "world/mine/mine_logic.h"
 #include "world/objects/build_item.h"
 #include "world/objects/crops.h"
 #include "world/objects/loot_item.h"
@@ -35,6 +40,7 @@ constexpr int kHomeX = 69;
 constexpr int kHomeY = 52;
 constexpr float kSeedCameraSize = 0.5F;
 constexpr int kUnitPanelDepth = -5;
+constexpr int kAvatarId = 1;
 constexpr Color kGrass{58 / 255.0F, 166 / 255.0F, 58 / 255.0F, 1};
 
 // Walks a list by index and reads its size anew at every step: objects may join or leave during the walk.
@@ -64,20 +70,37 @@ void FarmLogic::Init() {
     updateIndex = 0;
     Load();
     InitPlayer();
-    GetTownPort().InitHero();
+    InitHero();
     if (map) {
         if (const auto model = map->Find("model")) model->Hide();
     }
-    GetTownPort().SetCameraColor(kGrass);
+    SetTownCameraColor(kGrass);
     ChangeState(EFarmState_normal);
-    GetTownPort().ResetCameraSize();
-    if (LastTime > 0 && GameData::Instance().TeachIndex > 0) GetTownPort().CheckBackGold(LastTime);
+    ResetTownCameraSize();
+    if (LastTime > 0 && GameData::Instance().TeachIndex > 0) CheckBackGold(LastTime);
     GetTownPort().SetBuildShopTab(1);
     if (GetBuildItemByID(kNoticeBoardBuild)) GetTownPort().SetGaoshibanBtn();
 }
 
+// Once its model has arrived the camera jumps to it.
 void FarmLogic::InitPlayer() {
-    GetTownPort().MakePlayer({static_cast<float>(HeroX), static_cast<float>(HeroY)});
+    auto avatar = std::make_shared<Player>(kAvatarId);
+    avatar->PosTile = {static_cast<float>(HeroX), static_cast<float>(HeroY)};
+    myPlayer = avatar;
+    avatar->LoadAndInstance([weak = std::weak_ptr<Player>(avatar)] {
+        if (const auto made = weak.lock()) TownCameraFollow(*made->RootTrans, true);
+    });
+}
+
+std::shared_ptr<Player> FarmLogic::GetPlayer() {
+    switch (GameData::LogicType) {
+        case EGameLogicType::mine:
+            return MineLogic::Instance().myPlayer;
+        case EGameLogicType::house:
+            return HouseLogic::Instance().myPlayer;
+        default:
+            return Instance().myPlayer;
+    }
 }
 
 void FarmLogic::LoadMap() {
@@ -88,7 +111,7 @@ void FarmLogic::LoadMap() {
 }
 
 Vec3 FarmLogic::PlayerPosition() const {
-    if (const auto at = GetTownPort().PlayerPosition()) return *at;
+    if (myPlayer) return myPlayer->Position();
     return TileCentre({static_cast<float>(HeroX), static_cast<float>(HeroY)});
 }
 
@@ -97,7 +120,7 @@ void FarmLogic::Update() {
         case EFarmState_normal:
             break;
         case EFarmState_seed:
-            GetTownPort().StepPlayer();
+            StepPlayer();
             return;
         case EFarmState_EditBuildItem:
             EditManager::Instance().CheckTouch();
@@ -111,12 +134,26 @@ void FarmLogic::Update() {
     AutoSave();
     CheckHeroes();
     Pulse();
-    GetTownPort().StepDroneIcon();
-    GetTownPort().StepPlayer();
-    GetTownPort().StepHeroes();
+    Wurenji::UpdateSpScale();
+    StepPlayer();
+    StepHeroes();
     StepLists();
     CheckNormalTouch();
     ReturnHomeAfterDrag();
+}
+
+void FarmLogic::SetPlayerPosition(Vec3 pixel) {
+    if (myPlayer) myPlayer->SetPosition(pixel);
+}
+
+void FarmLogic::PlayerIdle(bool snapToTile) {
+    if (!myPlayer) return;
+    myPlayer->ChangeState(EAIState_idle);
+    if (snapToTile) myPlayer->ReSetPosition();
+}
+
+void FarmLogic::StepPlayer() {
+    if (myPlayer) myPlayer->Update();
 }
 
 // A failed save must not freeze the town: the counter starts again and the tick goes on.
@@ -127,22 +164,21 @@ void FarmLogic::AutoSave() {
 }
 
 void FarmLogic::CheckHeroes() {
-    TownPort& port = GetTownPort();
     if (AddHeroNum > 0) {
         AddHeroTime -= Clock::Delta();
         if (AddHeroTime < 0) {
             AddHeroNum -= 1;
             AddHeroTime = kArrivalGap;
-            port.CreateAddHero();
+            CreateAddHero();
         }
     }
     if (updateIndex % kHeadCountEvery != 0) return;
-    const int count = port.HeroNumInTown();
-    const int most = port.MaxHeroNum();
+    const int count = GetHeroNumInTown();
+    const int most = GetMaxHeroNum();
     if (AddHeroNum <= 0 && count < most) AddHeroNum = most - count;
     if (count != lastheronum) {
         lastheronum = count;
-        port.SetHeroNum(count);
+        GetTownPort().SetHeroNum(count);
     }
 }
 
@@ -175,36 +211,35 @@ void FarmLogic::ReturnHomeAfterDrag() {
     if (lost) {
         HeroX = kHomeX;
         HeroY = kHomeY;
-        GetTownPort().SetPlayerPosition(TileCentre({kHomeX, kHomeY}));
+        SetPlayerPosition(TileCentre({kHomeX, kHomeY}));
     }
     touchMoveTime = 0;
 }
 
 void FarmLogic::ChangeState(EFarmState state) {
     FarmState = state;
-    TownPort& port = GetTownPort();
     switch (state) {
         case EFarmState_normal:
-            port.ResetCameraSize();
-            port.PlayerIdle(false);
+            ResetTownCameraSize();
+            PlayerIdle(false);
             break;
         case EFarmState_Bianji: {
             Node& anchor = Node::Create("BianjiCameraTrans", GetUnitParent());
             const Vec3 at = PlayerPosition();
             anchor.SetPosition({at.x, at.y});
             BianjiCameraTrans = anchor;
-            port.CameraFollow(anchor, true);
+            TownCameraFollow(anchor, true);
             BianjiItem = nullptr;
             break;
         }
         case EFarmState_seed:
-            port.SetCameraSize(kSeedCameraSize);
-            port.PlayerIdle(true);
+            SetTownCameraSize(kSeedCameraSize);
+            PlayerIdle(true);
             break;
         default:
             break;
     }
-    port.SetHudNormal(state == EFarmState_normal);
+    GetTownPort().SetHudNormal(state == EFarmState_normal);
 }
 
 // Heroes and the buildings they queue at hold each other, so those links go first. The heroes themselves stay

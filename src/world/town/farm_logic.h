@@ -21,6 +21,7 @@ struct BuildConfig;
 class Crops;
 class Hero;
 class Jingling;
+class Player;
 class Timer;
 class LootItem;
 struct FarmFile;
@@ -172,6 +173,8 @@ public:
     void NpcTalkEnd();
     // The avatar acts on what stands next to it; `withSpots` lets action spots on its own tile go first.
     void CheckDoing(bool withSpots);
+    // What the avatar would act on, none when nothing next to it is ready.
+    MapItemBase* ChooseAction(bool withSpots) const;
     void FishingClick();
     void BallBack();
     void AddGrass(int column, int row);
@@ -196,7 +199,11 @@ public:
 
     // The avatar's pixel position: the avatar's own, or the centre of its tile while there is none.
     Vec3 PlayerPosition() const;
+    // The avatar of the map shown: the mine's, the house's, or else the town's.
+    static std::shared_ptr<Player> GetPlayer();
 
+    // The town's avatar, none before the town made one.
+    std::shared_ptr<Player> myPlayer;
     Ref<Node> UnitParent;
     Ref<Node> SelectTrans;
     Ref<Node> MapinfoParent;
@@ -255,6 +262,11 @@ public:
 private:
     friend class Singleton<FarmLogic>;
     FarmLogic() = default;
+
+    // The avatar's steps; each does nothing while there is no avatar.
+    void SetPlayerPosition(Vec3 pixel);
+    void PlayerIdle(bool snapToTile);
+    void StepPlayer();
 
     void AutoSave();
     void CheckHeroes();

@@ -8,6 +8,8 @@
 #include "engine/draw/atlas.h"
 #include "engine/scene/node_template.h"
 #include "units/animals.h"
+#include "units/player.h"
+#include "units/town_camera.h"
 #include "world/edit/edit_manager.h"
 #include "world/edit/placement_rules.h"
 #include "world/objects/build_item.h"
@@ -481,7 +483,7 @@ void FarmLogic::BianjiListClear() {
 }
 
 void FarmLogic::BianjiEnd() {
-    GetTownPort().CameraJumpToPlayer();
+    if (myPlayer) TownCameraFollow(*myPlayer->RootTrans, true);
     ChangeState(EFarmState_normal);
     if (BianjiCameraTrans) BianjiCameraTrans->Destroy();
     BianjiCameraTrans = nullptr;

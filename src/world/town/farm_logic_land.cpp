@@ -5,6 +5,8 @@
 #include "engine/scene/scene.h"
 #include "ui/framework/ui_timing.h"
 #include "units/animals.h"
+#include "units/player.h"
+#include "units/town_camera.h"
 #include "world/objects/build_item.h"
 #include "world/town/farm_logic.h"
 #include "world/town/map_manager.h"
@@ -61,14 +63,14 @@ void FarmLogic::FlyToBlock(int blockId, void (FarmLogic::*arrived)()) {
     if (const auto marker = NewMapMarker()) {
         marker->SetPosition(BlockCentre(blockId / 100, blockId % 100));
         marker->Show();
-        GetTownPort().CameraFlyTo(*marker, [this, arrived] { (this->*arrived)(); });
+        TownCameraFlyTo(*marker, [this, arrived] { (this->*arrived)(); });
     }
     GetTownPort().HideHud();
 }
 
 void FarmLogic::ComeBackLater() {
-    RunOnceAfter(kCameraBack, [] {
-        GetTownPort().CameraFollowPlayer();
+    RunOnceAfter(kCameraBack, [this] {
+        if (myPlayer) TownCameraFollow(*myPlayer->RootTrans, false);
         if (const auto marker = NewMapMarker()) marker->Hide();
     });
     RunOnceAfter(kHudBack, [] { GetTownPort().ShowHud(); });

@@ -12,6 +12,8 @@
 #include "ui/framework/change_day_effect_ui.h"
 #include "units/animals.h"
 #include "units/pet.h"
+#include "units/player.h"
+#include "units/town_camera.h"
 #include "world/fishing/fishing_pieces.h"
 #include "world/mine/mine_logic.h"
 #include "world/objects/build_item.h"
@@ -85,7 +87,7 @@ void FarmLogic::GoToKD(int mineId, int mineUid, int layer) {
 // Only the way into the house changes the camera and hides the HUD; both save first.
 void FarmLogic::LeaveFor(void (FarmLogic::*arrive)(Timer&)) {
     const bool house = arrive == &FarmLogic::ArriveInHouse;
-    if (house) GetTownPort().SetCameraSize(kLeavingCameraSize);
+    if (house) SetTownCameraSize(kLeavingCameraSize);
     Save();
     ChangeDayEffectUI::Instance().Open(kFadeSeconds);
     FarmState = EFarmState_null;
@@ -112,7 +114,7 @@ void FarmLogic::ShowNpcTalking(int npcId) {
         const auto item = otherItemList[static_cast<std::size_t>(i)];
         if (item->eMapItem == EMapItem_Npc && item->ID == npcId) item->ShowDoingEffect();
     }
-    GetTownPort().SetCameraSize(kLeavingCameraSize);
+    SetTownCameraSize(kLeavingCameraSize);
     GetTownPort().OpenNpcTalk(npcId);
 }
 
@@ -121,28 +123,30 @@ void FarmLogic::NpcTalkEnd() {
         const auto item = otherItemList[static_cast<std::size_t>(i)];
         if (item->eMapItem == EMapItem_Npc) item->DoingEnd();
     }
-    GetTownPort().ResetCameraSize();
-    GetTownPort().PlayerIdle(false);
+    ResetTownCameraSize();
+    PlayerIdle(false);
 }
 
 void FarmLogic::CheckDoing(bool withSpots) {
     if (FarmState == EFarmState_seed || FarmState == EFarmState_null) return;
-    TownPort& port = GetTownPort();
+    if (MapItemBase* item = ChooseAction(withSpots)) {
+        if (myPlayer) myPlayer->DoAction(*item);
+        return;
+    }
+    HideSelect();
+    if (myPlayer && myPlayer->CurrentState != EAIState_idle) PlayerIdle(false);
+}
+
+MapItemBase* FarmLogic::ChooseAction(bool withSpots) const {
     const Vec3 avatar = PlayerPosition();
     const Vec2 at = GetTile(avatar);
     if (withSpots) {
         for (const auto& spot : ExItemList) {
-            if (spot->eMapItem == EMapItem_NpcEx && spot->PosTile == at && spot->BDoing()) {
-                port.PlayerDoAction(*spot);
-                return;
-            }
+            if (spot->eMapItem == EMapItem_NpcEx && spot->PosTile == at && spot->BDoing()) return spot.get();
         }
     }
     for (const auto& animal : AnimalList) {
-        if (GetDistanceD(animal->Position(), avatar) <= kAnimalReach && animal->BDoing()) {
-            port.PlayerDoAction(*animal);
-            return;
-        }
+        if (GetDistanceD(animal->Position(), avatar) <= kAnimalReach && animal->BDoing()) return animal.get();
     }
     std::vector<std::shared_ptr<MapItemBase>> candidates;
     for (const auto& item : MapItemList) {
@@ -151,12 +155,9 @@ void FarmLogic::CheckDoing(bool withSpots) {
     for (const auto& crop : CropsList) {
         if (crop->BDoing() && TileDistance(crop->PosTile, at) < kCandidateReach) candidates.push_back(crop);
     }
-    if (!candidates.empty()) {
-        port.PlayerDoAction(*Choose(candidates, at, port.PlayerFacing() == EfaceType_right));
-        return;
-    }
-    HideSelect();
-    if (!port.PlayerIsIdle()) port.PlayerIdle(false);
+    if (candidates.empty()) return nullptr;
+    const bool facingRight = myPlayer && myPlayer->faceType == EfaceType_right;
+    return Choose(candidates, at, facingRight).get();
 }
 
 // Nothing in the town sets the fishing side yet, so the button does nothing there.
@@ -165,7 +166,10 @@ void FarmLogic::FishingClick() {
     TownPort& port = GetTownPort();
     port.ShowHudButton("Right/btn/zhua", false);
     port.HideHud();
-    port.PlayerStartFishing(fishingType == 1 ? EfaceType_right : EfaceType_left);
+    if (myPlayer) {
+        myPlayer->ChangeFace(fishingType == 1 ? EfaceType_right : EfaceType_left);
+        myPlayer->ChangeState(EAIState_Fishing);
+    }
     port.ShowHudButton("Right/btn/fishing", false);
     port.ShowHudButton("Right/btn/boat", false);
     const Vec2 tile = PixelToTile(Vec2(PlayerPosition()));
@@ -181,7 +185,7 @@ void FarmLogic::FishingClick() {
 
 void FarmLogic::BallBack() {
     AudioTools::PlayMusic(kTownMusic, kTownMusicVolume, true);
-    GetTownPort().ResetCameraSize();
+    ResetTownCameraSize();
     GetTownPort().ShowHud();
     GetTownPort().RestoreTownView();
 }

@@ -353,7 +353,7 @@ Vec3 FarmLogic::GetHomePos() const {
 }
 
 void FarmLogic::BackHome() {
-    GetTownPort().SetPlayerPosition(GetHomePos());
+    SetPlayerPosition(GetHomePos());
 }
 
 void FarmLogic::SetSelect(Vec2 tile) {

@@ -9,7 +9,9 @@
 #include "engine/scene/scene.h"
 #include "ui/framework/message_box_ui.h"
 #include "ui/framework/pop_word_ui.h"
+#include "units/hero.h"
 #include "units/jingling.h"
+#include "units/town_camera.h"
 #include "widgets/tween.h"
 #include "widgets/ui_camera.h"
 #include "world/objects/build_item.h"
@@ -50,7 +52,7 @@ int MineLoot(int buildId, int roll) {
 }  // namespace
 
 Vec2 FarmLogic::ScreenPos_to_KivPos(Vec2 screen) const {
-    return Display::ScreenToCanvas(screen) * GetTownPort().CameraSize();
+    return Display::ScreenToCanvas(screen) * TownCameraSize();
 }
 
 void FarmLogic::CheckNormalTouch() {
@@ -80,8 +82,8 @@ void FarmLogic::DragAvatar(Vec2 pointer) {
     const Vec2 delta = (pointer - lastpos) * kDragFactor;
     if (delta.x == 0 && delta.y == 0) return;
     const Vec3 at = PlayerPosition();
-    GetTownPort().SetPlayerPosition({std::min(std::max(at.x - delta.x, kLeftmost), kRightmost),
-                                     std::max(std::min(at.y - delta.y, kTopmost), kBottommost), 0});
+    SetPlayerPosition({std::min(std::max(at.x - delta.x, kLeftmost), kRightmost),
+                       std::max(std::min(at.y - delta.y, kTopmost), kBottommost), 0});
     lastpos = pointer;
 }
 
@@ -95,7 +97,10 @@ void FarmLogic::TapAt(Vec2 offset) {
         if (loot->BDoing() && GetDistanceD(loot->Position(), Vec3(pixel, 0)) <= kLootReach) loot->SetUP();
     }
     if (TapBuilding(pixel, column, row)) return;
-    if (GetTownPort().TapHero(pixel)) return;
+    if (const auto hero = GetHeroAt(pixel)) {
+        GetTownPort().OpenHeroDetail(hero->UID);
+        return;
+    }
     if (TapJingling(pixel)) return;
     TapCrop(column, row);
     TapLand(static_cast<int>(pixel.x), row);

@@ -1,7 +1,6 @@
-// What the town asks of the layers above it (units, camera, screens); each operation does nothing until app/ wires it.
+// What the town asks of the screens above it; each operation does nothing until app/ wires it.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,27 +19,7 @@ class TownPort {
 public:
     virtual ~TownPort() = default;
 
-    // The avatar: its position in map pixels, none while there is no avatar.
-    virtual std::optional<Vec3> PlayerPosition() { return std::nullopt; }
-    virtual void SetPlayerPosition(Vec3 /*pixel*/) {}
-    virtual void MakePlayer(Vec2 /*tile*/) {}
-    virtual void PlayerIdle(bool /*snapToTile*/) {}
-    virtual bool PlayerIsIdle() { return true; }
-    virtual EfaceType PlayerFacing() { return EfaceType::EfaceType_right; }
-    virtual void PlayerDoAction(MapItemBase& /*item*/) {}
-    // The avatar turns that way and casts its line.
-    virtual void PlayerStartFishing(EfaceType /*facing*/) {}
-    virtual bool PlayerIsFishing() { return false; }
-    virtual void StepPlayer() {}
-    // Heroes: the set-up from the player state, their steps, the head count and arrivals.
-    virtual void InitHero() {}
-    virtual void StepHeroes() {}
-    virtual int HeroNumInTown() { return 0; }
-    virtual int MaxHeroNum() { return 0; }
-    virtual void CreateAddHero() {}
-    virtual void StepDroneIcon() {}
-    // Offline income for the minutes away, and the offer of its gold (`index` counts the offers since start-up).
-    virtual void CheckBackGold(int /*savedMinutes*/) {}
+    // The offer of the offline income (`index` counts the offers since start-up).
     virtual void OfferBackGold(int /*gold*/, int /*index*/) {}
     // Whether the top bar's news ticker is scrolling a line at this moment.
     virtual bool NewsScrolling() { return false; }
@@ -50,20 +29,6 @@ public:
     virtual void LvguanUpdateHero(const std::shared_ptr<BuildItem>& /*inn*/, int /*bed*/) {}
     virtual void LvguanCreateOk(const std::shared_ptr<BuildItem>& /*inn*/, const std::shared_ptr<HeroData>& /*hero*/,
                                 int /*bed*/) {}
-    // Camera.
-    virtual void CameraFollow(Node& /*target*/, bool /*jump*/) {}
-    virtual void SetCameraColor(Color /*color*/) {}
-    virtual void ResetCameraSize() {}
-    virtual void SetCameraSize(float /*size*/) {}
-    // The camera's target size: map pixels per canvas unit.
-    virtual float CameraSize() { return 1; }
-    // Eases the camera to `target`; `arrived` runs once it is there, and is taken by value since the camera keeps it.
-    // NOLINTNEXTLINE(performance-unnecessary-value-param)
-    virtual void CameraFlyTo(Node& /*target*/, std::function<void()> /*arrived*/) {}
-    virtual void CameraFollowPlayer() {}
-    virtual void CameraJumpToPlayer() {}
-    // Where the camera looks, in map pixels from its target.
-    virtual void SetCameraOffset(Vec2 /*offset*/) {}
     // Screens and the HUD.
     virtual void SetHeroNum(int /*count*/) {}
     virtual void SetGaoshibanBtn() {}
@@ -99,12 +64,8 @@ public:
     virtual void SetDelSprite2(bool /*shown*/, const std::string& /*sprite*/, Vec2 /*size*/) {}
     // Coins fly to the top bar's gold.
     virtual void ShowAddGoldEff(int /*coins*/) {}
-    // A tap at a map pixel on a hero in the town opens his details; answers whether one was hit.
-    virtual bool TapHero(Vec2 /*pixel*/) { return false; }
-    // Quests.
-    virtual void TaskBuildCheck(int /*buildId*/) {}
-    virtual void TaskFarmCheck() {}
-    virtual void TaskJinglingCheck() {}
+    // The detail card of the hero of that unique id, tapped in the town.
+    virtual void OpenHeroDetail(int /*uid*/) {}
     // The look of the exploration map in use, which names its way-on arrow; the first map's until app/ wires it.
     virtual int ExplorationMapLook() { return 2; }
 };

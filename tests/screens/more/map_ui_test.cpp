@@ -65,8 +65,9 @@ TEST_F(MapUITest, ATagBuysItsBlockOnceForThePriceAndClosesTheMap) {
     ASSERT_TRUE(first && first->Find("buy")) << "a block beside the owned land is on offer";
     Script("click " + Block(609) + "/buy/bg\nframes 1\nclick " + Block(610) + "/buy/bg\nframes 1\n");
     EXPECT_EQ(GameData::Instance().GetGold(), 800) << "one purchase for one opening";
-    EXPECT_TRUE(FarmLogic::Instance().bBuyPending);
     EXPECT_EQ(FarmLogic::Instance().lastbuyMapid, 609);
+    EXPECT_TRUE(MapManager::Instance().BHaveTile(609)) << "the stage has no map camera, so the flight ends at once";
+    EXPECT_FALSE(MapManager::Instance().BHaveTile(610));
     Script("frames 15\n");
     EXPECT_FALSE(IsOpen("MapUI"));
     EXPECT_EQ(status, 0);

@@ -1,4 +1,4 @@
-#include "app/units_wiring.h"
+#include "units/units_map.h"
 
 #include <memory>
 
@@ -13,32 +13,32 @@
 namespace foothill {
 namespace {
 
-class UnitsWiringTest : public EngineTest {
+class UnitsMapTest : public EngineTest {
 protected:
-    ~UnitsWiringTest() override {
+    ~UnitsMapTest() override {
         GameData::LogicType = EGameLogicType::farm;
         FarmLogic::Instance().heroPostList.clear();
         HouseLogic::Instance().heroPostList.clear();
         HouseLogic::Instance().myPlayer = nullptr;
     }
 
-    UnitsWiring wiring;
+    UnitsMap& map = UnitsMap::Current();
 };
 
-TEST_F(UnitsWiringTest, PetsFollowTheTrailAndTheAvatarOfTheMapThatIsShown) {
+TEST_F(UnitsMapTest, PetsFollowTheTrailAndTheAvatarOfTheMapThatIsShown) {
     std::vector<Vec3>& town = FarmLogic::Instance().heroPostList;
     town.assign(20, Vec3(0));
     town[14] = {7, -7, 0};
     GameData::LogicType = EGameLogicType::farm;
-    EXPECT_EQ(wiring.GetPetPos(2), Vec3(7, -7, 0)) << "slot 2 stands 14 trail points back";
+    EXPECT_EQ(map.GetPetPos(2), Vec3(7, -7, 0)) << "slot 2 stands 14 trail points back";
 
     HouseLogic& house = HouseLogic::Instance();
     house.heroPostList.assign(20, Vec3(0));
     house.heroPostList[7] = {3, -3, 0};
     house.myPlayer = std::make_shared<Player>(1);
     GameData::LogicType = EGameLogicType::house;
-    EXPECT_EQ(wiring.GetPetPos(1), Vec3(3, -3, 0));
-    EXPECT_EQ(wiring.GetPlayer(), house.myPlayer);
+    EXPECT_EQ(map.GetPetPos(1), Vec3(3, -3, 0));
+    EXPECT_EQ(map.GetPlayer(), house.myPlayer);
 }
 
 }  // namespace
