@@ -37,7 +37,7 @@ constexpr int kArrangeHint = 1094;
 constexpr int kArrangeHintSelected = 1095;
 
 void ShowBanner() {
-    if (AdManager::instance) AdManager::instance->ShowBanner();
+    if (AdManager::Instance()) AdManager::Instance()->ShowBanner();
 }
 
 // A save that is there but could not be read is kept as it is and the town runs without saving over it, so the
@@ -121,7 +121,7 @@ void MainUI::Hide() {
     SetShown("BR", false);
     SetShown("Right", false);
     SetShown("TR/map", false);
-    if (AdManager::instance && AdManager::instance->BFixBanner()) AdManager::instance->HideBanner();
+    if (AdManager::Instance() && AdManager::Instance()->BFixBanner()) AdManager::Instance()->HideBanner();
 }
 
 void MainUI::Show() {
