@@ -15,7 +15,8 @@ public:
     static constexpr int kFreeRewardText = 1139;
     static constexpr std::int64_t kShortestWatch = 6;
 
-    static inline Ref<AdManager> instance;
+    // The facade on the boot object; none until that object has started.
+    static Ref<AdManager> Instance() { return instance; }
 
     // Always true. With the free switch on the reward is paid at once, unless the ad is forced.
     bool ShowAd(const Action& back, bool bforce);
@@ -35,6 +36,9 @@ public:
 
 protected:
     void OnStart() override { instance = *this; }
+
+private:
+    static inline Ref<AdManager> instance;
 };
 
 }  // namespace foothill

@@ -167,7 +167,7 @@ TEST_F(BuiltContentTest, TheFirstSceneBootsIntoTheTownSceneAndKeepsItsServices) 
     Scene::Load("Boot");
     Frames();
     EXPECT_FALSE(log.Contains("sound init error"));
-    EXPECT_TRUE(AdManager::instance);
+    EXPECT_TRUE(AdManager::Instance());
     EXPECT_TRUE(AnalyticsMono::Instance);
     Seconds(0.2f);
     EXPECT_EQ(Scene::Name(), "MainScene");

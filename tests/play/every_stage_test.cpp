@@ -1,5 +1,5 @@
-// Every prepared scene of the driver opens, runs and draws without a failure, and its screens find every node they
-// look up: each is its own test, so that a stage that breaks names itself.
+// Every prepared scene of the driver opens, runs and draws without a failure, and its screens, its scene and its models
+// have every node that the game looks up in them: each is its own test, so that a stage that breaks names itself.
 #include <algorithm>
 #include <cstddef>
 #include <filesystem>
@@ -16,7 +16,6 @@
 #include "drive/stages.h"
 #include "support/play_test.h"
 #include "support/temporary_folder.h"
-#include "ui/framework/ui_logic_base.h"
 #include "ui/framework/ui_logic_manager.h"
 #include "widgets/touch.h"
 
@@ -25,21 +24,27 @@ namespace {
 
 class EveryStageTest : public PlayTest, public testing::WithParamInterface<std::string> {};
 
-// The paths missed after the first `before` were noted; one missed again is noted only the first time.
-std::string MissedSince(std::size_t before) {
-    const std::vector<std::string>& paths = UILogicBase::Missed().paths;
-    return fmt::format("{}", fmt::join(paths.begin() + static_cast<std::ptrdiff_t>(std::min(before, paths.size())),
-                                       paths.end(), ", "));
-}
-
 TEST_P(EveryStageTest, OpensRunsAndDraws) {
     const std::filesystem::path shot = data / "shot.png";
-    const int missed_before = UILogicBase::Missed().count;
-    const std::size_t paths_before = UILogicBase::Missed().paths.size();
+    const MissedLookupWatch missed;
     const std::string printed = Script(fmt::format("stage {}\nframes 30\nshot {}\n", GetParam(), shot.string()));
     EXPECT_EQ(status, 0) << printed;
     EXPECT_GT(std::filesystem::file_size(shot), 1000u) << "the picture is empty";
-    EXPECT_EQ(UILogicBase::Missed().count, missed_before) << "looked up and not found: " << MissedSince(paths_before);
+    EXPECT_EQ(missed.Count(), 0) << "looked up and not found: " << missed.Paths();
+}
+
+// One driver through every stage in turn, as a person looking at them all would: a stage sets up the same scene
+// whatever ran before it, so what its game looks up is there even after a stage that left the game's wiring in.
+TEST(AllStagesTest, FindWhatTheyLookUpOneAfterAnother) {
+    TemporaryFolder data;
+    Driver driver({.data_folder = data.Path()});
+    for (const std::string& stage : StageNames()) {
+        const MissedLookupWatch missed;
+        std::istringstream script(fmt::format("stage {}\nframes 30\n", stage));
+        std::ostringstream out;
+        EXPECT_EQ(driver.RunScript(script, out), 0) << stage << ": " << out.str();
+        EXPECT_EQ(missed.Count(), 0) << stage << " looked up and did not find: " << missed.Paths();
+    }
 }
 
 // A screen's stage is named as the screen, or as the screen and a dash and what it shows of it, but for these.
@@ -108,13 +113,11 @@ TEST_P(EveryStageTest, ItsTapsFindWhatTheyLookUp) {
 
         Node& button = taps[index]->Owner();
         const std::string path = button.Path();
-        const int missed_before = UILogicBase::Missed().count;
-        const std::size_t paths_before = UILogicBase::Missed().paths.size();
+        const MissedLookupWatch missed;
         Guarded(path, [&] { taps[index]->TryClick(button.WorldPosition()); });
         const std::string printed = staged.Script("frames 3\n");
         EXPECT_EQ(staged.status, 0) << "after a tap on " << path << "\n" << printed;
-        EXPECT_EQ(UILogicBase::Missed().count, missed_before)
-            << "a tap on " << path << " looked up and did not find: " << MissedSince(paths_before);
+        EXPECT_EQ(missed.Count(), 0) << "a tap on " << path << " looked up and did not find: " << missed.Paths();
     }
 }
 

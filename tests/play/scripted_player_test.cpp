@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "data/player/farm_data.h"
+#include "drive/inspect.h"
 #include "support/play_test.h"
 
 namespace foothill {
@@ -29,6 +30,7 @@ protected:
 };
 
 TEST_F(ScriptedPlayerTest, TheFirstHalfHourSellsAtOnceGrowsTheTownAndWinsTheFirstExpedition) {
+    const MissedLookupWatch missed;
     player.PlayUntil(2 * kFramesAMinute);
     EXPECT_GT(ItemsSold(), 0) << "no hero bought anything in the first two minutes";
     EXPECT_GE(player.Figures().heroes, 1);
@@ -41,6 +43,7 @@ TEST_F(ScriptedPlayerTest, TheFirstHalfHourSellsAtOnceGrowsTheTownAndWinsTheFirs
     EXPECT_GE(FarmData::Instance().Level, 4) << "the quests carry a new town past level 4 within half an hour";
     EXPECT_GE(player.Expeditions().best_won, 1) << "the first heroes win the first stage";
     EXPECT_EQ(driver.ExitStatus(), 0);
+    EXPECT_EQ(missed.Count(), 0) << "the game looked up and did not find: " << missed.Paths();
 }
 
 TEST(ShownNumberTest, ReadsTheNumberThatATextEndsIn) {

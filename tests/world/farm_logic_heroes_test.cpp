@@ -1,8 +1,11 @@
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "data/player/farm_data.h"
 #include "data/player/game_data.h"
 #include "world/hero_town_test.h"
+#include "world/objects/build_item.h"
 
 namespace foothill {
 namespace {
@@ -54,6 +57,28 @@ TEST_F(HeroTownTest, HeroesAreRestoredFromThePlayerStateWhereTheyStoodOrAway) {
     EXPECT_GE(out->OutTime, 5);
     EXPECT_LE(out->OutTime, 40);
     EXPECT_EQ(farm.GetHeroNumInTown(), 1);
+}
+
+// The buildings and heroes of a town built again over one that was not left are let go, though they held each other.
+TEST_F(HeroTownTest, ATownBuiltAgainLetsTheOldBuildingsAndHeroesGo) {
+    port.arrivals = false;
+    GameData::Instance().AddHero(2, 40);
+    farm.InitHero();
+    std::shared_ptr<BuildItem> diner = farm.GetBuildItemByID(611);
+    std::shared_ptr<Hero> guest = farm.GetHero(40);
+    ASSERT_TRUE(diner && guest);
+    guest->MovetoBuild = diner;
+    diner->AddWaitHero(guest);
+    const std::weak_ptr<BuildItem> oldDiner = diner;
+    const std::weak_ptr<Hero> oldGuest = guest;
+    diner.reset();
+    guest.reset();
+    farm.Save();
+    farm.Init();
+    Frame(2);
+    EXPECT_TRUE(oldDiner.expired());
+    EXPECT_TRUE(oldGuest.expired());
+    EXPECT_TRUE(farm.GetBuildItemByID(611)) << "the town stands again";
 }
 
 // The worked values of the offline income, at level 1 with one elf and no gold building, the first offer of a run.

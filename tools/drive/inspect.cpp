@@ -1,9 +1,13 @@
 #include "drive/inspect.h"
 
 #include <algorithm>
+#include <cstddef>
+
+#include <fmt/ranges.h>
 
 #include "engine/draw/drawable.h"
 #include "engine/scene/scene.h"
+#include "ui/framework/ui_logic_base.h"
 #include "widgets/touch.h"
 #include "widgets/ui_camera.h"
 #include "widgets/ui_root.h"
@@ -60,7 +64,8 @@ Ref<Node> FindByPanelPath(std::string_view path) {
     }
     std::ranges::stable_partition(panels, [](const Ref<Node>& panel) { return panel->IsActiveInTree(); });
     for (const Ref<Node>& panel : panels) {
-        if (Ref<Node> found = panel->Find(rest)) return found;
+        // The driver looks to see what is there; a miss is the game's business only where the game looks.
+        if (Ref<Node> found = panel->FindOptional(rest)) return found;
     }
     return nullptr;
 }
@@ -92,6 +97,19 @@ std::optional<std::string> Describe(const Node& node) {
         if (auto text = printer(node)) return text;
     }
     return std::nullopt;
+}
+
+MissedLookupWatch::MissedLookupWatch()
+    : count_before_(UILogicBase::Missed().count), paths_before_(UILogicBase::Missed().paths.size()) {}
+
+int MissedLookupWatch::Count() const {
+    return UILogicBase::Missed().count - count_before_;
+}
+
+std::string MissedLookupWatch::Paths() const {
+    const std::vector<std::string>& paths = UILogicBase::Missed().paths;
+    const auto first = paths.begin() + static_cast<std::ptrdiff_t>(std::min(paths_before_, paths.size()));
+    return fmt::format("{}", fmt::join(first, paths.end(), ", "));
 }
 
 }  // namespace foothill

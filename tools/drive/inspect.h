@@ -1,6 +1,7 @@
 // What the driver reads of the scene: panels by name, where a widget would be tapped, and what a tap there hits.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -35,5 +36,19 @@ struct PrinterEntry {
 
 // What the first printer that knows the node says of it; none when no printer does.
 std::optional<std::string> Describe(const Node& node);
+
+// The lookups of a panel, scene or model node that found nothing from its making on: a run that asks for a node its
+// layout, scene or model lacks shows here.
+class MissedLookupWatch {
+public:
+    MissedLookupWatch();
+    int Count() const;
+    // The paths first missed since, joined; one missed before as well is not named again.
+    std::string Paths() const;
+
+private:
+    int count_before_;
+    std::size_t paths_before_;
+};
 
 }  // namespace foothill

@@ -54,7 +54,7 @@ void SetUpScreens(Driver& driver) {
 
 Node& LayTownMap() {
     for (const auto& root : Scene::Current().Top().LivingChildren()) {
-        if (const auto grass = root->Find("Camera/Grass")) grass->Destroy();
+        if (const auto grass = root->FindOptional("Camera/Grass")) grass->Destroy();
     }
     const auto scene = Assets::Load<NodeTemplate>("scenes/MainScene");
     if (!scene) throw DriveFailure("the town scene is missing");

@@ -70,7 +70,7 @@ std::vector<Vec2> Sweep() {
 
 // The frame under a new building turns red where it cannot stand.
 bool PreviewLooksFree() {
-    const Ref<Node> preview = Scene::Find("MapRoot/map/unit/EidtTrans");
+    const Ref<Node> preview = Scene::FindOptional("MapRoot/map/unit/EidtTrans");
     if (!preview) return false;
     const auto sprites = preview->GetAllBelow<Sprite>();
     return !sprites.empty() && std::ranges::none_of(sprites, [](const auto& sprite) {

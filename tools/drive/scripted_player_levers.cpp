@@ -103,13 +103,13 @@ bool ScriptedPlayer::HarvestInView() {
 // The block nearest the town's first land whose price shows, when the gold is there.
 bool ScriptedPlayer::BuyLand() {
     if (frame_ < land_at_) return false;
-    const Ref<Node> markers = Scene::Find(kLandMarkers);
+    const Ref<Node> markers = Scene::FindOptional(kLandMarkers);
     if (!markers) return false;
     Ref<Node> best;
     int price = 0;
     float nearest = std::numeric_limits<float>::max();
     for (const Ref<Node>& marker : markers->LivingChildren()) {
-        const Ref<Node> gold = marker->Find("gold");
+        const Ref<Node> gold = marker->FindOptional("gold");
         if (!gold || !gold->IsActiveInTree()) continue;
         const float distance = glm::length(marker->Position() - kTownMiddle);
         if (distance >= nearest) continue;

@@ -46,7 +46,7 @@ std::optional<Vec2> ScriptedPlayer::PixelOfWorld(Vec2 world) const {
 
 // The middle of a tile of the town, in the world.
 std::optional<Vec2> ScriptedPlayer::WorldOfTile(Vec2 tile) const {
-    const Ref<Node> map = Scene::Find("MapRoot/map");
+    const Ref<Node> map = Scene::FindOptional("MapRoot/map");
     if (!map) return std::nullopt;
     constexpr float kHalf = kTilePixels / 2.0f;
     return map->WorldTransform() * Vec2{tile.x * kTilePixels + kHalf, -(tile.y * kTilePixels + kHalf)};

@@ -1,4 +1,5 @@
 // The screens of the town, each bound and filled with the state of a town a little way into the game.
+#include "app/ports.h"
 #include "core/global_function.h"
 #include "data/player/farm_data.h"
 #include "data/player/game_data.h"
@@ -7,6 +8,7 @@
 #include "drive/screen_stage.h"
 #include "drive/stages.h"
 #include "engine/platform/prefs.h"
+#include "engine/scene/scene.h"
 #include "screens/town/bag_ui.h"
 #include "screens/town/build_ui.h"
 #include "screens/town/edit_ui.h"
@@ -16,6 +18,7 @@
 #include "screens/town/tongji_ui.h"
 #include "screens/town/top_menu_ui.h"
 #include "screens/town/yulan_ui.h"
+#include "units/game_camera.h"
 
 namespace foothill {
 namespace {
@@ -27,9 +30,14 @@ constexpr int kSampleQuest = 101;
 constexpr int kSamplePlot = 21;
 constexpr std::array kSampleBagItems = {61, 62, 63, 70, 250, 281, 285, 286, 1, 4, 17, 11};
 
-// A town at level 3 with gold, a claimable quest, a few heroes and a gift waiting.
+// A town at level 3 with gold, a claimable quest, a few heroes and a gift waiting. As in the game, the HUD builds
+// the town behind it when it opens: the town's map is laid with the camera that follows the avatar, and the ports
+// that the HUD reaches the town through are in.
 void SetUpTown(Driver& driver) {
     SetUpScreens(driver);
+    InstallPorts();
+    LayTownMap();
+    Scene::Get("MapRoot/Camera").GetOrAdd<GameCamera>();
     GameData& game = GameData::Instance();
     game.Init();
     game.TeachIndex = GameData::kTutorialDone;
@@ -46,7 +54,6 @@ void OpenTown(Driver& driver) {
     MainUI::Open();
     driver.Frames(10);
     GameData::Instance().HPDec(GameData::Instance().GetMaxHp() - kSampleHP);
-    TopMenuUI::Instance().SetHeroNum(4);
     TopMenuUI::Instance().AddBroadcastMsg("勇者艾伦来到了小镇", true);
     driver.Frames(20);
 }

@@ -13,6 +13,7 @@ namespace foothill {
 namespace {
 
 constexpr int kFramesToSettle = 20;
+constexpr int kFurnace = 200;
 
 const StageEntry kZhizuo("ZhizuoUI", [](Driver& driver) {
     FindStage("new-town")->operator()(driver);
@@ -20,9 +21,11 @@ const StageEntry kZhizuo("ZhizuoUI", [](Driver& driver) {
     for (const auto& [id, count] : {std::pair{52, 10}, std::pair{54, 5}, std::pair{51, 3}, std::pair{53, 2}}) {
         game.AddItem(id, count);
     }
+    FarmLogic& town = FarmLogic::Instance();
+    town.AddBuild(kFurnace, 66, 57);
     ZhizuoUI& forge = ZhizuoUI::Instance();
-    const auto& buildings = FarmLogic::Instance().BuildList;
-    forge.UID = buildings.empty() ? 0 : buildings.front()->UID;
+    const auto furnace = town.GetBuildItemByID(kFurnace);
+    forge.UID = furnace ? furnace->UID : 0;
     forge.type = 1;
     PanelManager::Instance().CreatePanel(EUILogicType::ZhizuoUI);
     PopWordUI::Instance().Open();

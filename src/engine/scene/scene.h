@@ -22,6 +22,8 @@ public:
 
     // Follows a path from the roots, such as "MapRoot/map/unit", through active and inactive nodes alike.
     static Ref<Node> Find(std::string_view path) { return Current().top_.Find(path); }
+    // The same, for a node that may well be absent (Node::FindOptional).
+    static Ref<Node> FindOptional(std::string_view path) { return Current().top_.FindOptional(path); }
     // The same, but a missing node is a failure that names the path.
     static Node& Get(std::string_view path) { return Current().top_.Child(path); }
     // The first active node of that name at any depth.

@@ -37,7 +37,7 @@ void BattleMainUI::Show() {
 void BattleMainUI::Hide() {
     if (!gameObject) return;
     for (const char* path : kControls) SetShown(path, false);
-    if (AdManager::instance && AdManager::instance->BFixBanner()) AdManager::instance->HideBanner();
+    if (AdManager::Instance() && AdManager::Instance()->BFixBanner()) AdManager::Instance()->HideBanner();
 }
 
 void BattleMainUI::UpdateChiBangBtn() {

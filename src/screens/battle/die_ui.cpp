@@ -33,7 +33,7 @@ void DieUI::GoldClick() {
 }
 
 void DieUI::MovieClick() {
-    if (AdManager::instance) AdManager::instance->ShowAd(Action::Of(*this, &DieUI::MovieBack), false);
+    if (AdManager::Instance()) AdManager::Instance()->ShowAd(Action::Of(*this, &DieUI::MovieBack), false);
 }
 
 void DieUI::MovieBack() {

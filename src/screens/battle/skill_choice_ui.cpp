@@ -72,7 +72,7 @@ void SelectSkillUI::Awake(UIBindingBase& uibase) {
 }
 
 void SelectSkillUI::WatchAd() {
-    if (AdManager::instance) AdManager::instance->ShowAd(Action::Of(*this, &SelectSkillUI::movieBack), false);
+    if (AdManager::Instance()) AdManager::Instance()->ShowAd(Action::Of(*this, &SelectSkillUI::movieBack), false);
 }
 
 }  // namespace foothill

@@ -175,10 +175,14 @@ void WeaponBuildUI::DrawPortrait(Node& slot, const BuildGuest& guest) {
     portrait.SetScale(kPortraitScale);
     portrait.SetPosition(kPortraitAt);
     portrait.SetName(kPortrait);
-    portrait.GetOrAdd<HeroAniMono>().Init(guest.heroData.get());
+    InitHero(portrait, guest.heroData.get());
     Node& gold = slot.Child("gold");
     gold.SetActive(true);
     SetLabelText(gold, Function::GetNumShowStr(guest.heroData->Gold));
+}
+
+void WeaponBuildUI::InitHero(Node& go, const HeroData* hero) {
+    go.GetOrAdd<HeroAniMono>().Init(hero);
 }
 
 void WeaponBuildUI::InitCreateList() {
@@ -361,7 +365,7 @@ void WeaponBuildUI::CreateOk(const std::shared_ptr<BuildItem>& b, int wcId, int 
     const auto wc = DataManager::Instance().GetWeaponConfig(wcId);
     const Ref<Node> portrait = slot.Find(kPortrait);
     if (wc && wc->type == EGoodType::Gear && wc->subtype <= kLastHeldSubtype && portrait && !queue.empty()) {
-        portrait->GetOrAdd<HeroAniMono>().Init(queue.front().heroData.get());
+        InitHero(*portrait, queue.front().heroData.get());
     }
     if (heroindex < static_cast<int>(queue.size()) && queue[heroindex].heroData) {
         SetLabelText(slot.Child("gold"), Function::GetNumShowStr(queue[heroindex].heroData->Gold));

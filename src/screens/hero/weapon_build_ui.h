@@ -10,6 +10,7 @@
 namespace foothill {
 
 class BuildItem;
+class HeroData;
 class ProgressBar;
 class Sprite;
 struct BuildGuest;
@@ -37,6 +38,8 @@ public:
     void CreateOk(const std::shared_ptr<BuildItem>& b, int wcId, int heroindex, bool bleave);
 
     void updateHero();
+    // Puts the hero's animated portrait, with the gear in his hands, on a copy of the portrait template.
+    static void InitHero(Node& go, const HeroData* hero);
     void InitCreateList();
 
     std::shared_ptr<BuildItem> build;

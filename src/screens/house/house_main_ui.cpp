@@ -24,11 +24,11 @@ constexpr int kHintHeld = 1095;
 constexpr int kFeedHint = 1244;
 
 void BannerShown(bool shown) {
-    if (!AdManager::instance || !AdManager::instance->BFixBanner()) return;
+    if (!AdManager::Instance() || !AdManager::Instance()->BFixBanner()) return;
     if (shown) {
-        AdManager::instance->ShowBanner();
+        AdManager::Instance()->ShowBanner();
     } else {
-        AdManager::instance->HideBanner();
+        AdManager::Instance()->HideBanner();
     }
 }
 

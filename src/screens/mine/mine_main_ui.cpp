@@ -86,7 +86,7 @@ void MineMainUI::Show() {
 
 void MineMainUI::Hide() {
     ShowParts(false);
-    if (AdManager::instance && AdManager::instance->BFixBanner()) AdManager::instance->HideBanner();
+    if (AdManager::Instance() && AdManager::Instance()->BFixBanner()) AdManager::Instance()->HideBanner();
 }
 
 void MineMainUI::SetJoyShow(bool shown) {

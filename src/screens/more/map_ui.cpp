@@ -87,6 +87,18 @@ Vec2 MapUI::TilePoint(int x, int y) {
     return {static_cast<float>(20 * x + 6 * (x / 7)), static_cast<float>(-(20 * y + 6 * (y / 6)))};
 }
 
+bool MapUI::BDataOpen(const Array2D<int>& open, int r, int c) {
+    return Inner(r) && Inner(c) && open(r, c) >= 1;
+}
+
+bool MapUI::bCanBuy(const Array2D<int>& open, int r, int c) {
+    auto o = [&open](int row, int column) { return BDataOpen(open, row, column); };
+    if (o(r - 1, c) && (o(r - 2, c) || o(r, c) || o(r - 1, c - 1) || o(r - 1, c + 1))) return true;
+    if (o(r + 1, c) && (o(r, c) || o(r + 2, c) || o(r + 1, c - 1) || o(r + 1, c + 1))) return true;
+    if (o(r, c - 1) && (o(r - 1, c - 1) || o(r + 1, c - 1) || o(r, c - 2) || o(r, c))) return true;
+    return o(r, c + 1) && (o(r - 1, c + 1) || o(r + 1, c + 1) || o(r, c) || o(r, c + 2));
+}
+
 void MapUI::Awake(UIBindingBase& uibase) {
     UILogicBase::Awake(uibase);
     Language::ChangLanguage(transform.Pointer());
@@ -103,7 +115,7 @@ void MapUI::Awake(UIBindingBase& uibase) {
     for (int row = 0; row < kBlocks; ++row) {
         for (int column = 0; column < kBlocks; ++column) {
             const bool owned = map.map_opendata(row, column) >= 1;
-            if (owned || (Inner(row) && Inner(column) && MapManager::bCanBuy(map.map_opendata, row, column)))
+            if (owned || (Inner(row) && Inner(column) && bCanBuy(map.map_opendata, row, column)))
                 AddCell(row, column, owned);
         }
     }

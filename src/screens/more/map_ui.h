@@ -2,6 +2,7 @@
 // sale of an owned block for half of what the last one cost.
 #pragma once
 
+#include "engine/base/checked.h"
 #include "engine/base/math.h"
 #include "ui/framework/ui_logic_base.h"
 
@@ -24,6 +25,11 @@ public:
     static int Refund(int owned);
     // Where the centre of tile (x, y) lies on the map: 20 px a tile and a 6 px seam between blocks.
     static Vec2 TilePoint(int x, int y);
+    // Whether the block (r, c), which is not owned, is offered: it touches an owned block that has another owned
+    // neighbour. Asked only for blocks inside the outer ring.
+    static bool bCanBuy(const Array2D<int>& open, int r, int c);
+    // Owned (any mark of 1 or more), and inside the outer ring; blocks beyond the grid are not owned.
+    static bool BDataOpen(const Array2D<int>& open, int r, int c);
 
     int usegold = 500;
     int smapw = 7;

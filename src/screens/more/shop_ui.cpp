@@ -76,7 +76,7 @@ void ShopUI::AddOffer(int index, int itemId) {
 }
 
 void ShopUI::movieClick() {
-    if (AdManager::instance) AdManager::instance->ShowAd(Action::Fresh([this] { ADBack(); }), false);
+    if (AdManager::Instance()) AdManager::Instance()->ShowAd(Action::Fresh([this] { ADBack(); }), false);
 }
 
 void ShopUI::ADBack() {

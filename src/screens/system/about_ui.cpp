@@ -29,7 +29,7 @@ void AboutUI::Awake(UIBindingBase& uibase) {
 
 void AboutUI::Click() {
     if (++clickNum < kTapsToFree) return;
-    if (AdManager::instance) AdManager::instance->bFree = true;
+    if (AdManager::Instance()) AdManager::Instance()->bFree = true;
     PopWordUI::Instance().Pop(Language::GetLanguage(kFreeRewardsOnText), colors::kWhite, 0);
 }
 

@@ -398,7 +398,7 @@ void GameSetUI::GmClick() {
     if (const auto level = DataManager::Instance().GetLevelConfig(kCheatLevel)) farm.MaxExp = level->exp;
     farm.AddExp(1);
     GameData::Instance().AddGold(kCheatGold);
-    if (AdManager::instance) AdManager::instance->bFree = true;
+    if (AdManager::Instance()) AdManager::Instance()->bFree = true;
 }
 
 void GameSetUI::Close() {

@@ -112,7 +112,7 @@ void BuildUI::ItemClick(Node& go) {
     seID = row->id;
     if (row->gold == 0) {
         const bool forced = row->id == kCropBooster || row->id == kAnimalBooster;
-        if (AdManager::instance) AdManager::instance->ShowAd(Action::Of(*this, &BuildUI::ABBack), forced);
+        if (AdManager::Instance()) AdManager::Instance()->ShowAd(Action::Of(*this, &BuildUI::ABBack), forced);
         return;
     }
     if (GameData::Instance().GetGold() < Price(*row, owned)) return Refuse(kTooLittleGold);

@@ -41,7 +41,7 @@ void FarmBackUI::Open(int d, int i) {
 
 void FarmBackUI::ADCheck() {
     ++adCheckTimes;
-    if (!AdManager::instance || AdManager::instance->bADAvaliable()) {
+    if (!AdManager::Instance() || AdManager::Instance()->bADAvaliable()) {
         Create();
         return;
     }
@@ -93,8 +93,9 @@ void FarmBackUI::OkClick() {
 }
 
 void FarmBackUI::ADClick() {
-    if (!AdManager::instance) return;
-    AdManager::instance->ShowAd(Action::Fresh([] { RunOnceAfter(kRewardDelay, [] { Instance().Doubled(); }); }), false);
+    if (!AdManager::Instance()) return;
+    AdManager::Instance()->ShowAd(Action::Fresh([] { RunOnceAfter(kRewardDelay, [] { Instance().Doubled(); }); }),
+                                  false);
 }
 
 void FarmBackUI::Doubled() {
@@ -143,8 +144,8 @@ void FarmBackUI2::OkClick() {
 }
 
 void FarmBackUI2::ADClick() {
-    if (!AdManager::instance) return;
-    AdManager::instance->ShowAd(
+    if (!AdManager::Instance()) return;
+    AdManager::Instance()->ShowAd(
         Action::Fresh([] { RunOnceAfter(FarmBackUI::kRewardDelay, [] { Instance().Multiplied(2); }); }), false);
 }
 

@@ -94,7 +94,7 @@ void GetItemPopUI::Close() {
 void GetItemPopUI::CloseAfterShrink(Timer& timer) {
     TimerManager::Instance().Dispose(timer.onTimerTick);
     if (transform) CloseUI();
-    if (bshowad && AdManager::instance) AdManager::instance->ShowInst();
+    if (bshowad && AdManager::Instance()) AdManager::Instance()->ShowInst();
 }
 
 }  // namespace foothill

@@ -43,7 +43,7 @@ constexpr int kArrangeHint = 1094;
 constexpr int kArrangeHintSelected = 1095;
 
 void ShowBanner() {
-    if (AdManager::instance) AdManager::instance->ShowBanner();
+    if (AdManager::Instance()) AdManager::Instance()->ShowBanner();
 }
 
 }  // namespace
@@ -117,7 +117,7 @@ void MainUI::Hide() {
     SetShown("BR", false);
     SetShown("Right", false);
     SetShown("TR/map", false);
-    if (AdManager::instance && AdManager::instance->BFixBanner()) AdManager::instance->HideBanner();
+    if (AdManager::Instance() && AdManager::Instance()->BFixBanner()) AdManager::Instance()->HideBanner();
 }
 
 void MainUI::ShowOtherHud() {

@@ -14,6 +14,8 @@ public:
     // Adds the piece to the bag before any screen shows it; `bbig` makes it of the top quality with a skill.
     // Answers the item id.
     int BoxOpen(bool bbig);
+    // Closes the card before its slide ends. No button is bound to it: the slide's end closes the screen.
+    void close() { CloseUI(); }
 
     int ID = 0;
     int Num = 0;

@@ -67,7 +67,7 @@ void OpenGiftUI::CloseAfterGift(Timer& timer) {
     TimerManager::Instance().Dispose(timer.onTimerTick);
     CloseUI();
     TopMenuUI::Instance().CheckGift();
-    if (FarmData::Instance().Level > kLevelForInterstitial && AdManager::instance) AdManager::instance->ShowInst();
+    if (FarmData::Instance().Level > kLevelForInterstitial && AdManager::Instance()) AdManager::Instance()->ShowInst();
 }
 
 }  // namespace foothill

@@ -26,12 +26,12 @@ void PickupRewardUI::TakePlain() {
 
 // The reward arrives only if the advertisement pays out; the box may have gone meanwhile.
 void PickupRewardUI::WatchAd() {
-    if (!AdManager::instance) return;
-    AdManager::instance->ShowAd(Action::Fresh([this] {
-                                    Take(true);
-                                    if (transform) ShrinkAway();
-                                }),
-                                false);
+    if (!AdManager::Instance()) return;
+    AdManager::Instance()->ShowAd(Action::Fresh([this] {
+                                      Take(true);
+                                      if (transform) ShrinkAway();
+                                  }),
+                                  false);
 }
 
 void PickupRewardUI::ShrinkAway() {

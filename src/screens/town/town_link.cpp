@@ -28,7 +28,7 @@ void TownLink::Install(TownLink* link) {
 Ref<Node> FindPanel(EUILogicType type) {
     const Ref<Node> parent = PanelManager::Instance().Parent();
     if (!parent) return nullptr;
-    return parent->Find(std::string(kUILogicTypeNames.at(static_cast<std::size_t>(type))));
+    return parent->FindOptional(std::string(kUILogicTypeNames.at(static_cast<std::size_t>(type))));
 }
 
 bool PanelExists(EUILogicType type) {

@@ -88,7 +88,8 @@ void PanelManager::FindEffectTweens() {
 
 Ref<Node> PanelManager::ChildNamed(const Ref<Node>& parent, std::string_view name) {
     if (!parent || name.empty() || name.find('/') != std::string_view::npos) return nullptr;
-    return parent->Find(name);
+    // Asking whether a panel is open is no lookup of a node that should be there.
+    return parent->FindOptional(name);
 }
 
 void PanelManager::CreatePanel(EUILogicType uitype) {

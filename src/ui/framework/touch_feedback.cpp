@@ -15,7 +15,7 @@ void TouchFeedback::PlayClickSound() {
 // The ring lives in the mask, which covers the whole canvas for the whole run, so that it is never taken for a
 // screen of its own. Before the mask opens, at start-up, a touch shows nothing.
 void TouchFeedback::ShowTouchEffect(Vec2 canvas) {
-    const Ref<Node> mask = Scene::Find(kHolder);
+    const Ref<Node> mask = Scene::FindOptional(kHolder);
     if (!mask) return;
     static const std::shared_ptr<NodeTemplate> ring = Assets::Load<NodeTemplate>(kEffectLayout);
     if (!ring) return;

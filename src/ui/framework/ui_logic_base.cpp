@@ -26,15 +26,23 @@ void Note(std::string named) {
         missed.paths.push_back(std::move(named));
 }
 
-// Lookups outside the panels, such as the panel manager asking whether a panel is open, are not a layout's business.
-void NotePanelLookup(const Node& from, std::string_view path) {
+// A lookup from a panel's node is named by the panel and the path below it; one from a node of the scene or of a model
+// by the path from the roots.
+void NoteLookup(const Node& from, std::string_view path) {
     const Ref<UIBindingBase> panel = from.FindAbove<UIBindingBase>();
-    if (!panel) return;
+    if (!panel) {
+        const std::string where = from.Path();
+        Note(fmt::format("scene: {}{}{}", where, where.empty() ? "" : "/", path));
+        return;
+    }
     std::string steps;
     for (const Node* node = &from; node != &panel->Owner(); node = node->Parent().Pointer())
         steps.insert(0, node->Name() + "/");
     Note(fmt::format("{}: {}{}", panel->Owner().Name(), steps, path));
 }
+
+// Watching starts with the program, so that the boot's lookups and the first scene's count as well.
+[[maybe_unused]] const bool kWatching = (Node::WatchMissedLookups(&NoteLookup), true);
 
 }  // namespace
 
@@ -47,8 +55,6 @@ void UILogicBase::NoteMissed(std::string_view path) const {
 }
 
 void UILogicBase::Awake(UIBindingBase& uibase) {
-    static const bool watching = (Node::WatchMissedLookups(&NotePanelLookup), true);
-    (void)watching;
     UIName = uibase.Owner().Name();
     mono = uibase;
     gameObject = uibase.Owner();

@@ -27,10 +27,11 @@ public:
     virtual void OnShow() {}
     virtual void OnHide() {}
 
-    // Every lookup by path that found nothing, made from a panel's node or below it, since the first screen was built:
-    // through this base or straight on the nodes, by a screen or by its widgets. A layout that lacks a node its screen
-    // asks for shows here even where the screen carries on without it. Lookups for a node that may well be absent say
-    // so (Node::FindOptional, Node::TryGetOptional) and are not counted.
+    // Every lookup by path that found nothing since the program started: from a panel's node or below it, through
+    // this base or straight on the nodes, by a screen or by its widgets; and from any other node, of the scene or of a
+    // model, by the game's world or its services. A layout, scene or model that lacks a node its code asks for shows
+    // here even where the code carries on without it. Lookups for a node that may well be absent say so
+    // (Node::FindOptional, Node::TryGetOptional, Scene::FindOptional) and are not counted.
     struct MissedLookups {
         int count = 0;
         // "panel: path", each once, the first few of them.

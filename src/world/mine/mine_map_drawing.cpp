@@ -202,7 +202,7 @@ void MineMapManager::AddCrack(Node& piece, int row, int column) {
 }
 
 void MineMapManager::ShowCrack(Node& piece, int hits) {
-    Ref<Node> crack = piece.Find("eff");
+    Ref<Node> crack = piece.FindOptional("eff");
     if (!crack) {
         Node& made = BaseTrans->Child("eff").Clone(piece);
         made.SetName("eff");

@@ -313,7 +313,8 @@ void BuildItem::ZhizuoDoing(int id, int num) {
 
 void BuildItem::SetZhizuoState(int state) {
     zhizuoState = state;
-    const Ref<Node> sp = RootTrans ? RootTrans->Find("sp") : Ref<Node>();
+    // Not every producing model animates its fire.
+    const Ref<Node> sp = RootTrans ? RootTrans->FindOptional("sp") : Ref<Node>();
     const Ref<Node> bar = RootTrans ? RootTrans->Find("bar") : Ref<Node>();
     if (state == 0) {
         ZhizuoID = 0;

@@ -144,7 +144,7 @@ LootPile& LootPile::Of(Node& layer) {
 }
 
 LootPile* LootPile::Find(const Node& layer) {
-    const Ref<Node> node = layer.Find(kPileName);
+    const Ref<Node> node = layer.FindOptional(kPileName);
     return node && !node->IsDoomed() ? node->TryGet<LootPile>().Pointer() : nullptr;
 }
 

@@ -68,6 +68,8 @@ void FarmLogic::Init() {
     }
     SetSelect({-1000, 100});
     updateIndex = 0;
+    // The town may be built again over one that was not left, whose buildings and heroes are replaced.
+    ReleaseQueues();
     Load();
     InitPlayer();
     InitHero();
@@ -242,14 +244,18 @@ void FarmLogic::ChangeState(EFarmState state) {
     GetTownPort().SetHudNormal(state == EFarmState_normal);
 }
 
-// Heroes and the buildings they queue at hold each other, so those links go first. The heroes themselves stay
-// unless asked: they belong to the player state, not to the map.
-void FarmLogic::EmptyLists(bool withHeroes) {
+// Heroes and the buildings they queue at hold each other, so those links go before either list lets its objects go.
+void FarmLogic::ReleaseQueues() {
     for (const auto& build : BuildList) build->WaitHeroList.clear();
     for (const auto& hero : HeroList) {
         hero->MovetoBuild = nullptr;
         hero->outWaitBuild = nullptr;
     }
+}
+
+// The heroes themselves stay unless asked: they belong to the player state, not to the map.
+void FarmLogic::EmptyLists(bool withHeroes) {
+    ReleaseQueues();
     if (withHeroes) HeroList.clear();
     GrassList.clear();
     LootItemList.clear();

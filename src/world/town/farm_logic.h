@@ -274,6 +274,7 @@ private:
     void StepLists();
     void ReturnHomeAfterDrag();
     void EmptyLists(bool withHeroes);
+    void ReleaseQueues();
     void RebuildUnitRoot();
     void ApplyFile(const FarmFile& file, int reached);
     void RaiseMuid();

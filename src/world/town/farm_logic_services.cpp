@@ -328,7 +328,7 @@ Node& FarmLogic::GetUnitParent() {
 Node& FarmLogic::GetUnitParent(int depth) {
     Node& root = GetUnitParent();
     const std::string name = "p" + std::to_string(depth);
-    if (const auto found = root.Find(name)) return *found;
+    if (const auto found = root.FindOptional(name)) return *found;
     // The layers stay on the map's own engine layer, which the map camera draws.
     Node& layer = Node::Create(name, root);
     layer.Add<Panel>().SetDepth(depth);

@@ -272,5 +272,27 @@ TEST_F(ShopTest, ASaleUpdatesThePurseAndTheLastPieceSendsTheHeroAway) {
     EXPECT_FALSE(Shown("WeaponBuildUI", "info/hero/Grid/0/gold")) << "another shop's sale";
 }
 
+// A held weapon shows in the hand as soon as it is sold; armour is not drawn on the portrait.
+TEST_F(ShopTest, AWeaponSoldToTheFirstHeroShowsInHisHand) {
+    const auto buyer = Visitor(601, 900);
+    OpenShop(602);
+    link.guests[shop.get()] = {{buyer}};
+    buyer->EquipIDS[gear_slot::kMainHand] = 0;
+    WeaponBuildUI::Instance().updateHero();
+    Script("frames 1\n");
+    const std::string weapon = "info/hero/Grid/0/hero/h_r/w";
+    ASSERT_TRUE(At("WeaponBuildUI", weapon));
+    EXPECT_FALSE(Shown("WeaponBuildUI", weapon)) << "an empty hand";
+
+    buyer->EquipIDS[gear_slot::kMainHand] = 1101;
+    WeaponBuildUI::Instance().CreateOk(shop, 1101, 0, false);
+    EXPECT_FALSE(Shown("WeaponBuildUI", weapon)) << "armour leaves the portrait as it was";
+
+    buyer->EquipIDS[gear_slot::kMainHand] = 101;
+    WeaponBuildUI::Instance().CreateOk(shop, 101, 0, false);
+    EXPECT_TRUE(Shown("WeaponBuildUI", weapon));
+    EXPECT_EQ(Print("WeaponBuildUI/" + weapon), "staff_1\n");
+}
+
 }  // namespace
 }  // namespace foothill

@@ -55,6 +55,37 @@ TEST(MapPricesTest, EachBlockCostsMoreAndSellsForHalfTheLastPrice) {
     }
 }
 
+// A block is offered beside owned land that reaches on; any mark of 1 or more is owned, the outer ring is not.
+TEST(MapOfferTest, ABlockIsOfferedBesideOwnedLandThatReachesOn) {
+    Array2D<int> open(MapUI::kBlocks, MapUI::kBlocks);
+    open(5, 5) = 1;
+    open(5, 6) = 1;
+    open(10, 10) = 1;
+    open(12, 12) = 2;
+    open(12, 13) = 1;
+    open(19, 4) = 1;
+    open(18, 4) = 1;
+    const struct {
+        int row, column;
+        bool offered;
+    } cases[] = {
+        {4, 5, true},    // above a pair
+        {6, 6, true},    // below a pair
+        {5, 7, true},    // beside a pair
+        {4, 4, false},   // only diagonal to it
+        {9, 10, false},  // beside a lone block
+        {11, 12, true},  // above a block marked 2
+        {17, 4, false},  // the owned block below reaches only into the outer ring
+        {18, 5, false},  // beside a block whose only owned neighbour is on the ring
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MapUI::bCanBuy(open, c.row, c.column), c.offered) << c.row << ", " << c.column;
+    }
+    EXPECT_TRUE(MapUI::BDataOpen(open, 12, 12));
+    EXPECT_FALSE(MapUI::BDataOpen(open, 19, 4)) << "the outer ring";
+    EXPECT_FALSE(MapUI::BDataOpen(open, 7, 7));
+}
+
 TEST_F(MapUITest, ATagBuysItsBlockOnceForThePriceAndClosesTheMap) {
     Script("stage MapUI\n");
     ASSERT_EQ(MapManager::Instance().GetMapCount(), 8);

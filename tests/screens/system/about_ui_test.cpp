@@ -20,7 +20,7 @@ protected:
     void Stage() {
         Script("stage AboutUI\n");
         ads = Node::Create("ads").Add<AdManager>();
-        AdManager::instance = ads;
+        AdManager::Instance() = ads;
     }
     void TapText(int times) {
         for (int tap = 0; tap < times; ++tap) Script("click AboutUI/setting/ScrollView/Label\nframes 12\n");

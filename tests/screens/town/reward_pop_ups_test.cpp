@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include "data/player/equip_data.h"
 #include "data/player/game_data.h"
+#include "data/player/item_data.h"
 #include "data/player/reward_data.h"
 #include "drive/screen_stage.h"
 #include "screens/more/more_screen_test.h"
 #include "screens/town/get_ad_buff_ui.h"
 #include "screens/town/get_item_pop_ui.h"
+#include "screens/town/new_item_ui.h"
 #include "screens/town/pickup_reward_ui.h"
 #include "widgets/label_widget.h"
 #include "widgets/sprite.h"
@@ -45,6 +48,28 @@ TEST_F(RewardPopUpsTest, TheRewardListShowsDiamondsAndItemsAndLeavesOutAMissingI
 
     Script("tap 375 60\nframes 12\n");
     EXPECT_FALSE(IsOpen("GetItemPopUI"));
+}
+
+// The piece is in the bag before its card shows, and the card can be closed before its slide ends.
+TEST_F(RewardPopUpsTest, ABigBoxBagsATopPieceWithASkillAndItsCardClosesEarly) {
+    StageScreen(driver, "NewItemUI", NewItemUI::Instance(), 3);
+    GameData& game = GameData::Instance();
+    const int uid = game.itemUIDIndex;
+    const int id = NewItemUI::Instance().BoxOpen(true);
+    const auto entry = game.GetItemData(uid);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->ID, id);
+    EXPECT_EQ(game.itemUIDIndex, uid + 1);
+    const auto roll = game.GetEquipData(uid);
+    EXPECT_EQ(roll->Quality, EquipData::kTopQuality);
+    EXPECT_GT(roll->SkillID, 0);
+
+    Script("frames 3\n");
+    ASSERT_TRUE(IsOpen("NewItemUI"));
+    EXPECT_EQ(Print("NewItemUI/left/info/e/quality"), "q5\n");
+    NewItemUI::Instance().close();
+    Script("frames 12\n");
+    EXPECT_FALSE(IsOpen("NewItemUI"));
 }
 
 TEST_F(RewardPopUpsTest, APickedUpMoneyBagOrAxePaysOnceAndShrinksAway) {

@@ -1,12 +1,14 @@
 #include "ui/framework/ui_binding_base.h"
 
 #include <algorithm>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "core/asset_manager.h"
 #include "engine/draw/material.h"
 #include "engine/draw/texture.h"
+#include "engine/scene/scene.h"
 #include "framework_test.h"
 #include "recording_logic.h"
 #include "widgets/button.h"
@@ -39,8 +41,8 @@ protected:
     }
 };
 
-// What a panel lacks is counted wherever it is asked for: through the screen, or straight on one of its nodes. A
-// lookup that says the node may be absent is not, nor one from outside every panel.
+// What a panel lacks is counted wherever it is asked for: through the screen, or straight on one of its nodes; and so
+// is what the scene or a model lacks. A lookup that says the node may be absent is not.
 TEST_F(UIBindingBaseTest, LookupsOnAPanelThatFindNothingAreCounted) {
     const UILogicBase::MissedLookups& missed = UILogicBase::Missed();
     const int before = missed.count;
@@ -55,11 +57,21 @@ TEST_F(UIBindingBaseTest, LookupsOnAPanelThatFindNothingAreCounted) {
         EXPECT_NE(std::ranges::find(missed.paths, path), missed.paths.end()) << path;
     }
 
+    EXPECT_FALSE(ui_parent->Find("NoSuchUI"));
+    EXPECT_FALSE(Scene::Find("NoSuchRoot/map"));
+    Node& model = Node::Create("model");
+    EXPECT_FALSE(model.Find("x"));
+    EXPECT_EQ(missed.count, before + 8);
+    for (const std::string& path : {"scene: " + ui_parent->Path() + "/NoSuchUI", std::string("scene: NoSuchRoot/map"),
+                                    std::string("scene: model/x")}) {
+        EXPECT_NE(std::ranges::find(missed.paths, path), missed.paths.end()) << path;
+    }
+
     EXPECT_FALSE(a.FindOptional("x"));
     EXPECT_FALSE(b.TryGetOptional<Sprite>("y"));
-    EXPECT_FALSE(ui_parent->Find("NoSuchUI"));
-    EXPECT_FALSE(Node::Create("elsewhere").Find("x"));
-    EXPECT_EQ(missed.count, before + 5);
+    EXPECT_FALSE(Scene::FindOptional("NoSuchRoot/map"));
+    EXPECT_FALSE(model.FindOptional("x"));
+    EXPECT_EQ(missed.count, before + 8);
 }
 
 TEST_F(UIBindingBaseTest, ASecondWiringOfAClickReplacesTheFirst) {

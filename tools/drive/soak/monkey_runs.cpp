@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "drive/inspect.h"
 #include "drive/soak/child.h"
 #include "drive/soak/monkey.h"
 #include "drive/soak/soak.h"
@@ -57,13 +58,19 @@ std::string Difference(const std::map<std::string, std::string>& first,
 
 MonkeyFigures RunMonkey(const MonkeyOptions& options) {
     const auto body = [&options](ChildPipe& pipe) {
+        const MissedLookupWatch missed;
         Driver driver({.data_folder = options.folder, .seed = options.seed});
         AwaitTown(driver);
         PassStory(driver);
         Monkey monkey(driver, options.seed);
         monkey.Play(options.frames, options.close_every);
         if (options.quit && !driver.HasQuit()) driver.Quit();
-        Send(pipe, monkey.Figures());
+        MonkeyFigures figures = monkey.Figures();
+        if (missed.Count() > 0) {
+            figures.faults.push_back(
+                fmt::format("{} lookups found no node, among them: {}", missed.Count(), missed.Paths()));
+        }
+        Send(pipe, figures);
         return 0;
     };
     fs::create_directories(options.folder);
