@@ -61,7 +61,7 @@ TEST_F(HeroTownTest, HeroesAreRestoredFromThePlayerStateWhereTheyStoodOrAway) {
 
 // The buildings and heroes of a town built again over one that was not left are let go, though they held each other.
 TEST_F(HeroTownTest, ATownBuiltAgainLetsTheOldBuildingsAndHeroesGo) {
-    port.arrivals = false;
+    StopArrivals();
     GameData::Instance().AddHero(2, 40);
     farm.InitHero();
     std::shared_ptr<BuildItem> diner = farm.GetBuildItemByID(611);
