@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/base/fresh_start.h"
 #include "engine/base/log.h"
 #include "engine/draw/draw_components.h"
 #include "engine/platform/input.h"
@@ -9,11 +10,6 @@ namespace foothill::inline engine {
 namespace {
 
 Engine* current_engine = nullptr;
-
-std::vector<std::function<void()>>& EndHooks() {
-    static std::vector<std::function<void()>> hooks;
-    return hooks;
-}
 
 }  // namespace
 
@@ -38,12 +34,8 @@ Engine::Engine(Platform& platform) : platform_(platform) {
 
 Engine::~Engine() {
     scene_.Clear();
-    for (const auto& forget : EndHooks()) Guarded("[end] ", forget);
+    StartAfresh();
     current_engine = nullptr;
-}
-
-void Engine::AtEveryEnd(std::function<void()> forget) {
-    EndHooks().push_back(std::move(forget));
 }
 
 Engine& Engine::Current() {

@@ -16,7 +16,6 @@ namespace {
 class UnitsWiringTest : public EngineTest {
 protected:
     ~UnitsWiringTest() override {
-        GameData::LogicType = EGameLogicType::farm;
         FarmLogic::Instance().heroPostList.clear();
         HouseLogic::Instance().heroPostList.clear();
         HouseLogic::Instance().myPlayer = nullptr;

@@ -3,6 +3,7 @@
 #include "core/asset_manager.h"
 #include "data/data_manager.h"
 #include "data/player/game_data.h"
+#include "engine/base/fresh_start.h"
 #include "engine/base/log.h"
 #include "engine/platform/clock.h"
 #include "engine/scene/scene.h"
@@ -47,6 +48,18 @@ void StepEach(List& list) {
 }
 
 }  // namespace
+
+// The town's tick counts for as long as the process lives, and a purchase may be pending when a run ends; a new
+// game leaves both as it finds them.
+FarmLogic::FarmLogic() {
+    AtEveryFreshStart([this] {
+        FarmState = EFarmState_normal;
+        AddHeroNum = updateIndex = backgoldtimes = lastbuyMapid = 0;
+        AddHeroTime = 0;
+        lastheronum = -1;
+        bBuyPending = false;
+    });
+}
 
 void FarmLogic::Init() {
     GameData::LogicType = EGameLogicType::farm;

@@ -253,7 +253,7 @@ public:
 
 private:
     friend class Singleton<FarmLogic>;
-    FarmLogic() = default;
+    FarmLogic();
 
     void AutoSave();
     void CheckHeroes();
