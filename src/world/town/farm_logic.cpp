@@ -225,14 +225,18 @@ void FarmLogic::ChangeState(EFarmState state) {
     port.SetHudNormal(state == EFarmState_normal);
 }
 
-// Heroes and the buildings they queue at hold each other, so those links go first. The heroes themselves stay
-// unless asked: they belong to the player state, not to the map.
-void FarmLogic::EmptyLists(bool withHeroes) {
+// Heroes and the buildings they queue at hold each other, so that neither is ever freed while both are linked.
+void FarmLogic::ReleaseQueues() {
     for (const auto& build : BuildList) build->WaitHeroList.clear();
     for (const auto& hero : HeroList) {
         hero->MovetoBuild = nullptr;
         hero->outWaitBuild = nullptr;
     }
+}
+
+// The queues go first. The heroes themselves stay unless asked: they belong to the player state, not to the map.
+void FarmLogic::EmptyLists(bool withHeroes) {
+    ReleaseQueues();
     if (withHeroes) HeroList.clear();
     GrassList.clear();
     LootItemList.clear();

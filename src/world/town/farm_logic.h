@@ -260,6 +260,7 @@ private:
     void Pulse();
     void StepLists();
     void ReturnHomeAfterDrag();
+    void ReleaseQueues();
     void EmptyLists(bool withHeroes);
     void RebuildUnitRoot();
     void ApplyFile(const FarmFile& file, int reached);
