@@ -13,9 +13,6 @@
 set -euo pipefail
 source_folder=$(cd "$(dirname "$0")/.." && pwd)
 references=$source_folder/tests/sameness/references.txt
-# The runs compare bytes. Leaks are for the sanitizer suites to find, and a game that sets up every stage in turn ends
-# with heroes and the buildings they queue at holding each other.
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 seeds=(1 2 3)
 minutes=120
 frames_a_stage=30
