@@ -8,6 +8,7 @@
 #include "app/town_link_wiring.h"
 #include "app/town_wiring.h"
 #include "app/units_wiring.h"
+#include "engine/base/fresh_start.h"
 
 namespace foothill {
 
@@ -29,6 +30,13 @@ void InstallPorts() {
     MinePort::Install(&mine);
     SetHousePort(&house);
 }
+
+namespace {
+
+// The neutral answers are those of a new process.
+const bool kStartsAfresh = AtEveryFreshStart(UninstallPorts);
+
+}  // namespace
 
 void UninstallPorts() {
     CorePort::Install(nullptr);

@@ -11,6 +11,7 @@
 #include "data/language.h"
 #include "data/player/game_data.h"
 #include "data/player/pet_data.h"
+#include "engine/base/fresh_start.h"
 #include "engine/platform/clock.h"
 #include "engine/scene/scene.h"
 #include "screens/battle/battle_main_ui.h"
@@ -63,6 +64,11 @@ void TownAvatarDoAction(MapItemBase& item) {
 }
 
 }  // namespace
+
+// Whether exploring goes on by itself is chosen in a run; the next starts with the player choosing.
+BattleMapLogic::BattleMapLogic() {
+    AtEveryFreshStart([this] { GuajiTag = 0; });
+}
 
 Ref<Node> BattleMapLogic::GetUnitParent() {
     if (!UnitParent) UnitParent = FindInScene(kUnitLayer);

@@ -119,6 +119,9 @@ public:
     std::string FileName = "battlemap_";
 
 private:
+    friend class Singleton<BattleMapLogic>;
+    BattleMapLogic();
+
     struct Choice {
         Vec2 tile{0};
         int length = kNoPath;

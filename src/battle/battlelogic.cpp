@@ -4,16 +4,26 @@
 
 #include "battle/b_unitbase.h"
 #include "battle/battle_effects.h"
+#include "engine/base/fresh_start.h"
 #include "engine/base/text.h"
-#include "engine/engine.h"
 #include "engine/platform/clock.h"
 #include "engine/scene/node.h"
 #include "screens/battle/battle_unit_info_ui.h"
 
 namespace foothill {
 
+// A battle's units call back into the scene of their engine; the hooks that replace the rules and the speed chosen
+// are a run's too.
 Battlelogic::Battlelogic() {
-    Engine::AtEveryEnd([this] { ClearBattle(); });
+    AtEveryFreshStart([this] {
+        ClearBattle();
+        skillTargets = nullptr;
+        heroMinHp = nullptr;
+        enemyNum = nullptr;
+        callUnit = nullptr;
+        showDamage = nullptr;
+        TimeScale = 1;
+    });
 }
 
 void Battlelogic::ClearBattle() {

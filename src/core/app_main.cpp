@@ -9,6 +9,7 @@
 #include "core/game_manager.h"
 #include "core/game_start_logic.h"
 #include "core/timer.h"
+#include "engine/base/fresh_start.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/platform/clock.h"
@@ -34,14 +35,11 @@ void LogFailure(const char* prefix, const std::exception& e) {
 }
 
 // The native screen and the quality fitted to it are those of one engine's window; the next is measured again.
-const bool kScreenForgottenAtEveryEnd = [] {
-    Engine::AtEveryEnd([] {
-        AppMain::width = 0;
-        AppMain::height = 0;
-        AppMain::ScreenScale = AppMain::kFirstScreenScale;
-    });
-    return true;
-}();
+const bool kScreenStartsAfresh = AtEveryFreshStart([] {
+    AppMain::width = 0;
+    AppMain::height = 0;
+    AppMain::ScreenScale = AppMain::kFirstScreenScale;
+});
 
 }  // namespace
 

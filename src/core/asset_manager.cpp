@@ -5,8 +5,8 @@
 #include "core/file_utils.h"
 #include "core/global_function.h"
 #include "core/global_variable.h"
+#include "engine/base/fresh_start.h"
 #include "engine/base/log.h"
-#include "engine/engine.h"
 #include "engine/platform/clock.h"
 
 namespace foothill {
@@ -113,7 +113,7 @@ void LoadAssetInfo::Delete(int nID) {
 }
 
 AssetManager::AssetManager() {
-    Engine::AtEveryEnd([this] { Forget(); });
+    AtEveryFreshStart([this] { Forget(); });
 }
 
 void AssetManager::Forget() {

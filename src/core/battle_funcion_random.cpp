@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/battle_funcion.h"
+#include "engine/base/fresh_start.h"
 #include "engine/base/log.h"
 #include "engine/platform/device.h"
 
@@ -12,6 +13,9 @@ std::unique_ptr<MersenneTwister>& Shared() {
     static std::unique_ptr<MersenneTwister> generator;
     return generator;
 }
+
+// A new run makes the generator again on its first use, from the seed of the platform it runs on.
+const bool kStartsAfresh = AtEveryFreshStart([] { Shared().reset(); });
 
 }  // namespace
 

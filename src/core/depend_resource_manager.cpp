@@ -7,15 +7,15 @@
 #include "core/file_utils.h"
 #include "core/global_variable.h"
 #include "core/resource_manager.h"
+#include "engine/base/fresh_start.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
-#include "engine/engine.h"
 
 namespace foothill {
 
 DependResourceManager::DependResourceManager() {
     // The loads call back into the scene of their engine, and the table was read from its data folder.
-    Engine::AtEveryEnd([this] {
+    AtEveryFreshStart([this] {
         dependList.clear();
         m_dependsData.clear();
     });

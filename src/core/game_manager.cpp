@@ -4,7 +4,7 @@
 #include "core/logic_steps.h"
 #include "core/scene_manager.h"
 #include "engine/base/checked.h"
-#include "engine/engine.h"
+#include "engine/base/fresh_start.h"
 
 namespace foothill {
 
@@ -33,7 +33,7 @@ GameManager::GameManager() {
     m_LogicScene[eLogicStep::Logic_Login] = std::make_unique<LoginSceneLogic>();
     m_LogicScene[eLogicStep::Logic_Main] = std::make_unique<LogicMainScene>();
     m_LogicScene[eLogicStep::Logic_Battle] = std::make_unique<LogicBattleScene>();
-    Engine::AtEveryEnd([this] { Forget(); });
+    AtEveryFreshStart([this] { Forget(); });
 }
 
 void GameManager::Forget() {

@@ -12,6 +12,7 @@
 #include "core/global_variable.h"
 #include "core/resource_manager.h"
 #include "core/timer.h"
+#include "engine/base/fresh_start.h"
 #include "engine/base/log.h"
 #include "engine/platform/device.h"
 #include "engine/platform/prefs.h"
@@ -24,6 +25,12 @@ constexpr char kSaveFile[] = "gamedata5_";
 constexpr char kMaskLayout[] = "MaskUI";
 constexpr char kLoadingPanel[] = "LoadingUI";
 constexpr int kBaseMoveSpeed = 230;
+
+// The start of a game reads both from the preferences; a run before it has the defaults.
+const bool kStartsAfresh = AtEveryFreshStart([] {
+    GlobalVariable::BJoyFree = true;
+    GlobalVariable::BPetFollow = true;
+});
 
 // Shared between the town, its units and the HUD from the first frame on.
 constexpr const char* kPreloads[] = {"hool_modelpkg", "ftag_modelpkg", GlobalVariable::HudTextName, "unitbase_modelpkg",

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/fresh_start.h"
 #include "engine/base/log.h"
-#include "engine/engine.h"
 
 namespace foothill {
 namespace {
@@ -28,7 +28,7 @@ void RunFinished(ResourceData& entry, int resid, const std::any& param) {
 
 ResourceManager::ResourceManager() {
     Forget();
-    Engine::AtEveryEnd([this] { Forget(); });
+    AtEveryFreshStart([this] { Forget(); });
 }
 
 void ResourceManager::Forget() {

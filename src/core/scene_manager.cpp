@@ -3,15 +3,15 @@
 #include "core/app_main.h"
 #include "core/global_variable.h"
 #include "core/resource_manager.h"
+#include "engine/base/fresh_start.h"
 #include "engine/base/log.h"
-#include "engine/engine.h"
 #include "engine/scene/scene.h"
 
 namespace foothill {
 
 // The records call back into the logic steps of the engine whose scene they load.
 SceneManager::SceneManager() {
-    Engine::AtEveryEnd([this] { m_SceneInfo.clear(); });
+    AtEveryFreshStart([this] { m_SceneInfo.clear(); });
 }
 
 int SceneManager::CreateScene(const SceneInfo& info) {

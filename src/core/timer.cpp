@@ -1,6 +1,6 @@
 #include "core/timer.h"
 
-#include "engine/engine.h"
+#include "engine/base/fresh_start.h"
 #include "engine/platform/clock.h"
 
 namespace foothill {
@@ -73,7 +73,7 @@ void Timer::Destory() {
 
 TimerManager::TimerManager() {
     mEventPool.Initialize(kLeastPooled, Max);
-    Engine::AtEveryEnd([this] { DisposeEveryTimer(); });
+    AtEveryFreshStart([this] { DisposeEveryTimer(); });
 }
 
 void TimerManager::DisposeEveryTimer() {

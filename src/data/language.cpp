@@ -6,6 +6,7 @@
 #include "data/data_manager.h"
 #include "data/tables/data_base.h"
 #include "data/text_id.h"
+#include "engine/base/fresh_start.h"
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "widgets/label_widget.h"
@@ -97,6 +98,13 @@ template <class T>
 void Relabel(RowList<T>& rows, auto relabel) {
     for (T& row : rows) relabel(row);
 }
+
+// A language chosen in one run wrote its texts over the tables'; the next run starts in simplified Chinese.
+const bool kStartsAfresh = AtEveryFreshStart([] {
+    if (Language::Type == Language::kSimplifiedChinese) return;
+    Language::Type = Language::kSimplifiedChinese;
+    Language::ChangeTableLanguage();
+});
 
 }  // namespace
 

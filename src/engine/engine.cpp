@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/base/files.h"
+#include "engine/base/fresh_start.h"
 #include "engine/base/log.h"
 #include "engine/draw/draw_components.h"
 #include "engine/platform/input.h"
@@ -10,11 +11,6 @@ namespace foothill::inline engine {
 namespace {
 
 Engine* current_engine = nullptr;
-
-std::vector<std::function<void()>>& EndHooks() {
-    static std::vector<std::function<void()>> hooks;
-    return hooks;
-}
 
 // A folder that cannot be made or opened holds nothing to lose: the run goes on, and its writes fail and are logged.
 std::shared_ptr<const FolderLock> OwnDataFolder(const std::filesystem::path& folder) {
@@ -47,12 +43,8 @@ Engine::Engine(Platform& platform) : platform_(platform), data_folder_lock_(OwnD
 
 Engine::~Engine() {
     scene_.Clear();
-    for (const auto& forget : EndHooks()) Guarded("[end] ", forget);
+    StartAfresh();
     current_engine = nullptr;
-}
-
-void Engine::AtEveryEnd(std::function<void()> forget) {
-    EndHooks().push_back(std::move(forget));
 }
 
 Engine& Engine::Current() {

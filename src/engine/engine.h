@@ -1,7 +1,6 @@
 // The frame loop. While an Engine lives, the scene, the clocks, the input and the preferences can be used.
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "engine/base/folder_lock.h"
@@ -17,15 +16,14 @@ class Engine {
 public:
     // Throws FolderInUse when another process owns the platform's data folder, before anything in it is touched.
     explicit Engine(Platform& platform);
+    // Once the scene is gone, starts the process afresh: whatever kept things of this run beyond the scene (loads
+    // waiting to be delivered into it, callbacks into its objects) gives them up, so that the next engine starts
+    // from nothing.
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
     static Engine& Current();
-    // Runs `forget` at the end of every engine, once its scene is gone. Whatever keeps things of one run beyond the
-    // scene (loads waiting to be delivered into it, callbacks into its objects) gives them up there, so that the next
-    // engine in the process starts from nothing.
-    static void AtEveryEnd(std::function<void()> forget);
 
     // Runs frames until the player or the game quits.
     void Run();

@@ -5,7 +5,15 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/fresh_start.h"
+
 namespace foothill {
+namespace {
+
+// Each map sets how far a search may go when it is entered; a new run has not entered one.
+const bool kStartsAfresh = AtEveryFreshStart([] { AStarUtils::PathThinkMax = AStarUtils::kFirstPathThinkMax; });
+
+}  // namespace
 
 int AStarManhattanHeuristic::Heuristic(int x1, int y1, int x2, int y2) const {
     return AStarUtils::STRAIGHT_COST * (std::abs(x1 - x2) + std::abs(y1 - y2));

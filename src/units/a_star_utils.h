@@ -31,8 +31,9 @@ class AStarUtils {
 public:
     static constexpr int STRAIGHT_COST = 10;
     static constexpr int DIAG_COST = 14;
+    static constexpr int kFirstPathThinkMax = 150;
     // Shared by every grid: a search that would expand more cells than this gives no route.
-    static inline int PathThinkMax = 150;
+    static inline int PathThinkMax = kFirstPathThinkMax;
 
     AStarUtils(int numCols, int numRows, bool isFourWay);
     AStarUtils(const AStarUtils&) = delete;

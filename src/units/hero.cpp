@@ -6,8 +6,8 @@
 #include "data/data_manager.h"
 #include "data/player/game_data.h"
 #include "data/player/hero_data.h"
+#include "engine/base/fresh_start.h"
 #include "engine/base/log.h"
-#include "engine/engine.h"
 #include "engine/platform/clock.h"
 #include "engine/scene/node_template.h"
 #include "world/objects/build_item.h"
@@ -30,13 +30,10 @@ int Step(const List<int>& offsets, int index) {
 }
 
 // The times that all heroes share are readings of one engine's clock, which the next engine starts again from nought.
-const bool kForgottenAtEveryEnd = [] {
-    Engine::AtEveryEnd([] {
-        Hero::materialTipTime = Hero::kFirstMaterialTipTime;
-        Hero::fubenAddTime = 0;
-    });
-    return true;
-}();
+const bool kStartsAfresh = AtEveryFreshStart([] {
+    Hero::materialTipTime = Hero::kFirstMaterialTipTime;
+    Hero::fubenAddTime = 0;
+});
 
 }  // namespace
 

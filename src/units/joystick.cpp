@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/global_variable.h"
+#include "engine/base/fresh_start.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/device.h"
 #include "engine/platform/input.h"
@@ -16,6 +17,16 @@ namespace {
 constexpr float kAxisDegreesPerRadian = 57.29578F;
 constexpr Vec2 kFloatingStart{0, -320};
 constexpr Vec2 kFixedStart{0, -360};
+
+// The mine and the house hand the sticks their calls when they are entered; the floating stick keeps its last place
+// for the run.
+const bool kStartsAfresh = AtEveryFreshStart([] {
+    Joystick::On_JoystickHolding = nullptr;
+    Joystick::On_JoystickMoveEnd = nullptr;
+    Joystick::lastx = Joystick::lasty = 0;
+    JoystickBall::On_JoystickHolding = nullptr;
+    JoystickBall::On_JoystickMoveEnd = nullptr;
+});
 
 }  // namespace
 

@@ -10,8 +10,6 @@ class BattleMapTest : public BattleTest {
 protected:
     BattleMapManager& map = BattleMapManager::Instance();
 
-    ~BattleMapTest() override { AStarUtils::PathThinkMax = 150; }
-
     MapGrid Read(const std::string& name, std::string text) {
         Assets::Provide("Map/" + name, std::make_shared<TextAsset>(std::move(text)));
         map.mapStr = name;

@@ -66,10 +66,8 @@ protected:
         map.ExItemList.clear();
         map.MoveList.clear();
         map.myPlayer = nullptr;
-        map.GuajiTag = 0;
         map.guajiLabel = nullptr;
         map.battleState = EBattleMapState::EBattleMapState_null;
-        AStarUtils::PathThinkMax = 150;
     }
 
     // Targets along row 1 lie `nodes` path nodes away, the player's own cell counted.

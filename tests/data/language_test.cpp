@@ -12,8 +12,6 @@ namespace {
 
 class LanguageTest : public TablesTest {
 protected:
-    ~LanguageTest() override { Language::Type = Language::kSimplifiedChinese; }
-
     static LanguageConfig Text(int id, std::string cn, std::string en = "en") {
         LanguageConfig row;
         row.id = id;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/fresh_start.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/platform/headless_platform.h"
@@ -15,6 +16,8 @@ class EngineTest : public testing::Test {
 protected:
     using Kind = PlatformEvent::Kind;
 
+    // Whatever a test before this one left in the process is gone, as the engine's end would have done.
+    EngineTest() { StartAfresh(); }
     // A test fails when a guard caught something that it did not ask for.
     ~EngineTest() override { EXPECT_EQ(Log::ExceptionCount() - exceptions_before_, expected_exceptions); }
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/fresh_start.h"
+
 namespace foothill {
 namespace {
 
@@ -38,7 +40,8 @@ AStarPath Build(const Grid& grid) {
 
 class AStarPathTest : public testing::Test {
 protected:
-    void TearDown() override { AStarUtils::PathThinkMax = 150; }
+    // Searches share one limit, which a test may change.
+    void TearDown() override { StartAfresh(); }
 };
 
 TEST_F(AStarPathTest, RoutesRunFromBeginToEndInclusive) {

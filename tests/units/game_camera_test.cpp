@@ -18,7 +18,6 @@ protected:
         camera_node.Add<RadialBlur>().SetEnabled(false);
         game_camera = camera_node.Add<GameCamera>();
     }
-    ~GameCameraTest() override { GameData::LogicType = EGameLogicType::farm; }
 
     Node& camera_node = Node::Create("Camera");
     Node& target = Node::Create("target");

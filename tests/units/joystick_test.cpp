@@ -30,20 +30,7 @@ protected:
         Joystick::On_JoystickMoveEnd = [this](Joystick&) { ++ends; };
         Node::Create("driver").Add<Driver>();
     }
-    ~JoystickTest() override {
-        Joystick::On_JoystickHolding = nullptr;
-        Joystick::On_JoystickMoveEnd = nullptr;
-        GlobalVariable::BJoyFree = true;
-    }
 
-    // The stick keeps the place where it last stood for the run, and takes it when it is made: that is reset
-    // before the stick below is built.
-    static bool FreshRun() {
-        Joystick::lastx = Joystick::lasty = 0;
-        GlobalVariable::BJoyFree = true;
-        return true;
-    }
-    bool fresh_run = FreshRun();
     Joystick& stick = Build(kStick).Get<Joystick>();
     Vec2 centre = stick.Owner().Position();
     int holds = 0;

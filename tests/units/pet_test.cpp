@@ -17,7 +17,6 @@ protected:
         port.player = std::make_shared<Player>(1);
         port.trail = {300, -300, 0};
     }
-    ~PetTest() override { GlobalVariable::BPetFollow = true; }
 
     template <class Kind>
     std::shared_ptr<Kind> Make(int id, int slot) {

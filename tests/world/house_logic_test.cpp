@@ -215,7 +215,6 @@ TEST_F(HouseTest, AHouseFileThatCannotBeReadIsHeldWithThePlayerFileAndLeavingGoe
     EXPECT_NO_THROW(Leave());
     EXPECT_TRUE(std::filesystem::is_directory(HouseFile()));
     EXPECT_FALSE(std::filesystem::exists(GameData::Instance().SavePath()));
-    ReleaseHeldFiles();
 }
 
 TEST_F(HouseTest, AHouseFileCutAnywhereOrFullOfNoiseNeverStopsTheHouse) {

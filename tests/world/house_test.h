@@ -57,10 +57,7 @@ protected:
         // The controller lasts for the run, as in the game, where leaving always clears it.
         house.Clear();
     }
-    ~HouseTest() override {
-        SetHousePort(nullptr);
-        house.HouseState = EHouseLogicState_null;
-    }
+    ~HouseTest() override { SetHousePort(nullptr); }
 
     void Enter(int id) {
         GameData::Instance().HouseLogicID = id;

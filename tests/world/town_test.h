@@ -18,18 +18,6 @@ class TownTest : public FrameworkTest {
 protected:
     TownTest() {
         LoadTexts();
-        // The counters of the town's tick live for the run; each test starts a run of its own.
-        farm.AddHeroNum = 0;
-        farm.AddHeroTime = 0;
-        farm.updateIndex = 0;
-        farm.lastheronum = -1;
-        farm.backgoldtimes = 0;
-        farm.FarmState = EFarmState_normal;
-        farm.myPlayer = nullptr;
-        // So does the map's occupancy, which only placing fills, and the land owned, which a town without a file keeps.
-        for (Array2D<int>* grid : {&map.build_data, &map.ani_data, &map.map_opendata}) {
-            *grid = Array2D<int>(grid->Rows(), grid->Columns());
-        }
         GameData::Instance().Init();
         Build(R"(<node name="MapRoot"><node name="map">
             <node name="info"><Panel depth="-8"/></node>

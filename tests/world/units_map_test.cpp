@@ -16,7 +16,6 @@ namespace {
 class UnitsMapTest : public EngineTest {
 protected:
     ~UnitsMapTest() override {
-        GameData::LogicType = EGameLogicType::farm;
         FarmLogic::Instance().heroPostList.clear();
         HouseLogic::Instance().heroPostList.clear();
         HouseLogic::Instance().myPlayer = nullptr;

@@ -10,18 +10,13 @@
 
 #include "app/components.h"
 #include "app/game.h"
-#include "app/ports.h"
-#include "battle/battle_map_logic.h"
-#include "data/player/fresh_run.h"
-#include "data/player/game_data.h"
 #include "drive/inspect.h"
 #include "drive/stages.h"
 #include "engine/assets/assets.h"
+#include "engine/base/fresh_start.h"
 #include "engine/base/log.h"
 #include "engine/draw/offscreen.h"
 #include "engine/platform/device.h"
-#include "world/town/farm_logic.h"
-#include "world/town/map_manager.h"
 
 namespace foothill {
 namespace {
@@ -128,27 +123,6 @@ const std::map<std::string_view, Command, std::less<>>& Commands() {
     return commands;
 }
 
-// A new process starts with every record of the game empty; a driver after another in the same one must too. A new
-// game sets most of them again, but leaves the map the player is on, the player's lists, the expedition, the town's
-// counters, its tick and its pending purchase, the map's occupancy and land, and the choice of what exploring does by
-// itself as it finds them; the ports wait for the game to install them.
-void ForgetTheLastRun(std::uint32_t seed) {
-    UninstallPorts();
-    StartRecordsAfresh(seed);
-    GameData::LogicType = EGameLogicType::farm;
-    FarmLogic& town = FarmLogic::Instance();
-    town.FarmState = EFarmState_normal;
-    town.AddHeroNum = town.updateIndex = town.backgoldtimes = town.lastbuyMapid = 0;
-    town.AddHeroTime = 0;
-    town.lastheronum = -1;
-    town.bBuyPending = false;
-    BattleMapLogic::Instance().GuajiTag = 0;
-    MapManager& map = MapManager::Instance();
-    for (Array2D<int>* grid : {&map.build_data, &map.ani_data, &map.map_opendata}) {
-        *grid = Array2D<int>(grid->Rows(), grid->Columns());
-    }
-}
-
 Node& NodeAt(std::string_view path) {
     const Ref<Node> node = FindByPanelPath(path);
     if (!node) throw DriveFailure(fmt::format("there is no {}", path));
@@ -170,8 +144,8 @@ Driver::Driver(const DriveOptions& options)
                  .seed = options.seed,
                  .unix_seconds = options.unix_seconds}),
       engine_(platform_) {
-    // Each driver is a run of its own, so the shared generator starts from the seed as it does in a new process.
-    ForgetTheLastRun(options.seed);
+    // Each driver is a run of its own: it starts as a new process does, whatever ran in this one before.
+    StartAfresh();
     RegisterComponents();
     start_pending_ = options.start_game;
 }

@@ -12,6 +12,7 @@
 #include "data/player/battle_config.h"
 #include "data/player/task_manager.h"
 #include "data/player/wrapping.h"
+#include "engine/base/fresh_start.h"
 
 namespace foothill {
 namespace {
@@ -30,6 +31,11 @@ std::string LevelText(int level) {
 }
 
 }  // namespace
+
+// A new game leaves the town's sales counters as the last run had them.
+FarmData::FarmData() {
+    AtEveryFreshStart([this] { CreateItemNumList.fill(0); });
+}
 
 void FarmData::Init() {
     Level = 1;

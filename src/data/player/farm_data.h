@@ -36,6 +36,9 @@ public:
     int MaxExp = 0;
 
 private:
+    friend class Singleton<FarmData>;
+    FarmData();
+
     void LevelUp();
 };
 

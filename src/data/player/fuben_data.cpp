@@ -8,6 +8,7 @@
 #include "data/ids.h"
 #include "data/player/game_data.h"
 #include "data/player/wrapping.h"
+#include "engine/base/fresh_start.h"
 
 namespace foothill {
 namespace {
@@ -26,6 +27,16 @@ constexpr int kLeastRewardCount = 2;
 constexpr int kSurvivorBonus = 50;
 
 }  // namespace
+
+// A new game leaves the expedition as the last run had it.
+FubenData::FubenData() {
+    AtEveryFreshStart([this] {
+        Clear();
+        ID = XSGold = HardLevel = MiniLevel = MiniGold = 0;
+        UseTime = 0;
+        ResultID.fill(0);
+    });
+}
 
 bool FubenData::BCanAddHero() const {
     return IsSetUp() && std::ranges::any_of(teamList, [](const auto& hero) { return !hero; });

@@ -56,6 +56,9 @@ public:
     int Result = kFailure;
 
 private:
+    friend class Singleton<FubenData>;
+    FubenData();
+
     bool RollDeath(int level, bool& veteranLost) const;
     void RollRewards();
 };

@@ -13,6 +13,7 @@
 #include "data/player/fishing_data.h"
 #include "data/player/task_manager.h"
 #include "data/player/wrapping.h"
+#include "engine/base/fresh_start.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/platform/device.h"
@@ -39,7 +40,23 @@ void RaiseEvent(int id, const std::any& param = {}) {
     GameEventMgr::Instance().ExecuteEvent(id, param);
 }
 
+// The kind of scene the game is in is the town's until a run goes elsewhere.
+const bool kLogicStartsAfresh = AtEveryFreshStart([] { GameData::LogicType = EGameLogicType::farm; });
+
 }  // namespace
+
+// The player's lists stay as a run left them; a new game fills them again.
+GameData::GameData() {
+    AtEveryFreshStart([this] {
+        HeroDataList.clear();
+        EquipDataList.clear();
+        LockIDList.clear();
+        LockUIDList.clear();
+        PetList.clear();
+        TeamUIdList.clear();
+        TujianIDList.clear();
+    });
+}
 
 void TrySave(const std::function<void()>& save) {
     try {

@@ -187,6 +187,9 @@ public:
     int GameDataType = 1;
 
 private:
+    friend class Singleton<GameData>;
+    GameData();
+
     // How far the reading of the file got.
     enum class LoadProgress { Nothing, Currencies, TownLevel };
 

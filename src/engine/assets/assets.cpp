@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/base/files.h"
+#include "engine/base/fresh_start.h"
 #include "engine/base/log.h"
 #include "engine/draw/texture.h"
 #include "engine/engine.h"
@@ -35,7 +36,7 @@ constexpr AssetFormat kFormats[] = {
 void ForgetProvided();
 
 struct AssetCache {
-    AssetCache() { Engine::AtEveryEnd(ForgetProvided); }
+    AssetCache() { AtEveryFreshStart(ForgetProvided); }
 
     std::map<std::string, std::weak_ptr<Asset>, std::less<>> loaded;
     std::vector<std::shared_ptr<Asset>> provided;

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/base/fresh_start.h"
 #include "engine/base/log.h"
 
 namespace foothill::inline engine {
@@ -93,6 +94,12 @@ std::size_t& Told() {
     return told;
 }
 
+// A new run has told the player of nothing and holds nothing.
+const bool kStartsAfresh = AtEveryFreshStart([] {
+    Held().clear();
+    Told() = 0;
+});
+
 std::filesystem::path Normal(const std::filesystem::path& path) {
     return std::filesystem::absolute(path).lexically_normal();
 }
@@ -141,11 +148,6 @@ std::vector<std::filesystem::path> NewlyHeldFiles() {
     const auto& held = Held();
     const auto first = held.begin() + static_cast<std::ptrdiff_t>(std::exchange(Told(), held.size()));
     return {first, held.end()};
-}
-
-void ReleaseHeldFiles() {
-    Held().clear();
-    Told() = 0;
 }
 
 std::string ReadWholeFile(const std::filesystem::path& path) {

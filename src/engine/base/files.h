@@ -30,8 +30,6 @@ void HoldFile(const std::filesystem::path& path);
 bool IsHeld(const std::filesystem::path& path);
 // The files held since the last call, so that each is reported once.
 std::vector<std::filesystem::path> NewlyHeldFiles();
-// A new run in the same process starts with no file held.
-void ReleaseHeldFiles();
 
 // How many damaged versions of one file are kept beside it.
 inline constexpr int kDamagedCopies = 5;

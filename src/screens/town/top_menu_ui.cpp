@@ -11,7 +11,7 @@
 #include "data/player/battle_config.h"
 #include "data/player/farm_data.h"
 #include "data/player/game_data.h"
-#include "engine/engine.h"
+#include "engine/base/fresh_start.h"
 #include "engine/platform/prefs.h"
 #include "screens/hero/hero_list_ui.h"
 #include "screens/town/open_gift_ui.h"
@@ -42,7 +42,7 @@ std::string PlainNumber(float value) {
 
 // The last gain is a time on one engine's clock; the next engine starts with none.
 TopMenuUI::TopMenuUI() {
-    Engine::AtEveryEnd([this] {
+    AtEveryFreshStart([this] {
         lasttime = 0;
         lastnum = 0;
     });

@@ -2,7 +2,7 @@
 
 #include "core/battle_funcion.h"
 #include "core/timer.h"
-#include "engine/engine.h"
+#include "engine/base/fresh_start.h"
 #include "engine/scene/schema.h"
 #include "screens/town/top_menu_ui.h"
 #include "widgets/label_widget.h"
@@ -11,13 +11,10 @@ namespace foothill {
 namespace {
 
 // What every ticker shares follows one engine's clock; the first ticker of the next engine starts still.
-const bool kForgottenAtEveryEnd = [] {
-    Engine::AtEveryEnd([] {
-        UIBroadcastMono::bMove = false;
-        UIBroadcastMono::MoveEndTime = 0;
-    });
-    return true;
-}();
+const bool kStartsAfresh = AtEveryFreshStart([] {
+    UIBroadcastMono::bMove = false;
+    UIBroadcastMono::MoveEndTime = 0;
+});
 
 }  // namespace
 

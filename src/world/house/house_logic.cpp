@@ -12,6 +12,7 @@
 #include "data/player/fish_tank_data.h"
 #include "data/player/game_data.h"
 #include "data/player/pet_data.h"
+#include "engine/base/fresh_start.h"
 #include "engine/base/log.h"
 #include "engine/platform/clock.h"
 #include "engine/scene/node_template.h"
@@ -64,6 +65,11 @@ void RemoveFrom(List& list, const Item& item) {
 }
 
 }  // namespace
+
+// A run may end inside the house; the next starts outside it.
+HouseLogic::HouseLogic() {
+    AtEveryFreshStart([this] { HouseState = EHouseLogicState_null; });
+}
 
 // Ids 500 and 501 are never handed out: 500 is the exit spot's.
 int HouseLogic::GetUID() {

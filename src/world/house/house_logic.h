@@ -126,7 +126,7 @@ public:
 
 private:
     friend class Singleton<HouseLogic>;
-    HouseLogic() = default;
+    HouseLogic();
 
     void InitMap();
     void InitPlayer();

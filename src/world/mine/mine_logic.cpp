@@ -12,6 +12,7 @@
 #include "core/timer.h"
 #include "data/player/game_data.h"
 #include "data/player/pet_data.h"
+#include "engine/base/fresh_start.h"
 #include "engine/platform/clock.h"
 #include "engine/scene/scene.h"
 #include "ui/framework/change_day_effect_ui.h"
@@ -61,6 +62,17 @@ void RemoveFrom(List& list, const Item& item) {
 }
 
 }  // namespace
+
+// Which mine and layer a run is in; the next run starts in the first layer of the first mine.
+MineLogic::MineLogic() {
+    AtEveryFreshStart([this] {
+        MineMapID = kDefaultMine;
+        MineMapUID = 100;
+        MineLayer = 1;
+        InType = 1;
+        mineState = EMineState_null;
+    });
+}
 
 MinePort& MinePort::Current() {
     return *Installed();

@@ -119,7 +119,7 @@ public:
 
 private:
     friend class Singleton<MineLogic>;
-    MineLogic() = default;
+    MineLogic();
 
     void StepOnce(Vec2 wanted, EfaceType facing);
     void StrikeAhead(float seconds);

@@ -8,8 +8,8 @@
 #include "core/battle_funcion.h"
 #include "data/data_manager.h"
 #include "data/player/farm_data.h"
+#include "engine/base/fresh_start.h"
 #include "engine/base/log.h"
-#include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "world/mine/jingling_mine.h"
 #include "world/mine/mine_logic.h"
@@ -163,7 +163,7 @@ void MineMapManager::BuryOres() {
 }
 
 MineMapManager::MineMapManager() {
-    Engine::AtEveryEnd([this] {
+    AtEveryFreshStart([this] {
         mineItemList.clear();
         mineConfig = nullptr;
     });

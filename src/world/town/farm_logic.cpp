@@ -3,6 +3,7 @@
 #include "core/asset_manager.h"
 #include "data/data_manager.h"
 #include "data/player/game_data.h"
+#include "engine/base/fresh_start.h"
 #include "engine/base/log.h"
 #include "engine/platform/clock.h"
 #include "engine/scene/scene.h"
@@ -54,6 +55,19 @@ void StepEach(List& list) {
 
 }  // namespace
 
+// The town's tick counts for as long as the process lives, and a purchase may be pending and the avatar made when a
+// run ends; a new game starts without any of them.
+FarmLogic::FarmLogic() {
+    AtEveryFreshStart([this] {
+        FarmState = EFarmState_normal;
+        AddHeroNum = updateIndex = backgoldtimes = lastbuyMapid = 0;
+        AddHeroTime = 0;
+        lastheronum = -1;
+        bBuyPending = false;
+        myPlayer = nullptr;
+    });
+}
+
 void FarmLogic::Init() {
     GameData::LogicType = EGameLogicType::farm;
     const auto map = Scene::Find("MapRoot/map");
@@ -68,8 +82,6 @@ void FarmLogic::Init() {
     }
     SetSelect({-1000, 100});
     updateIndex = 0;
-    // The town may be built again over one that was not left, whose buildings and heroes are replaced.
-    ReleaseQueues();
     Load();
     InitPlayer();
     InitHero();

@@ -261,7 +261,7 @@ public:
 
 private:
     friend class Singleton<FarmLogic>;
-    FarmLogic() = default;
+    FarmLogic();
 
     // The avatar's steps; each does nothing while there is no avatar.
     void SetPlayerPosition(Vec3 pixel);
@@ -273,8 +273,8 @@ private:
     void Pulse();
     void StepLists();
     void ReturnHomeAfterDrag();
-    void EmptyLists(bool withHeroes);
     void ReleaseQueues();
+    void EmptyLists(bool withHeroes);
     void RebuildUnitRoot();
     void ApplyFile(const FarmFile& file, int reached);
     void RaiseMuid();

@@ -229,6 +229,8 @@ void FarmLogic::FillNewLifeIds(int shrines) const {
 }
 
 void FarmLogic::LoadBuildings(const FarmFile& file) {
+    // A town loaded over another drops the other's buildings, which its heroes may still be queued at.
+    ReleaseQueues();
     BuildList.clear();
     int shrines = 0;
     for (const auto& record : file.buildings) {

@@ -52,6 +52,7 @@ int TopHeroTemplate(int level) {
 }  // namespace
 
 void FarmLogic::InitHero() {
+    ReleaseQueues();
     HeroList.clear();
     const auto& records = GameData::Instance().HeroDataList;
     for (int i = 0; i < SizeOf(records); ++i) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/base/fresh_start.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
 #include "widgets/panel.h"
@@ -47,7 +48,13 @@ MapManager::MapManager()
     : mdata(kTownRows, kTownColumns),
       build_data(kTownRows, kTownColumns),
       ani_data(kTownRows, kTownColumns),
-      map_opendata(kBlockGrid, kBlockGrid) {}
+      map_opendata(kBlockGrid, kBlockGrid) {
+    // Only placing fills the occupancy, and a town without a file keeps the land of the last.
+    AtEveryFreshStart([this] {
+        for (Array2D<int>* grid : {&build_data, &ani_data, &map_opendata})
+            *grid = Array2D<int>(grid->Rows(), grid->Columns());
+    });
+}
 
 int MapManager::GetMapInfo(int row, int column) const {
     if (!mdata.Contains(row, column)) return -1;

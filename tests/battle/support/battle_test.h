@@ -43,18 +43,7 @@ protected:
         Tables().Table<HeroConfig>().Data.push_back(hero);
         BattleFuncion::SetRandomSeed(7);
     }
-    ~BattleTest() override {
-        Battlelogic& battle = Battlelogic::Instance();
-        battle.ClearBattle();
-        battle.skillTargets = nullptr;
-        battle.heroMinHp = nullptr;
-        battle.enemyNum = nullptr;
-        battle.callUnit = nullptr;
-        battle.showDamage = nullptr;
-        battle.TimeScale = 1;
-        Clear();
-        TimerManager::Instance().DisposeAllTimer();
-    }
+    ~BattleTest() override { Clear(); }
 
     // A frame as the boot component runs it: the scene, the asset deliveries, then the timers.
     void Frame(int count = 1) {

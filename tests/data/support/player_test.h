@@ -13,7 +13,6 @@ class PlayerTest : public TablesTest {
 protected:
     PlayerTest() {
         if (Load() != 1) throw std::runtime_error("the tables did not load");
-        game.HeroDataList.clear();
         game.Init();
     }
 

@@ -12,6 +12,7 @@
 #include "data/tables/thrift_serialize.h"
 #include "engine/assets/assets.h"
 #include "engine/base/files.h"
+#include "engine/base/fresh_start.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/platform/headless_platform.h"
@@ -21,7 +22,10 @@ namespace foothill {
 
 class TablesTest : public testing::Test {
 protected:
-    TablesTest() { std::filesystem::copy(Assets::LocateFolder() / "ResTxt", assets / "ResTxt"); }
+    TablesTest() {
+        StartAfresh();
+        std::filesystem::copy(Assets::LocateFolder() / "ResTxt", assets / "ResTxt");
+    }
 
     static std::filesystem::path AssetFile(std::string_view table) {
         return std::filesystem::path("ResTxt") / (std::string(table) + "_txtpkg.bytes");

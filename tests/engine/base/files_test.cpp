@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "engine/base/binary.h"
+#include "engine/base/fresh_start.h"
 #include "support/temporary_folder.h"
 
 namespace foothill {
@@ -57,7 +58,7 @@ TEST(FilesTest, FilesReplacedTogetherAreAllReplacedOrNone) {
     std::filesystem::remove(TemporaryFor(town));
     HoldFile(town);
     EXPECT_THROW(ReplaceWholeFiles(second), std::system_error);
-    ReleaseHeldFiles();
+    StartAfresh();
 
     EXPECT_EQ(ReadWholeFile(player), "player 1");
     EXPECT_EQ(ReadWholeFile(town), "town 1");

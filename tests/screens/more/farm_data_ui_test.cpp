@@ -1,6 +1,7 @@
 #include "screens/more/farm_data_ui.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -15,6 +16,26 @@
 
 namespace foothill {
 namespace {
+
+// An item row's name, changed for as long as this lives.
+class RenamedItem {
+public:
+    RenamedItem(int id, std::string name) {
+        for (ItemConfig& item : DataManager::Instance().GetItemTable().Data) {
+            if (item.id == id) row_ = &item;
+        }
+        if (row_) kept_ = std::exchange(row_->name, std::move(name));
+    }
+    RenamedItem(const RenamedItem&) = delete;
+    RenamedItem& operator=(const RenamedItem&) = delete;
+    ~RenamedItem() {
+        if (row_) row_->name = kept_;
+    }
+
+private:
+    ItemConfig* row_ = nullptr;
+    std::string kept_;
+};
 
 class FarmDataUITest : public MoreScreenTest {
 protected:
@@ -68,10 +89,8 @@ TEST_F(FarmDataUITest, EachTabListsItsProducersAndTheChosenTabComesBackOnReopeni
 
 TEST_F(FarmDataUITest, TheFishTabListsEachKindOnceWithTheCatchesSoFar) {
     Script("stage FarmDataUI-book\n");
-    // The book shows an item's name up to its first dash.
-    for (ItemConfig& item : DataManager::Instance().GetItemTable().Data) {
-        if (item.id == 351) item.name = "小丑鱼-小";
-    }
+    // The book shows an item's name up to its first dash. The tables are the process's, so the name goes back after.
+    const RenamedItem dashed(351, "小丑鱼-小");
     for (int i = 0; i < 3; ++i) FishingData::Instance().AddFish(1);
     for (int i = 0; i < FishingData::Instance().FishStarNum; ++i) FishingData::Instance().AddFish(5);
     TapTab(4);

@@ -11,7 +11,6 @@
 #include "data/data_manager.h"
 #include "data/language.h"
 #include "data/player/farm_data.h"
-#include "data/player/fresh_run.h"
 #include "data/player/fuben_data.h"
 #include "data/player/game_data.h"
 #include "engine/scene/node_template.h"
@@ -29,7 +28,6 @@ namespace foothill {
 class FrameworkTest : public EngineTest {
 protected:
     FrameworkTest() {
-        StartAsAFreshRun();
         RegisterWidgetComponents();
         RegisterCoreComponents();
         RegisterFrameworkComponents();
@@ -88,11 +86,6 @@ protected:
     Ref<Node> Panel(std::string_view name) const { return ui_parent->Find(name); }
     Ref<Node> Tip(std::string_view name) const { return tips->Find(name); }
     static PanelManager& Panels() { return PanelManager::Instance(); }
-
-    // What a run keeps from its start and a test before this one may have changed: the shared generator, made on
-    // its first use from the machine's seed, the player's lists, expedition and town counters that a new game leaves
-    // as they are, and the tables that a language chosen before wrote its texts into.
-    void StartAsAFreshRun() { StartRecordsAfresh(platform.RandomSeed()); }
 
     Ref<Node> ui_parent;
     Ref<Node> tips;

@@ -119,7 +119,6 @@ TEST_F(MineTest, ALayerThatCannotBeReadIsHeldWithThePlayerFileAndTheWayOnStaysOp
     EXPECT_EQ(std::filesystem::status(layer).type(), std::filesystem::file_type::fifo);
     EXPECT_FALSE(std::filesystem::exists(GameData::Instance().SavePath()));
     EXPECT_FALSE(std::filesystem::exists(layer + ".bad"));
-    ReleaseHeldFiles();
 }
 
 TEST_F(MineTest, NothingIsWrittenWhileTheLayerIsBeingLeft) {

@@ -21,12 +21,6 @@ protected:
     MineTest() {
         LoadTexts();
         GameData::Instance().Init();
-        // Which mine and layer a run starts in; a test before this one may have gone deeper.
-        mine.MineMapID = kDefaultMine;
-        mine.MineMapUID = 100;
-        mine.MineLayer = 1;
-        mine.InType = 1;
-        mine.mineState = EMineState_null;
         Node& root = Node::Create("MapRoot");
         Assets::Load<NodeTemplate>("scenes/MainScene")->Root().Child("MapRoot/map").Clone(root);
     }
