@@ -15,9 +15,6 @@ constexpr int kBlockRows = 20;
 constexpr int kBlockColumns = 20;
 constexpr int kBlockIdRow = 100;
 
-// Far beyond any map. A damaged file's tile beyond it would overflow the pixel arithmetic of what stands there.
-constexpr int kFarTile = 1 << 20;
-
 // The fewest integers that one record of each list takes, so that a count the bytes cannot hold is known at once.
 constexpr std::size_t kSpriteInts = 5;
 constexpr std::size_t kBuildingInts = 6;
@@ -42,10 +39,6 @@ struct BadRecord : std::runtime_error {
 struct WrongGuess : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
-
-bool IsNearTile(int tile) {
-    return tile >= -kFarTile && tile <= kFarTile;
-}
 
 bool InTown(int x, int y) {
     return x >= 0 && x < kTownColumns && y >= 0 && y < kTownRows;
@@ -142,9 +135,9 @@ private:
         }
     }
 
-    int Tile(std::string_view what, int tile) const {
-        if (!IsNearTile(tile)) throw BadRecord(fmt::format("{} at tile {}", what, tile));
-        return tile;
+    // Nothing of the town stands outside its grid; far outside it, the pixel arithmetic would overflow as well.
+    static void RequireInTown(std::string_view what, int x, int y) {
+        if (!InTown(x, y)) throw BadRecord(fmt::format("{} at tile ({}, {})", what, x, y));
     }
 
     bool IsBlock(int id) const { return id >= 0 && id / kBlockIdRow < kBlockRows && id % kBlockIdRow < kBlockColumns; }
@@ -194,8 +187,9 @@ private:
             }
         }
         if (sprite.id != kElfId && sprite.id != kDroneId) throw BadRecord(fmt::format("sprite id {}", sprite.id));
-        sprite.x = Tile("sprite", x);
-        sprite.y = Tile("sprite", y);
+        RequireInTown("sprite", x, y);
+        sprite.x = x;
+        sprite.y = y;
         read_.file.sprites.push_back(std::move(sprite));
     }
 
@@ -229,8 +223,9 @@ private:
             }
         }
         if (ExtraFields(*type) == 1) building.LudengType = reader_.ReadInt();
-        building.x = Tile("building", x);
-        building.y = Tile("building", y);
+        RequireInTown("building", x, y);
+        building.x = x;
+        building.y = y;
         read_.file.buildings.push_back(building);
     }
 
@@ -318,8 +313,9 @@ private:
         animal.currentLootCD = reader_.ReadInt();
         animal.LootID = reader_.ReadInt();
         if (!rows_.hasAnimal(animal.id)) throw BadRecord(fmt::format("animal {} has no row", animal.id));
-        animal.x = Tile("animal", x);
-        animal.y = Tile("animal", y);
+        RequireInTown("animal", x, y);
+        animal.x = x;
+        animal.y = y;
         read_.file.animals.push_back(animal);
     }
 
@@ -334,8 +330,9 @@ private:
         const int y = reader_.ReadInt();
         grower.currentTime = reader_.ReadInt();
         if (!rows_.hasCrop(grower.id)) throw BadRecord(fmt::format("grower id {} has no row", grower.id));
-        grower.x = Tile("grower", x);
-        grower.y = Tile("grower", y);
+        RequireInTown("grower", x, y);
+        grower.x = x;
+        grower.y = y;
         if (grower.id == kBedGrower && grower.mType != kBedKinds[0] && grower.mType != kBedKinds[1]) {
             Damage(fmt::format("mushroom kind {}, read as 1", grower.mType));
             grower.mType = kBedKinds[0];
