@@ -1,5 +1,6 @@
 // Damaged copies of every kind of file that the game reads. Each is put in place of a good one and the game is started
 // on it in a process of its own, played for a few seconds and made to save, as a player's game would be.
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -211,6 +212,12 @@ int TownRecords() {
                             town.JinglingList.size());
 }
 
+std::string_view TableName(std::size_t round) {
+    const auto& names = DataManager::TXT_NAME_ARRAY;
+    const auto first = static_cast<std::size_t>(std::find(names.begin(), names.end(), kBuildTable) - names.begin());
+    return names[(first + round) % names.size()];
+}
+
 // A game in the good folder, past its story, saved where the kind's file is read, with a save slot and preferences.
 int MakeGoodFolder(const fs::path& data, const Kind& kind, ChildPipe& pipe) {
     Driver driver({.data_folder = data, .seed = 1});
@@ -234,7 +241,7 @@ int MakeGoodFolder(const fs::path& data, const Kind& kind, ChildPipe& pipe) {
 }
 
 // The packed assets with one table of its own: every other entry links to the packed one.
-void MakePrivateAssets(const fs::path& assets, const Kind& kind, const std::string& bytes) {
+void MakePrivateAssets(const fs::path& assets, const fs::path& file, const std::string& bytes) {
     const fs::path packed = Assets::LocateFolder();
     fs::remove_all(assets);
     fs::create_directories(assets / "ResTxt");
@@ -244,8 +251,8 @@ void MakePrivateAssets(const fs::path& assets, const Kind& kind, const std::stri
     for (const auto& entry : fs::directory_iterator(packed / "ResTxt")) {
         fs::create_symlink(entry.path(), assets / "ResTxt" / entry.path().filename());
     }
-    fs::remove(assets / kind.file);
-    Put(assets / kind.file, bytes);
+    fs::remove(assets / file);
+    Put(assets / file, bytes);
 }
 
 // The texts of the error and warning lines of a run's log. The game logs some lines of a good run at the error level
@@ -319,15 +326,20 @@ public:
             faults_.push_back(kind_.name + ": the good folder said nothing");
             return figures_;
         }
-        const std::string goodBytes =
-            kind_.table ? Contents(Assets::LocateFolder() / kind_.file) : Contents(good / kind_.file);
-        RunVariant(good, -1, Mutation::kFlip, goodBytes);
+        file_ = kind_.file;
+        RunVariant(good, -1, Mutation::kFlip,
+                   kind_.table ? Contents(Assets::LocateFolder() / file_) : Contents(good / file_));
         control_ = Problems(folder_ / "run.log");
         Damager damager(options_.seed);
         const std::vector<Mutation> mutations = MutationsOf(kind_);
         for (int index = 0; index < options_.variants; ++index) {
+            const std::size_t round = static_cast<std::size_t>(index) / mutations.size();
             const Mutation mutation = mutations[static_cast<std::size_t>(index) % mutations.size()];
-            RunVariant(good, index, mutation, damager.Damage(goodBytes, mutation));
+            // The tables take turns by rounds of every mutation, the building table first.
+            if (kind_.table) file_ = fs::path("ResTxt") / (std::string(TableName(round)) + ".bytes");
+            const std::string good_bytes =
+                kind_.table ? Contents(Assets::LocateFolder() / file_) : Contents(good / file_);
+            RunVariant(good, index, mutation, damager.Damage(good_bytes, mutation));
         }
         return figures_;
     }
@@ -337,7 +349,7 @@ private:
     // the town and the player state, which lose what the table no longer holds.
     std::vector<fs::path> Watched(const fs::path& data) const {
         if (kind_.table) return {data / "android" / "farm5_", data / "android" / "gamedata5_"};
-        return {data / kind_.file};
+        return {data / file_};
     }
 
     void RunVariant(const fs::path& good, int index, Mutation mutation, const std::string& bytes) {
@@ -348,9 +360,9 @@ private:
         fs::copy(good, data, fs::copy_options::recursive);
         fs::remove(log);
         if (kind_.table) {
-            MakePrivateAssets(assets, kind_, bytes);
+            MakePrivateAssets(assets, file_, bytes);
         } else {
-            Put(data / kind_.file, bytes);
+            Put(data / file_, bytes);
         }
         std::vector<std::pair<fs::path, std::string>> before;
         for (const fs::path& file : Watched(data)) before.emplace_back(file, ContentsIfAny(file).value_or(""));
@@ -459,6 +471,8 @@ private:
     int goodTown_ = 0;
     // What a run on the good file logs as problems.
     std::set<std::string> control_;
+    // The damaged file, below the data folder or, for a table, below the assets folder.
+    fs::path file_;
 };
 
 }  // namespace
