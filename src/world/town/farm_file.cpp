@@ -14,6 +14,8 @@ constexpr int kBedKinds[] = {1, 2};
 constexpr int kBlockRows = 20;
 constexpr int kBlockColumns = 20;
 constexpr int kBlockIdRow = 100;
+// Far beyond any map.
+constexpr int kFarTile = 1 << 20;
 
 // The fewest integers that one record of each list takes, so that a count the bytes cannot hold is known at once.
 constexpr std::size_t kSpriteInts = 5;
@@ -135,9 +137,14 @@ private:
         }
     }
 
-    // Nothing of the town stands outside its grid; far outside it, the pixel arithmetic would overflow as well.
+    // Buildings and growers stand on the town's grid. Elves and animals walk, so only a tile far beyond any map is
+    // refused for them: the pixel arithmetic on it would overflow.
     static void RequireInTown(std::string_view what, int x, int y) {
         if (!InTown(x, y)) throw BadRecord(fmt::format("{} at tile ({}, {})", what, x, y));
+    }
+    static void RequireNear(std::string_view what, int x, int y) {
+        const auto near = [](int tile) { return tile >= -kFarTile && tile <= kFarTile; };
+        if (!near(x) || !near(y)) throw BadRecord(fmt::format("{} at tile ({}, {})", what, x, y));
     }
 
     bool IsBlock(int id) const { return id >= 0 && id / kBlockIdRow < kBlockRows && id % kBlockIdRow < kBlockColumns; }
@@ -187,7 +194,7 @@ private:
             }
         }
         if (sprite.id != kElfId && sprite.id != kDroneId) throw BadRecord(fmt::format("sprite id {}", sprite.id));
-        RequireInTown("sprite", x, y);
+        RequireNear("sprite", x, y);
         sprite.x = x;
         sprite.y = y;
         read_.file.sprites.push_back(std::move(sprite));
@@ -313,7 +320,7 @@ private:
         animal.currentLootCD = reader_.ReadInt();
         animal.LootID = reader_.ReadInt();
         if (!rows_.hasAnimal(animal.id)) throw BadRecord(fmt::format("animal {} has no row", animal.id));
-        RequireInTown("animal", x, y);
+        RequireNear("animal", x, y);
         animal.x = x;
         animal.y = y;
         read_.file.animals.push_back(animal);

@@ -35,6 +35,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kPlayedFrames = 120;
+// How often a long run says how far it got.
+constexpr int kProgressEvery = 50;
 constexpr int kMostFlips = 8;
 constexpr int kMostAppended = 64;
 constexpr int kHouse = 6;
@@ -375,6 +377,9 @@ private:
         // The run on the good file only says what a good run logs.
         if (index < 0) return;
         ++figures_.variants;
+        if (figures_.variants % kProgressEvery == 0) {
+            std::clog << fmt::format("{}: {} runs, {} faults\n", kind_.name, figures_.variants, faults_.size());
+        }
         const std::string what =
             fmt::format("{} variant {} ({})", kind_.name, index, kMutationNames[static_cast<int>(mutation)]);
         std::vector<std::string> found;
