@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <unistd.h>
 
@@ -35,6 +37,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kPlayedFrames = 120;
+constexpr int kExecFailed = 4;
 // How often a long run says how far it got.
 constexpr int kProgressEvery = 50;
 constexpr int kMostFlips = 8;
@@ -207,6 +210,23 @@ std::vector<Mutation> MutationsOf(const Kind& kind) {
     return mutations;
 }
 
+// Starts `program` to make one run, which answers on the descriptor kRunDescriptor.
+int ExecRun(const fs::path& program, const DamageRunOptions& run, const ChildPipe& pipe) {
+    if (pipe.Descriptor() == kRunDescriptor) {
+        ::fcntl(kRunDescriptor, F_SETFD, 0);
+    } else if (::dup2(pipe.Descriptor(), kRunDescriptor) < 0) {
+        return kExecFailed;
+    }
+    const std::vector<std::string> words = {
+        "foothill-soak", "--work-dir", run.data.string(),   "damage-run",     "--kind",
+        run.kind,        "--assets",   run.assets.string(), "--hang-seconds", std::to_string(run.hang_seconds)};
+    std::vector<char*> argv;
+    for (const auto& word : words) argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    ::execv(program.c_str(), argv.data());
+    return kExecFailed;
+}
+
 // How much town stands: its buildings, growers, animals and elves (loot comes and goes as the elves carry it).
 int TownRecords() {
     const FarmLogic& town = FarmLogic::Instance();
@@ -369,9 +389,14 @@ private:
         std::vector<std::pair<fs::path, std::string>> before;
         for (const fs::path& file : Watched(data)) before.emplace_back(file, ContentsIfAny(file).value_or(""));
 
+        const DamageRunOptions run{.data = data,
+                                   .assets = kind_.table ? assets : fs::path(),
+                                   .kind = kind_.name,
+                                   .hang_seconds = options_.hang_seconds};
         const ChildOutcome outcome = RunChild(
             [&](ChildPipe& pipe) {
-                return RunOnce(data, kind_.table ? assets : fs::path(), kind_, options_.hang_seconds, pipe);
+                if (options_.program.empty()) return RunOnce(run.data, run.assets, kind_, run.hang_seconds, pipe);
+                return ExecRun(options_.program, run, pipe);
             },
             log);
         // The run on the good file only says what a good run logs.
@@ -481,6 +506,15 @@ private:
 };
 
 }  // namespace
+
+// Nothing of the game is torn down: a run ends as a killed game would, and what the libraries below it keep until
+// their end is no leak of its.
+int DamageRun(const DamageRunOptions& options) {
+    ChildPipe pipe(kRunDescriptor);
+    const int status = RunOnce(options.data, options.assets, KindNamed(options.kind), options.hang_seconds, pipe);
+    std::fflush(nullptr);
+    ::_exit(status);
+}
 
 std::vector<std::string> DamageKinds() {
     std::vector<std::string> names;

@@ -50,6 +50,7 @@ int Closed(const fs::path& folder, soak::ClosedOptions options) {
 
 int Damage(const fs::path& folder, soak::DamageOptions options) {
     options.folder = Fresh(folder);
+    options.program = fs::read_symlink("/proc/self/exe");
     const soak::DamageFigures figures = soak::DamageFiles(options);
     std::cout << "kind     runs  crashes  hangs  slow  sanitizer  refused  copies kept  overwritten  without a copy"
                  "  town whole/half/less  slowest ms  peak MB\n";
@@ -118,6 +119,13 @@ int main(int argc, char** argv) {
     damage_command->add_option("--memory-kb", damage.memory_limit_kb, "peak resident size of a run")
         ->capture_default_str();
 
+    soak::DamageRunOptions run;
+    auto* run_command = app.add_subcommand("damage-run", "one run of the damage check; it starts them itself");
+    run_command->group("");
+    run_command->add_option("--kind", run.kind)->required();
+    run_command->add_option("--assets", run.assets);
+    run_command->add_option("--hang-seconds", run.hang_seconds);
+
     soak::MonkeyOptions monkey;
     int seeds = 4;
     auto* monkey_command = app.add_subcommand("monkey", "random taps, drags, focus changes and clock jumps");
@@ -136,6 +144,10 @@ int main(int argc, char** argv) {
         if (kill_command->parsed()) return Kill(folder, kill);
         if (closed_command->parsed()) return Closed(folder, closed);
         if (damage_command->parsed()) return Damage(folder, damage);
+        if (run_command->parsed()) {
+            run.data = folder;
+            return soak::DamageRun(run);
+        }
         if (monkey_command->parsed()) return Monkey(folder, monkey, seeds);
         return Same(folder, same);
     } catch (const std::exception& failure) {

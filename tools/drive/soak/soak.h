@@ -63,6 +63,9 @@ struct DamageOptions {
     // For the 120 frames played after the file was read.
     long longest_ms = 5000;
     long memory_limit_kb = 300L * 1024;
+    // The foothill-soak program, which makes each run as a program of its own so that its memory is its own. When
+    // empty, each run is a copy of this process, which starts with this process's pages.
+    std::filesystem::path program;
 };
 struct KindFigures {
     std::string kind;
@@ -89,6 +92,17 @@ struct DamageFigures : Faults {
     std::vector<KindFigures> kinds;
 };
 DamageFigures DamageFiles(const DamageOptions& options);
+
+// One run of the damage check, started by it as a program of its own: the game on `data` (and the packed assets in
+// `assets` when that is given) reaches the file of `kind`, plays and saves, and answers on kRunDescriptor.
+inline constexpr int kRunDescriptor = 3;
+struct DamageRunOptions {
+    std::filesystem::path data;
+    std::filesystem::path assets;
+    std::string kind;
+    int hang_seconds = 60;
+};
+int DamageRun(const DamageRunOptions& options);
 
 // Random taps, drags, focus changes and clock jumps on a town past its tutorial; every so often its windows are
 // closed by their own buttons, which must lead back to the HUD. No exception may be caught and no asset missing.
