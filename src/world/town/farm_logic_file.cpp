@@ -228,6 +228,8 @@ void FarmLogic::FillNewLifeIds(int shrines) const {
 int FarmLogic::ShopLevel(const BuildItem& build, int stored) {
     if (!build.createConfig) return stored;
     const int lines = std::max(SizeOf(build.createConfig->line1_id), SizeOf(build.createConfig->line2_id));
+    // A row without lines bounds nothing; the loop over the lines is bounded by them anyway.
+    if (lines == 0) return stored;
     const int level = std::clamp(stored, 0, lines);
     if (level != stored) {
         Log::Error("farm file: shop {} at level {}, read as {}", build.UID, stored, level);
