@@ -39,13 +39,16 @@ TEST_F(SoakTest, AReadOnlyOrFullDataFolderLeavesTheOldFilesWholeAndTheGamePlaysO
     }
 }
 
-TEST_F(SoakTest, DamagedFilesOfEveryKindAreReadWithoutACrashAHangOrRunawayMemory) {
-    const soak::DamageFigures figures = soak::DamageFiles({.folder = data, .variants = 30, .hang_seconds = 120});
+// One damaged file of each mutation for each kind; the long form runs thousands.
+TEST_F(SoakTest, DamagedFilesOfEveryKindNeitherCrashNorHangAndTheirBytesAreKept) {
+    constexpr int kVariants = 8;
+    const soak::DamageFigures figures = soak::DamageFiles({.folder = data, .variants = kVariants});
     EXPECT_TRUE(figures.Passed()) << Listed(figures);
     ASSERT_EQ(figures.kinds.size(), soak::DamageKinds().size());
     for (const soak::KindFigures& kind : figures.kinds) {
-        EXPECT_EQ(kind.variants, 30) << kind.kind;
+        EXPECT_EQ(kind.variants, kVariants) << kind.kind;
         EXPECT_GT(kind.refused, 0) << kind.kind << ": no damage was noticed";
+        EXPECT_EQ(kind.overwritten_without_copy, 0) << kind.kind;
     }
 }
 

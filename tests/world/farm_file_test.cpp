@@ -1,5 +1,7 @@
 #include "world/town/farm_file.h"
 
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include "engine/base/log.h"
@@ -7,11 +9,12 @@
 namespace foothill {
 namespace {
 
-// Build 14 is a forge, 24 a lamp, 9 anything else; ids 900 and up have no rows.
-FarmFileRows Rows() {
+// Build 14 is a forge, 24 a lamp, 9 anything else; ids 900 and up have no rows, nor has build id `lost`, as when a
+// damaged table lost that row.
+FarmFileRows Rows(int lost = 0) {
     return {
-        .buildType = [](int id) -> std::optional<int> {
-            if (id >= 900) return std::nullopt;
+        .buildType = [lost](int id) -> std::optional<int> {
+            if (id >= 900 || id == lost) return std::nullopt;
             return id == 14 || id == 24 ? id : 9;
         },
         .hasCrop = [](int id) { return id < 900; },
@@ -31,8 +34,11 @@ FarmFile Sample() {
     file.HeroY = 53;
     file.LastTime = 123456;
     file.sprites = {{50, 21, 65, 44, {1, 2}}, {51, 22, 66, 45, {}}};
-    file.buildings = {
-        {14, 30, 60, 50, 2, 1, 7, 3, 0}, {24, 31, 61, 50, 2, 1, 0, 0, 9}, {21, 32, 65, 44, 3, 2, 0, 0, 0}};
+    file.buildings = {{14, 30, 60, 50, 2, 1, 7, 3, 0},
+                      {24, 31, 61, 50, 2, 1, 0, 0, 9},
+                      {14, 33, 62, 50, 2, 1, 8, 1, 0},
+                      {21, 32, 65, 44, 3, 2, 0, 0, 0},
+                      {21, 34, 66, 44, 3, 2, 0, 0, 0}};
     file.animals = {{101, 99, 70, 50, 1, 12, 5}};
     file.growers = {{2, 40, 32, 0, 3, 65, 44, 17}, {320, 41, 0, 2, 10, 66, 44, 5}};
     file.loot = {{5, 0, 2, 4200, -3300}};
@@ -61,7 +67,7 @@ TEST(FarmFile, ACutFileGivesWhatCameBeforeTheCut) {
         ASSERT_NE(read.reached, FarmRecord::kDone) << length;
         EXPECT_FALSE(read.error.empty());
         if (read.reached > FarmRecord::kBuildings) {
-            EXPECT_EQ(read.file.buildings.size(), 3u) << length;
+            EXPECT_EQ(read.file.buildings.size(), Sample().buildings.size()) << length;
         }
     }
     EXPECT_EQ(ReadFarmFile(bytes.substr(0, 9), Rows()).reached, FarmRecord::kBlocks);
@@ -80,7 +86,7 @@ TEST(FarmFile, NoiseNeverThrowsAndReservesNothingFromAStoredCount) {
     }
     BinaryWriter huge;
     huge.WriteInt(0x7fffffff);
-    EXPECT_EQ(ReadFarmFile(huge.Bytes(), Rows()).reached, FarmRecord::kBlocks);
+    EXPECT_EQ(ReadFarmFile(huge.Bytes(), Rows()).reached, FarmRecord::kMuid);
 }
 
 TEST(FarmFile, DamagedValuesAreMendedOrLeftOut) {
@@ -101,27 +107,110 @@ TEST(FarmFile, DamagedValuesAreMendedOrLeftOut) {
     EXPECT_EQ(read.file.buildings[0].ZhizuoNum, 3);
 }
 
-TEST(FarmFile, NegativeCountsReadNoneAndImpossibleIdsStopTheRead) {
-    LogCapture log;
-    BinaryWriter writer;
-    for (int value : {-4, 20, 69, 53, 0, -1, -9, -2, -1, -3}) writer.WriteInt(value);
-    const FarmFileRead read = ReadFarmFile(writer.Bytes(), Rows());
-    EXPECT_EQ(read.reached, FarmRecord::kDone) << read.error;
-    EXPECT_EQ(read.file.MUID, 20);
-    EXPECT_TRUE(log.Contains("-9 buildings, read as none"));
+// The integers of the sample file, to be damaged one at a time.
+std::vector<int> SampleInts() {
+    const std::string bytes = WriteFarmFile(Sample(), Rows());
+    std::vector<int> ints(bytes.size() / 4);
+    std::memcpy(ints.data(), bytes.data(), bytes.size());
+    return ints;
+}
 
-    const auto failsAt = [](std::vector<int> values) {
-        BinaryWriter bad;
-        for (int value : values) bad.WriteInt(value);
-        return ReadFarmFile(bad.Bytes(), Rows()).reached;
+std::string BytesOf(const std::vector<int>& ints) {
+    BinaryWriter writer;
+    for (int value : ints) writer.WriteInt(value);
+    return writer.Bytes();
+}
+
+// Offsets, in integers, of fields of the sample file.
+constexpr std::size_t kFirstBlock = 1;
+constexpr std::size_t kHeroX = 4;
+constexpr std::size_t kFirstSprite = 8;
+constexpr std::size_t kBuildingCount = 20;
+constexpr std::size_t kSecondBuilding = 29;
+constexpr std::size_t kFirstGrower = 65;
+
+TEST(FarmFile, ABadRecordIsLeftOutAndTheRecordsAfterItAreRead) {
+    LogCapture log;
+    ASSERT_EQ(SampleInts()[kBuildingCount], 5);
+    ASSERT_EQ(SampleInts()[kSecondBuilding], 24);
+    ASSERT_EQ(SampleInts()[kFirstGrower], 2);
+    struct Case {
+        const char* what;
+        std::size_t at;
+        int value;
+        std::size_t sprites, buildings, growers;
     };
-    EXPECT_EQ(failsAt({1, 2020}), FarmRecord::kBlocks) << "column 20 lies outside the grid";
-    EXPECT_EQ(failsAt({1, -5}), FarmRecord::kBlocks);
-    EXPECT_EQ(failsAt({0, 20, 69, 53, 0, 1, 52}), FarmRecord::kSprites) << "no such sprite";
-    EXPECT_EQ(failsAt({0, 20, 69, 53, 0, 0, 1, 901, 21, 1, 1, 2, 1}), FarmRecord::kBuildings) << "no build row";
-    // Its pixel position, 64 times the tile, would not fit an int.
-    EXPECT_EQ(failsAt({0, 20, 69, 53, 0, 0, 1, 21, 30, 987'787'584, 50, 1, 1}), FarmRecord::kBuildings);
-    EXPECT_EQ(failsAt({0, 20, 69, 53, 0, 1, 50, 21, 65, -40'000'000, 0}), FarmRecord::kSprites);
+    const Case cases[] = {
+        {"a sprite id that is neither elf nor drone", kFirstSprite, 52, 1, 5, 2},
+        {"a sprite far outside the map", kFirstSprite + 2, 1 << 21, 1, 5, 2},
+        {"a lamp whose id has no row", kSecondBuilding, 901, 2, 4, 2},
+        {"a building far outside the map", kSecondBuilding + 3, -987'787'584, 2, 4, 2},
+        {"a grower whose id has no row", kFirstGrower, 902, 2, 5, 1},
+        {"a grower far outside the map", kFirstGrower + 5, 1 << 30, 2, 5, 1},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> ints = SampleInts();
+        ints[c.at] = c.value;
+        const FarmFileRead read = ReadFarmFile(BytesOf(ints), Rows());
+        EXPECT_EQ(read.reached, FarmRecord::kDone) << c.what << ": " << read.error;
+        EXPECT_FALSE(read.Clean()) << c.what;
+        EXPECT_EQ(read.file.sprites.size(), c.sprites) << c.what;
+        EXPECT_EQ(read.file.buildings.size(), c.buildings) << c.what;
+        EXPECT_EQ(read.file.growers.size(), c.growers) << c.what;
+        EXPECT_EQ(read.file.loot.size(), 1u) << c.what;
+    }
+}
+
+TEST(FarmFile, ATableThatLostABuildRowCostsOnlyTheBuildingsOfThatId) {
+    LogCapture log;
+    const std::string bytes = WriteFarmFile(Sample(), Rows());
+    // A forge carries two more fields, a lamp one, a plain building none; the last one is followed by the animals.
+    for (const int lost : {14, 24, 21}) {
+        const FarmFileRead read = ReadFarmFile(bytes, Rows(lost));
+        EXPECT_EQ(read.reached, FarmRecord::kDone) << lost << ": " << read.error;
+        EXPECT_FALSE(read.Clean());
+        std::size_t kept = 0;
+        for (const auto& building : Sample().buildings) kept += building.id != lost;
+        EXPECT_EQ(read.file.buildings.size(), kept) << lost;
+        EXPECT_EQ(read.file.animals.size(), 1u) << lost;
+        EXPECT_EQ(read.file.growers.size(), 2u) << lost;
+        EXPECT_EQ(read.file.loot.size(), 1u) << lost;
+    }
+}
+
+TEST(FarmFile, DamageThatHidesWhereRecordsEndStopsTheReadAndIsNeverClean) {
+    LogCapture log;
+    const auto read = [](std::size_t at, int value) {
+        std::vector<int> ints = SampleInts();
+        ints[at] = value;
+        return ReadFarmFile(BytesOf(ints), Rows());
+    };
+    const FarmFileRead negative = read(kBuildingCount, -5);
+    EXPECT_EQ(negative.reached, FarmRecord::kBuildings);
+    EXPECT_EQ(negative.file.sprites.size(), 2u) << "what came before is kept";
+    EXPECT_FALSE(negative.Clean());
+
+    // The land blocks are told by their order even when their count is damaged.
+    const FarmFileRead blocks = read(0, 2 - (1 << 30) - (1 << 30));
+    EXPECT_EQ(blocks.reached, FarmRecord::kDone) << blocks.error;
+    EXPECT_FALSE(blocks.Clean());
+    EXPECT_EQ(blocks.file.blocks(19, 19), 1);
+    EXPECT_EQ(blocks.file.MUID, 77);
+
+    const FarmFileRead block = read(kFirstBlock, 2020);
+    EXPECT_EQ(block.reached, FarmRecord::kDone);
+    EXPECT_EQ(block.file.blocks(19, 19), 1) << "the block outside the grid is left out, the next one read";
+    EXPECT_FALSE(block.Clean());
+
+    const FarmFileRead avatar = read(kHeroX, -2'000'000'000);
+    EXPECT_EQ(avatar.file.HeroX, kLostTileX);
+    EXPECT_EQ(avatar.file.HeroY, kLostTileY);
+    EXPECT_FALSE(avatar.Clean());
+
+    const FarmFileRead longer = ReadFarmFile(WriteFarmFile(Sample(), Rows()) + "tail", Rows());
+    EXPECT_EQ(longer.reached, FarmRecord::kDone);
+    EXPECT_FALSE(longer.Clean()) << "bytes after the last record";
+    EXPECT_TRUE(ReadFarmFile(WriteFarmFile(Sample(), Rows()), Rows()).Clean());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "data/tables/item_records.h"
 #include "engine/base/files.h"
 #include "units/jingling.h"
 #include "world/objects/loot_item.h"
@@ -83,6 +84,24 @@ TEST_F(TownTest, ASaveTimeFromADamagedFileIsAVeryLongTimeAway) {
     farm.Load();
     ASSERT_FALSE(farm.CropsList.empty());
     for (const auto& crop : farm.CropsList) EXPECT_EQ(crop->State, kCropRipe);
+}
+
+// A hero deciding what to buy looks through the shop's open lines, one per level.
+TEST_F(TownTest, AShopLevelBeyondItsLinesIsReadAsItsLastOneAndTheFileIsKept) {
+    farm.Load();
+    ASSERT_TRUE(farm.Save());
+    FarmFileRead read = ReadFarmFile(ReadWholeFile(farm.FilePath()), TownFileRows());
+    const auto shop = std::ranges::find_if(read.file.buildings, [](const auto& b) { return b.id == 611; });
+    ASSERT_NE(shop, read.file.buildings.end());
+    shop->Level = std::numeric_limits<int>::max();
+    const std::string damaged = WriteFarmFile(read.file, TownFileRows());
+    ReplaceWholeFile(farm.FilePath(), damaged);
+
+    farm.Load();
+    const auto build = farm.GetBuildItemByID(611);
+    ASSERT_TRUE(build && build->createConfig);
+    EXPECT_EQ(build->Level, std::max(SizeOf(build->createConfig->line1_id), SizeOf(build->createConfig->line2_id)));
+    EXPECT_EQ(ReadWholeFile(TownFile() + ".bad"), damaged);
 }
 
 TEST_F(TownTest, AnAvatarOutsideTheTownIsSavedOnTheFallbackTile) {

@@ -203,6 +203,9 @@ private:
     void Read(BinaryReader& reader, LoadProgress& progress);
     void ReadCurrencies(BinaryReader& reader);
     void Recover(LoadProgress progress);
+    int BoundValues();
+    // Bag entries and heroes of the file being read that were left out for want of a row.
+    int droppedRecords_ = 0;
 
     // Amounts are held masked, against memory editors: currencies less `baseRandom`, HP and stamina plus it.
     int baseRandom = 0;

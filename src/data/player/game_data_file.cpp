@@ -1,8 +1,11 @@
 // The save file "gamedata5_": little-endian integers and one-byte flags, record after record.
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "core/file_utils.h"
+#include "data/data_manager.h"
+#include "data/ids.h"
 #include "data/player/farm_data.h"
 #include "data/player/fuben_data.h"
 #include "data/player/game_data.h"
@@ -72,13 +75,16 @@ void GameData::Load() {
     BinaryReader reader(bytes);
     bsave = true;
     LoadProgress progress = LoadProgress::Nothing;
+    bool damaged = false;
     try {
         Read(reader, progress);
     } catch (const std::exception& error) {
         Log::Error("the save file is damaged: {}", error.what());
-        KeepDamagedBytes(path, bytes);
+        damaged = true;
         Recover(progress);
     }
+    if (BoundValues() > 0) damaged = true;
+    if (damaged) KeepDamagedBytes(path, bytes);
     Log::Error("load");
 }
 
@@ -87,10 +93,15 @@ void GameData::Read(BinaryReader& reader, LoadProgress& progress) {
     progress = LoadProgress::Currencies;
     const int entries = reader.ReadInt();
     ItemList.clear();
+    droppedRecords_ = 0;
     for (int i = 0; i < entries; ++i) {
         auto entry = std::make_shared<ItemData>();
         entry->Load(reader);
-        if (!entry->bNull) ItemList.push_back(std::move(entry));
+        if (entry->bNull) {
+            ++droppedRecords_;
+        } else {
+            ItemList.push_back(std::move(entry));
+        }
     }
     itemUIDIndex = reader.ReadInt();
     _hp = reader.ReadInt();
@@ -106,7 +117,11 @@ void GameData::Read(BinaryReader& reader, LoadProgress& progress) {
         auto hero = std::make_shared<HeroData>();
         hero->Load(reader);
         // The town would read the missing template at every start.
-        if (hero->heroConfig) HeroDataList.push_back(std::move(hero));
+        if (hero->heroConfig) {
+            HeroDataList.push_back(std::move(hero));
+        } else {
+            ++droppedRecords_;
+        }
     }
     FubenData::Instance().Load(reader);
 }
@@ -120,6 +135,22 @@ void GameData::ReadCurrencies(BinaryReader& reader) {
     _diamond = diamond;
     _gold = gold < kWorstStoredGold ? kStoredGoldCap : gold;
     _bone = bone;
+}
+
+// Records whose rows are missing were left out, and values that nothing in play could have stored are mended before
+// anything loops or counts on them: the quest must have a row, and a hero's stats and tile must be where the arithmetic
+// on them cannot overflow. Answers how many were.
+int GameData::BoundValues() {
+    int mended = std::exchange(droppedRecords_, 0);
+    TaskManager& quest = TaskManager::Instance();
+    if (quest.ID > 0 && !DataManager::Instance().GetTaskConfig(quest.ID)) {
+        Log::Error("the save file: quest {} has no row, read as the first quest", quest.ID);
+        quest.ID = kFirstTaskId;
+        quest.State = false;
+        ++mended;
+    }
+    for (const auto& hero : HeroDataList) mended += hero->BoundValues();
+    return mended;
 }
 
 // What the file could not give is started afresh, so that the town does not run on a level without a row.

@@ -85,6 +85,8 @@ public:
 
     void Save(BinaryWriter& writer) const;
     void Load(BinaryReader& reader);
+    // Mends stats and a tile that no play could have stored; answers how many it mended.
+    int BoundValues();
 
     int ID = 0;  // of the template
     int UID = 0;

@@ -1,13 +1,41 @@
 // A hero's record in the save file: 26 integers, its shopping list, and where its unit stood.
 #include "data/data_port.h"
 #include "data/player/hero_data.h"
+#include "engine/base/log.h"
 
 namespace foothill {
 namespace {
 
 constexpr int kReservedFields = 4;
+// Far beyond any map, as for the town's own records: the pixel arithmetic on a tile beyond it would overflow.
+constexpr int kFarTile = 1 << 20;
+
+// A stat below minus its most or above twice its most is none that play could give.
+bool Bound(int& stat, int most, std::string_view what, int uid) {
+    if (stat >= -most && stat <= 2 * most) return false;
+    Log::Error("the save file: hero {} with {} {}, read as {}", uid, what, stat, most);
+    stat = most;
+    return true;
+}
 
 }  // namespace
+
+int HeroData::BoundValues() {
+    int mended =
+        Bound(HP, GetMaxHP(), "HP", UID) + Bound(TL, GetMaxTL(), "stamina", UID) + Bound(JL, GetMaxJL(), "energy", UID);
+    if (ToInt(HealthState) < 0 || ToInt(HealthState) >= kHealthTexts.Count()) {
+        Log::Error("the save file: hero {} in state {}, read as well", UID, ToInt(HealthState));
+        HealthState = EHeroState_normal;
+        ++mended;
+    }
+    if (PosX < -kFarTile || PosX > kFarTile || PosY < -kFarTile || PosY > kFarTile) {
+        Log::Error("the save file: hero {} at tile ({}, {}), read as (0, 0)", UID, PosX, PosY);
+        PosX = 0;
+        PosY = 0;
+        ++mended;
+    }
+    return mended;
+}
 
 void HeroData::Save(BinaryWriter& writer) const {
     for (const int field : {ID, UID, Level}) writer.WriteInt(field);

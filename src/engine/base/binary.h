@@ -1,6 +1,7 @@
 // The form of the save files: little-endian 32-bit integers and one-byte flags, with no padding.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -39,6 +40,9 @@ public:
     bool ReadBool() { return ReadByte() != 0; }
 
     std::size_t Remaining() const { return bytes_.size() - offset_; }
+    // Where the next read starts, so that a reader can look ahead and come back.
+    std::size_t Offset() const { return offset_; }
+    void SeekTo(std::size_t offset) { offset_ = std::min(offset, bytes_.size()); }
 
 private:
     std::uint32_t ReadByte() {

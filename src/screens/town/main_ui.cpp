@@ -211,6 +211,10 @@ void MainUI::UpdateTaskUI() {
     }
     if (tasks.ID < 0) return;
     const Row<TaskConfig> task = tasks.Current();
+    if (!task) {
+        SetShown("TL/task", false);
+        return;
+    }
     SetText("TL/task/gold", std::to_string(task->gold));
     SetShown("TL/task/ok", tasks.BTaskGet());
     SetShown("TL/task", true);

@@ -79,6 +79,7 @@ void MineLogic::Load() {
 void MineLogic::ReadFile(const std::string& bytes) {
     BinaryReader reader(bytes);
     LootItemList.clear();
+    int leftOut = 0;
     const int count = reader.ReadInt();
     for (int i = 0; i < count; ++i) {
         const int id = reader.ReadInt();
@@ -89,6 +90,7 @@ void MineLogic::ReadFile(const std::string& bytes) {
         const Vec3 drop{static_cast<float>(x), static_cast<float>(y), 0};
         if (!DataManager::Instance().GetItemConfig(id)) {
             Log::Error("mine loot of item {} has no row and is left out", id);
+            ++leftOut;
             continue;
         }
         auto loot = std::make_shared<LootItem>(id, second);
@@ -99,6 +101,8 @@ void MineLogic::ReadFile(const std::string& bytes) {
         LootItemList.push_back(loot);
     }
     MineMapManager::Instance().Load(reader);
+    // The next save of the layer would lose what was left out.
+    if (leftOut > 0) KeepDamagedBytes(FilePath(), bytes);
 }
 
 }  // namespace foothill

@@ -116,7 +116,8 @@ void Serve(Hero& hero, const WeaponConfig& item) {
 bool OffersItem(const BuildItem& build, int itemId) {
     const auto& lines = build.createConfig;
     if (!lines) return false;
-    for (int k = 0; k < build.Level; ++k) {
+    const int open = std::min(build.Level, std::max(SizeOf(lines->line1_id), SizeOf(lines->line2_id)));
+    for (int k = 0; k < open; ++k) {
         const bool first = k < SizeOf(lines->line1_id) && lines->line1_id[static_cast<std::size_t>(k)] == itemId;
         const bool second = k < SizeOf(lines->line2_id) && lines->line2_id[static_cast<std::size_t>(k)] == itemId;
         if (first || second) return true;

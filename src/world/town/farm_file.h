@@ -102,6 +102,10 @@ struct FarmFileRead {
     // The record being read when the bytes ran out or held something impossible; `kDone` when all was read.
     FarmRecord reached = FarmRecord::kBlocks;
     std::string error;
+    // What was left out or mended on the way: records that could not be used, values out of range.
+    std::vector<std::string> damage;
+
+    bool Clean() const { return reached == FarmRecord::kDone && damage.empty(); }
 };
 
 // Build types whose records carry more fields.
@@ -114,8 +118,12 @@ inline constexpr int kTrapGrower = 300;
 inline constexpr int kBedGrower = 320;
 inline constexpr int kElfId = 50;
 inline constexpr int kDroneId = 51;
+// Where the avatar stands when its saved tile lies outside the owned land or the town.
+inline constexpr int kLostTileX = 69;
+inline constexpr int kLostTileY = 52;
 
-// Never throws: a damaged file gives what was read before the damage.
+// Never throws. A record that cannot be used is left out and the next one read, as long as the bytes tell where it
+// ends; past a damage that hides that, the file gives what was read before it.
 FarmFileRead ReadFarmFile(std::string bytes, const FarmFileRows& rows);
 std::string WriteFarmFile(const FarmFile& file, const FarmFileRows& rows);
 

@@ -268,6 +268,9 @@ private:
     void PlayerIdle(bool snapToTile);
     void StepPlayer();
 
+    // Values of the town file that were out of range and mended while the town was set up from it.
+    int mended_ = 0;
+
     void AutoSave();
     void CheckHeroes();
     void Pulse();
@@ -281,6 +284,7 @@ private:
     void FillNewLifeIds(int shrines) const;
     void LoadSprites(const FarmFile& file);
     void LoadBuildings(const FarmFile& file);
+    int ShopLevel(const BuildItem& build, int stored);
     void LoadAnimals(const FarmFile& file, std::int64_t away);
     void LoadGrowers(const FarmFile& file, std::int64_t away);
     void LoadLoot(const FarmFile& file);

@@ -1,4 +1,5 @@
 // The town file: saving the town whole, reading it back with the time away, and the layout of a new town.
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 
@@ -6,6 +7,7 @@
 #include "core/file_utils.h"
 #include "data/data_manager.h"
 #include "data/player/game_data.h"
+#include "data/tables/item_records.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "units/animals.h"
@@ -25,8 +27,8 @@ namespace {
 // Beyond this many seconds away every grower is ready.
 constexpr int kAllReadyAfter = 300;
 constexpr int kWoolAnimal = 101;
-constexpr int kLostX = 69;
-constexpr int kLostY = 52;
+constexpr int kLostX = kLostTileX;
+constexpr int kLostY = kLostTileY;
 constexpr int kNewTownY = 53;
 // The buildings that a shrine can reveal, in the order in which they are revealed.
 constexpr int kNewLifeCandidates[] = {40, 41, 24, 23, 42, 26, 25, 22};
@@ -166,10 +168,8 @@ void FarmLogic::Load() {
         return;
     }
     FarmFileRead read = ReadFarmFile(bytes, TownFileRows());
-    if (read.reached != FarmRecord::kDone) {
-        Log::Error("loaderror   " + read.error);
-        KeepDamagedBytes(path, bytes);
-    }
+    if (read.reached != FarmRecord::kDone) Log::Error("loaderror   " + read.error);
+    if (!read.Clean()) KeepDamagedBytes(path, bytes);
     MapManager& map = MapManager::Instance();
     if (read.reached < FarmRecord::kSprites) {
         if (read.reached == FarmRecord::kBlocks) {
@@ -181,11 +181,13 @@ void FarmLogic::Load() {
     } else {
         map.map_opendata = read.file.blocks;
         ApplyFile(read.file, static_cast<int>(read.reached));
+        if (read.Clean() && mended_ > 0) KeepDamagedBytes(path, bytes);
     }
     RaiseMuid();
 }
 
 void FarmLogic::ApplyFile(const FarmFile& file, int /*reached*/) {
+    mended_ = 0;
     LoadMap();
     MUID = file.MUID;
     HeroX = file.HeroX;
@@ -228,6 +230,20 @@ void FarmLogic::FillNewLifeIds(int shrines) const {
     }
 }
 
+// A shop's level is how many of its lines of goods are open, so it never exceeds the lines of its row.
+int FarmLogic::ShopLevel(const BuildItem& build, int stored) {
+    if (!build.createConfig) return stored;
+    const int lines = std::max(SizeOf(build.createConfig->line1_id), SizeOf(build.createConfig->line2_id));
+    // A row without lines bounds nothing; the loop over the lines is bounded by them anyway.
+    if (lines == 0) return stored;
+    const int level = std::clamp(stored, 0, lines);
+    if (level != stored) {
+        Log::Error("farm file: shop {} at level {}, read as {}", build.UID, stored, level);
+        ++mended_;
+    }
+    return level;
+}
+
 void FarmLogic::LoadBuildings(const FarmFile& file) {
     // A town loaded over another drops the other's buildings, which its heroes may still be queued at.
     ReleaseQueues();
@@ -236,7 +252,7 @@ void FarmLogic::LoadBuildings(const FarmFile& file) {
     for (const auto& record : file.buildings) {
         const auto build = std::make_shared<BuildItem>(record.id, record.uid);
         build->PosTile = {static_cast<float>(record.x), static_cast<float>(record.y)};
-        build->Level = record.Level;
+        build->Level = ShopLevel(*build, record.Level);
         build->WaitHeroNum = record.WaitHeroNum;
         build->ZhizuoID = record.ZhizuoID;
         build->ZhizuoNum = record.ZhizuoNum;

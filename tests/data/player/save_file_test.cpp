@@ -1,3 +1,6 @@
+#include <functional>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "core/battle_funcion.h"
@@ -111,6 +114,58 @@ TEST_F(SaveFileTest, RowsThatNoLongerExistAreDropped) {
     EXPECT_FALSE(game.GetItemDataByID(item_id::kCrystal));
     EXPECT_TRUE(log.Contains("herodata not fin heroconfig id=9999"));
     EXPECT_TRUE(log.Contains("itemdata config null id=9999"));
+    EXPECT_TRUE(HasDamagedCopy()) << "the next save would lose what was left out";
+}
+
+// Values that play never stores are mended before anything counts on them, and the file is kept as it was.
+TEST_F(SaveFileTest, ValuesNoPlayCouldStoreAreMendedAndTheFileIsKept) {
+    constexpr int kHeroRecords = 242;
+    constexpr int kNearestLow = std::numeric_limits<int>::min() + 1;
+    struct Case {
+        const char* what;
+        std::function<void(HeroData&)> damage;
+        // Where in the file a value is set after saving, past the hero's first field; none when below zero.
+        int field;
+        int value;
+        std::function<bool(const HeroData&)> mended;
+    };
+    const Case cases[] = {
+        {"quest without a row", [this](HeroData&) { quests.ID = 13824; }, -1, 0,
+         [this](const HeroData&) { return quests.ID == kFirstTaskId && quests.Current(); }},
+        {"stamina near the lowest int", [](HeroData& hero) { hero.TL = kNearestLow; }, -1, 0,
+         [](const HeroData& hero) { return hero.TL == hero.GetMaxTL(); }},
+        {"HP beyond any", [](HeroData& hero) { hero.HP = 1 << 30; }, -1, 0,
+         [](const HeroData& hero) { return hero.HP == hero.GetMaxHP(); }},
+        {"state without a text", [](HeroData& hero) { hero.HealthState = static_cast<EHeroState>(99); }, -1, 0,
+         [](const HeroData& hero) { return hero.HealthState == EHeroState_normal; }},
+        {"tile far off the map", [](HeroData&) {}, 26 * 4, std::numeric_limits<int>::max(),
+         [](const HeroData& hero) { return hero.PosX == 0 && hero.PosY == 0; }},
+    };
+    for (const Case& c : cases) {
+        game.Init();
+        game.HeroDataList.clear();
+        game.AddHero(1, 7);
+        HeroData& hero = *game.HeroDataList[0];
+        hero.buyIDList.clear();
+        hero.buyNumList.clear();
+        hero.buyStateList.clear();
+        c.damage(hero);
+        game.Save();
+        std::string bytes = SaveFile();
+        if (c.field >= 0) {
+            for (int i = 0; i < 4; ++i) {
+                bytes[static_cast<std::size_t>(kHeroRecords + c.field + i)] =
+                    static_cast<char>(static_cast<std::uint32_t>(c.value) >> (8 * i));
+            }
+            ReplaceWholeFile(Path(), bytes);
+        }
+        std::filesystem::remove(Path() + ".bad");
+        game.Load();
+        ASSERT_EQ(game.HeroDataList.Count(), 1) << c.what;
+        EXPECT_TRUE(c.mended(*game.HeroDataList[0])) << c.what;
+        ASSERT_TRUE(HasDamagedCopy()) << c.what;
+        EXPECT_EQ(ReadWholeFile(Path() + ".bad"), bytes) << c.what;
+    }
 }
 
 // However the file is cut, the game loads something playable and keeps the damaged file aside.

@@ -51,6 +51,16 @@ TEST_F(MineTest, ALootRecordKeepsItsCountButNotItsUid) {
     EXPECT_EQ(mine.PlayerPosition(), MineMapManager::CellCentre(5, 5));
 }
 
+TEST_F(MineTest, LootWithoutARowIsLeftOutAndTheLayerFileKept) {
+    const std::string grid = Bytes({5, 5, 1, 12, 12, 6, 6, 8, 8}) + std::string(4 * 144, '\0');
+    const std::string bytes = Bytes({2, 99999, 0, 1, 0, 0, 513, 0, 3, 400, -400}) + grid;
+    WriteLayerFile(bytes);
+    Enter(1, 1, 0);
+    ASSERT_EQ(mine.LootItemList.size(), 1u);
+    EXPECT_EQ(mine.LootItemList[0]->ID, 513);
+    EXPECT_EQ(ReadWholeFile(mine.FilePath() + ".bad"), bytes) << "the next save would lose the loot left out";
+}
+
 // Every stored value is checked before it is used; a file that fails is replaced by a new layer.
 TEST_F(MineTest, ABadLayerFileGivesANewLayer) {
     const std::string cells(4 * 144, '\0');

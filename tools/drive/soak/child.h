@@ -18,6 +18,7 @@ public:
     explicit ChildPipe(int descriptor) : descriptor_(descriptor) {}
     // One line; a newline is added.
     void Send(const std::string& line) const;
+    int Descriptor() const { return descriptor_; }
 
 private:
     int descriptor_;

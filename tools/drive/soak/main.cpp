@@ -52,10 +52,16 @@ int Closed(const fs::path& folder, soak::ClosedOptions options) {
 
 int Damage(const fs::path& folder, soak::DamageOptions options) {
     options.folder = Fresh(folder);
+    options.program = fs::read_symlink("/proc/self/exe");
     const soak::DamageFigures figures = soak::DamageFiles(options);
-    for (const auto& kind : figures.kinds) {
-        std::cout << fmt::format("{:8} variants {:6}, refused {:6}, peak {} MB\n", kind.kind, kind.variants,
-                                 kind.refused, kind.peak_kb / 1024);
+    std::cout << "kind     runs  crashes  hangs  slow  sanitizer  refused  copies kept  overwritten  without a copy"
+                 "  town whole/half/less  slowest ms  peak MB\n";
+    for (const auto& k : figures.kinds) {
+        std::cout << fmt::format("{:8} {:5} {:8} {:6} {:5} {:10} {:8} {:12} {:12} {:15}  {:>20}  {:10} {:8}\n", k.kind,
+                                 k.variants, k.crashes, k.hangs, k.slow, k.sanitizer_reports, k.refused, k.copies_kept,
+                                 k.overwritten, k.overwritten_without_copy,
+                                 fmt::format("{}/{}/{}", k.town_whole, k.town_half, k.town_less), k.slowest_ms,
+                                 k.peak_kb / 1024);
     }
     return Report(figures);
 }
@@ -110,6 +116,17 @@ int main(int argc, char** argv) {
     damage_command->add_option("--variants", damage.variants, "of each kind")->capture_default_str();
     damage_command->add_option("--kinds", damage.kinds, "joined by commas")->delimiter(',')->capture_default_str();
     damage_command->add_option("--seed", damage.seed)->capture_default_str();
+    damage_command->add_option("--longest-ms", damage.longest_ms, "for the 120 frames after the read")
+        ->capture_default_str();
+    damage_command->add_option("--memory-kb", damage.memory_limit_kb, "peak resident size of a run")
+        ->capture_default_str();
+
+    soak::DamageRunOptions run;
+    auto* run_command = app.add_subcommand("damage-run", "one run of the damage check; it starts them itself");
+    run_command->group("");
+    run_command->add_option("--kind", run.kind)->required();
+    run_command->add_option("--assets", run.assets);
+    run_command->add_option("--hang-seconds", run.hang_seconds);
 
     soak::MonkeyOptions monkey;
     int seeds = 4;
@@ -129,6 +146,10 @@ int main(int argc, char** argv) {
         if (kill_command->parsed()) return Kill(folder, kill);
         if (closed_command->parsed()) return Closed(folder, closed);
         if (damage_command->parsed()) return Damage(folder, damage);
+        if (run_command->parsed()) {
+            run.data = folder;
+            return soak::DamageRun(run);
+        }
         if (monkey_command->parsed()) return Monkey(folder, monkey, seeds);
         return Same(folder, same);
     } catch (const std::exception& failure) {

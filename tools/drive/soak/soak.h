@@ -51,27 +51,61 @@ ClosedFigures PlayInClosedFolder(const ClosedOptions& options);
 
 // The kinds of file that the game reads.
 std::vector<std::string> DamageKinds();
-// Cut, flipped and noisy copies of a good file of each kind, each read by the game's own loader: no crash, no hang,
-// no exception out of the loader, no runaway memory.
+// Damaged copies of a good file of each kind (bits flipped, cut short, bytes appended, one integer set huge, empty,
+// random bytes, pieces spliced; for the preferences also absurd values; for a packed table, in a private assets
+// folder), each put in place of the good one for a game of its own that reaches the file, plays and saves: no crash,
+// no hang, no slow frames, no runaway memory, no exception caught, no sanitizer report, and an original overwritten
+// after its damage was noticed (or after the town it held shrank) is byte for byte in a copy beside it.
 struct DamageOptions {
     std::filesystem::path folder;
     std::vector<std::string> kinds = DamageKinds();
     int variants = 100;
     std::uint32_t seed = 1;
-    int hang_seconds = 30;
-    long memory_limit_kb = 2L * 1024 * 1024;
+    // For a whole run, start included; past it the run is a hang.
+    int hang_seconds = 60;
+    // For the 120 frames played after the file was read.
+    long longest_ms = 5000;
+    long memory_limit_kb = 300L * 1024;
+    // The foothill-soak program, which makes each run as a program of its own so that its memory is its own. When
+    // empty, each run is a copy of this process, which starts with this process's pages.
+    std::filesystem::path program;
 };
 struct KindFigures {
     std::string kind;
     int variants = 0;
-    // Variants that the loader logged as damaged or unreadable.
+    int crashes = 0;
+    int hangs = 0;
+    int slow = 0;
+    int sanitizer_reports = 0;
+    // Runs that logged damage or an unreadable file.
     int refused = 0;
+    // Runs after which a copy beside the file holds its damaged bytes.
+    int copies_kept = 0;
+    // Runs that overwrote the original without a copy, and of those the ones where that lost something.
+    int overwritten = 0;
+    int overwritten_without_copy = 0;
+    // For the town and the table: runs whose saved town held all, at least half, or less than half of the good one.
+    int town_whole = 0;
+    int town_half = 0;
+    int town_less = 0;
+    long slowest_ms = 0;
     long peak_kb = 0;
 };
 struct DamageFigures : Faults {
     std::vector<KindFigures> kinds;
 };
 DamageFigures DamageFiles(const DamageOptions& options);
+
+// One run of the damage check, started by it as a program of its own: the game on `data` (and the packed assets in
+// `assets` when that is given) reaches the file of `kind`, plays and saves, and answers on kRunDescriptor.
+inline constexpr int kRunDescriptor = 3;
+struct DamageRunOptions {
+    std::filesystem::path data;
+    std::filesystem::path assets;
+    std::string kind;
+    int hang_seconds = 60;
+};
+int DamageRun(const DamageRunOptions& options);
 
 // Random taps, drags, focus changes and clock jumps on a town past its tutorial; every so often its windows are
 // closed by their own buttons, which must lead back to the HUD. No exception may be caught and no asset missing.
