@@ -99,6 +99,8 @@ private:
     std::optional<Vec2> PixelOfWorld(Vec2 world) const;
     std::optional<Vec2> WorldOfTile(Vec2 tile) const;
     std::optional<Vec2> BringIntoView(Vec2 world);
+    // Whether the point lies in the open middle of the screen as it is.
+    bool ShowsNow(Vec2 world) const;
     bool TapMap(Vec2 world);
 
     // Gold that is not promised to the quest's next building.

@@ -31,6 +31,7 @@ constexpr long kExpeditionEvery = kFramesAMinute;
 constexpr long kNoticeEvery = 40 * kFramesASecond;
 constexpr int kMostHarvestTaps = 12;
 constexpr Vec2 kScreenMiddle{375, 680};
+constexpr int kMostViewDrags = 3;
 constexpr int kInn = 610;
 // Land is bought when a building found no room, or when the gold would pay for this many blocks.
 constexpr int kLandWhenRich = 4;
@@ -85,7 +86,7 @@ bool ScriptedPlayer::Closed(const std::string& panel) {
 }
 
 // Ripe crops, full hives and thirsty beds are tapped, the nearest to the middle of the screen first, the view dragged
-// to each; the elves see to what is left.
+// to a few that lie beyond it; the elves see to what is left.
 bool ScriptedPlayer::Harvest() {
     if (!Due(harvest_at_, kHarvestEvery)) return false;
     std::vector<Vec2> ripe;
@@ -99,10 +100,14 @@ bool ScriptedPlayer::Harvest() {
     };
     std::ranges::sort(ripe, {}, away);
     int taps = 0;
+    int drags = 0;
     for (const Vec2 world : ripe) {
         if (taps >= kMostHarvestTaps || StrayOpen()) break;
+        if (!ShowsNow(world) && drags++ >= kMostViewDrags) continue;
         if (TapMap(world)) ++taps;
     }
+    // The next round counts from the end of this one, so that the other levers keep their turns.
+    harvest_at_ = frame_ + kHarvestEvery;
     return taps > 0;
 }
 

@@ -45,6 +45,7 @@ constexpr int kAfterTapFrames = 12;
 constexpr long kLootEvery = 30L * 10;
 constexpr int kMostLootTaps = 16;
 constexpr float kLootReach = 50;
+constexpr int kMostLootDrags = 3;
 constexpr std::array<Vec2, 4> kNeighbours = {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}};
 
 bool IsStreet(int row) {
@@ -66,14 +67,20 @@ bool Taken(int column, int row) {
     return !map.build_data.Contains(row, column) || map.build_data(row, column) > 0;
 }
 
-// A plot is owned, free, off every road and, for a piece bigger than a tile, has a free column on either side.
+// A plot is owned, free and off every road. A piece bigger than a tile has a free column on either side and, unless it
+// fills the rows between two streets, a free row above; a piece of one tile keeps the tile below it free.
 bool PlotIsFree(int x, int y, int w, int h) {
     if (!MapManager::Instance().BCanAdd(x, y, h, w)) return false;
+    const bool small = w * h == 1;
     for (int row = y; row < y + h; ++row) {
         for (int column = x; column < x + w; ++column) {
             if (IsPlannedRoad(column, row) || IsPath(column, row)) return false;
         }
-        if (w * h > 1 && (Taken(x - 1, row) || Taken(x + w, row))) return false;
+        if (!small && (Taken(x - 1, row) || Taken(x + w, row))) return false;
+    }
+    if (small) return !Taken(x, y + 1);
+    for (int column = x; column < x + w; ++column) {
+        if (h < kFieldSide && Taken(column, y - 1)) return false;
     }
     return true;
 }
@@ -279,7 +286,8 @@ bool ScriptedPlayer::LayRoads() {
     return true;
 }
 
-// What lies on the ground is tapped up, the nearest first; a window that a tap opens by the way ends the round.
+// What lies on the ground is tapped up, the nearest first, the view dragged to a few pieces beyond it; a window that a
+// tap opens by the way ends the round, and the next round counts from its end.
 bool ScriptedPlayer::PickUpLoot() {
     if (!Due(loot_at_, kLootEvery)) return false;
     const Ref<Node> map = Scene::Find("MapRoot/map");
@@ -292,6 +300,7 @@ bool ScriptedPlayer::PickUpLoot() {
     if (lying.empty()) return false;
     const auto world_of = [&](Vec2 local) { return map->WorldTransform() * local; };
     int taps = 0;
+    int drags = 0;
     while (!lying.empty() && taps < kMostLootTaps) {
         const auto nearest = std::ranges::min_element(lying, {}, [&](Vec2 local) {
             const auto pixel = PixelOfWorld(world_of(local));
@@ -299,11 +308,13 @@ bool ScriptedPlayer::PickUpLoot() {
         });
         const Vec2 local = *nearest;
         lying.erase(nearest);
+        if (!ShowsNow(world_of(local)) && drags++ >= kMostLootDrags) break;
         if (!TapMap(world_of(local))) continue;
         ++taps;
         if (StrayOpen()) break;
         std::erase_if(lying, [&](Vec2 other) { return glm::length(other - local) < kLootReach; });
     }
+    loot_at_ = frame_ + kLootEvery;
     return taps > 0;
 }
 
