@@ -68,7 +68,8 @@ bool Taken(int column, int row) {
 }
 
 // A plot is owned, free and off every road. A piece bigger than a tile has a free column on either side and, unless it
-// fills the rows between two streets, a free row above; a piece of one tile keeps the tile below it free.
+// fills the rows between two streets, a free row above and the town's own street below; a piece of one tile keeps the
+// tile below it free.
 bool PlotIsFree(int x, int y, int w, int h) {
     if (!MapManager::Instance().BCanAdd(x, y, h, w)) return false;
     const bool small = w * h == 1;
@@ -79,8 +80,11 @@ bool PlotIsFree(int x, int y, int w, int h) {
         if (!small && (Taken(x - 1, row) || Taken(x + w, row))) return false;
     }
     if (small) return !Taken(x, y + 1);
+    if (h >= kFieldSide) return true;
+    // The street in front must be the town's, or the door would open onto land not owned, where no one walks.
+    const MapManager& map = MapManager::Instance();
     for (int column = x; column < x + w; ++column) {
-        if (h < kFieldSide && Taken(column, y - 1)) return false;
+        if (Taken(column, y - 1) || map.GetMapInfo(y + h, column) < kTileGround) return false;
     }
     return true;
 }
