@@ -15,6 +15,8 @@ constexpr int kFishTrap = 300;
 constexpr int kOak = 120;
 constexpr int kHive = 56;
 constexpr int kInn = 610;
+constexpr int kLamp = 90;
+constexpr int kField = 21;
 
 class PlacementTest : public TownTest {
 protected:
@@ -66,6 +68,8 @@ TEST_F(PlacementTest, ThePreviewSnapsBesideTheAvatarAndMovesInWholeTilesWithUnev
 
 TEST_F(PlacementTest, EachKindHasItsOwnSpotRule) {
     farm.AddBuild(kBridge, 62, 50);  // over water, beside the town's land
+    farm.AddBuild(kLamp, 68, 46);    // in the column past the first field
+    farm.AddBuild(kField, 74, 48);   // at the town's right edge
     Frame(2);
     struct Case {
         int id;
@@ -84,6 +88,8 @@ TEST_F(PlacementTest, EachKindHasItsOwnSpotRule) {
         {kWoodenBox, 61, 50, false},                             // water
         {kSprinkler, 67, 46, true},                              // inside the field's square
         {kSprinkler, 65, 45, false},                             // the field's tile below its anchor
+        {kSprinkler, 68, 46, false},                             // the field's square, but a lamp stands there
+        {kSprinkler, 77, 49, false},                             // the field's square, but land not owned
         {kChicken, 68, 50, true},    {kChicken, 62, 50, false},  // animals stay off bridges
         {kFishTrap, 68, 50, false},  {kOak, 68, 50, true},      {kOak, 67, 54, false},  // the food shop
     };

@@ -207,9 +207,13 @@ bool ScriptedPlayer::CloseCover() {
 bool ScriptedPlayer::Step() {
     if (CloseStory() || CloseCover() || PlaceBuilding() || CloseStray() || ClaimQuest() || CollectExpedition())
         return true;
-    if (frame_ < style_.spend_badly_until) return SpendBadly() || HarvestInView() || SellFromBag();
-    return BuildForQuest() || TendNotice() || SendExpedition() || HarvestInView() || SellFromBag() || BuyLand() ||
-           AddBedsAndQueues() || StockShopLines() || GrowTown();
+    if (frame_ < style_.spend_badly_until) return SpendBadly() || Harvest() || PickUpLoot() || SellFromBag();
+    return BuildForQuest() || TendNotice() || SendExpedition() || Harvest() || PickUpLoot() || SellFromBag() ||
+           LayRoads() || BuyLand() || AddBedsAndQueues() || StockShopLines() || GrowTown();
+}
+
+bool ScriptedPlayer::StrayOpen() const {
+    return std::ranges::any_of(kStrayPanels, [this](std::string_view panel) { return IsOpen(panel); });
 }
 
 bool ScriptedPlayer::CloseStray() {
@@ -218,7 +222,11 @@ bool ScriptedPlayer::CloseStray() {
         for (const std::string_view button : kCloseButtons) {
             const std::string path = std::string(panel) + "/" + std::string(button);
             if (!IsShown(path)) continue;
-            if (button == "bg") return TapBackground(path);
+            // A backdrop that cannot be reached leaves the window's own buttons to try.
+            if (button == "bg") {
+                if (TapBackground(path)) return true;
+                continue;
+            }
             return TryClick(path);
         }
     }
@@ -389,13 +397,18 @@ void ScriptedPlayer::ScrollTo(const std::string& card, bool vertical) {
     }
 }
 
-// Holds the new building and moves it over the ground until its frame shows it can stand, then lets go and says yes.
+// Drags the new building to its plot, or, for what may stand anywhere, over the ground until its frame shows it can
+// stand; then lets go and says yes.
 bool ScriptedPlayer::PlaceBuilding() {
     if (!IsOpen("EditUI")) return false;
     Wait(kAfterTap);
-    if (!PreviewLooksFree() && DragUntilFree()) Wait(kAfterTap);
+    const Plot plot = PlotOfPreview();
+    bool there = !plot.planned;
+    if (plot.tile) there = DragPreviewTo(*plot.tile);
+    if (!plot.planned && !PreviewLooksFree() && DragUntilFree()) Wait(kAfterTap);
+    if (plot.planned) Wait(kAfterTap);
     placed_ = false;
-    if (PreviewLooksFree()) {
+    if (there && PreviewLooksFree()) {
         const bool quest = IsShown("MainUI/TL/task/ok");
         const int gold = Figures().gold;
         TryClick("EditUI/R/ok");

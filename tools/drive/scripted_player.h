@@ -61,6 +61,18 @@ private:
     bool BuildForQuest();
     bool PlaceBuilding();
     bool DragUntilFree();
+    bool StrayOpen() const;
+
+    // The plan of a tidy town (scripted_player_plan.cpp). A piece that the plan places has its tile there, or none
+    // while no plot is free; animals and elves go wherever they may stand.
+    struct Plot {
+        bool planned = false;
+        std::optional<Vec2> tile;
+    };
+    Plot PlotOfPreview() const;
+    bool DragPreviewTo(Vec2 tile);
+    bool LayRoads();
+    bool PickUpLoot();
     bool GrowTown();
     bool SpendBadly();
     bool BelowCap(const std::string& card) const;
@@ -70,7 +82,7 @@ private:
     void ScrollTo(const std::string& card, bool vertical = false);
 
     // The levers of a growing town, one a step (scripted_player_levers.cpp).
-    bool HarvestInView();
+    bool Harvest();
     bool BuyLand();
     bool AddBedsAndQueues();
     bool StockShopLines();
@@ -87,6 +99,8 @@ private:
     std::optional<Vec2> PixelOfWorld(Vec2 world) const;
     std::optional<Vec2> WorldOfTile(Vec2 tile) const;
     std::optional<Vec2> BringIntoView(Vec2 world);
+    // Whether the point lies in the open middle of the screen as it is.
+    bool ShowsNow(Vec2 world) const;
     bool TapMap(Vec2 world);
 
     // Gold that is not promised to the quest's next building.
@@ -116,6 +130,8 @@ private:
     bool needs_room_ = false;
 
     long harvest_at_ = 0;
+    long roads_at_ = 0;
+    long loot_at_ = 0;
     long land_at_ = 0;
     long beds_at_ = 0;
     long lines_at_ = 0;

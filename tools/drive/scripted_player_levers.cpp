@@ -30,6 +30,8 @@ constexpr long kBagEvery = 5 * kFramesAMinute;
 constexpr long kExpeditionEvery = kFramesAMinute;
 constexpr long kNoticeEvery = 40 * kFramesASecond;
 constexpr int kMostHarvestTaps = 12;
+constexpr Vec2 kScreenMiddle{375, 680};
+constexpr int kMostViewDrags = 3;
 constexpr int kInn = 610;
 // Land is bought when a building found no room, or when the gold would pay for this many blocks.
 constexpr int kLandWhenRich = 4;
@@ -83,20 +85,29 @@ bool ScriptedPlayer::Closed(const std::string& panel) {
     return !IsOpen(panel);
 }
 
-// Ripe crops, full hives and thirsty beds in view are tapped; the elves see to the rest.
-bool ScriptedPlayer::HarvestInView() {
+// Ripe crops, full hives and thirsty beds are tapped, the nearest to the middle of the screen first, the view dragged
+// to a few that lie beyond it; the elves see to what is left.
+bool ScriptedPlayer::Harvest() {
     if (!Due(harvest_at_, kHarvestEvery)) return false;
-    int taps = 0;
-    const auto crops = FarmLogic::Instance().CropsList;
-    for (const auto& crop : crops) {
-        if (taps >= kMostHarvestTaps) break;
+    std::vector<Vec2> ripe;
+    for (const auto& crop : FarmLogic::Instance().CropsList) {
         if (!crop->BDoing()) continue;
-        const auto world = WorldOfTile(crop->PosTile);
-        if (!world) continue;
-        const auto pixel = PixelOfWorld(*world);
-        if (!pixel || pixel->x < 150 || pixel->x > 600 || pixel->y < 420 || pixel->y > 940) continue;
-        if (TapMap(*world)) ++taps;
+        if (const auto world = WorldOfTile(crop->PosTile)) ripe.push_back(*world);
     }
+    const auto away = [this](Vec2 world) {
+        const auto pixel = PixelOfWorld(world);
+        return pixel ? glm::length(*pixel - kScreenMiddle) : std::numeric_limits<float>::max();
+    };
+    std::ranges::sort(ripe, {}, away);
+    int taps = 0;
+    int drags = 0;
+    for (const Vec2 world : ripe) {
+        if (taps >= kMostHarvestTaps || StrayOpen()) break;
+        if (!ShowsNow(world) && drags++ >= kMostViewDrags) continue;
+        if (TapMap(world)) ++taps;
+    }
+    // The next round counts from the end of this one, so that the other levers keep their turns.
+    harvest_at_ = frame_ + kHarvestEvery;
     return taps > 0;
 }
 

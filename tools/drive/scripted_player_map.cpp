@@ -67,6 +67,11 @@ std::optional<Vec2> ScriptedPlayer::BringIntoView(Vec2 world) {
     return std::nullopt;
 }
 
+bool ScriptedPlayer::ShowsNow(Vec2 world) const {
+    const auto pixel = PixelOfWorld(world);
+    return pixel && InView(*pixel);
+}
+
 // A tap on the map where no button lies over it.
 bool ScriptedPlayer::TapMap(Vec2 world) {
     const auto pixel = BringIntoView(world);

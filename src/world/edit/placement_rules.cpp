@@ -24,6 +24,18 @@ bool ChestOnBridge(int column, int row, const BuildItem* except) {
     return AnyOn(EBuildType_qiao, column, row, except) && !AnyOn(EBuildType_baoxiang, column, row, except);
 }
 
+// Only fields (and the paths that no footprint counts) may stand where a sprinkler goes: the field's square reaches a
+// column and a row past the field itself, where another building or land not owned may lie.
+bool OnlyFieldsAt(int column, int row, const BuildItem* except) {
+    if (MapManager::Instance().GetMapInfo(row, column) < kTileGround) return false;
+    for (const auto& build : FarmLogic::Instance().BuildList) {
+        if (build.get() == except || build->buildType == EBuildType_farm || build->buildType == EBuildType_path)
+            continue;
+        if (build->Covers(column, row)) return false;
+    }
+    return true;
+}
+
 bool SprinklerInField(int column, int row, const BuildItem* except) {
     for (const auto& build : FarmLogic::Instance().BuildList) {
         if (build->buildType != EBuildType_farm) continue;
@@ -32,7 +44,7 @@ bool SprinklerInField(int column, int row, const BuildItem* except) {
         const bool inSquare = column >= x && column < x + kFieldSquare && row >= y && row < y + kFieldSquare;
         if (!inSquare) continue;
         if (column == x && row == y + 1) return false;
-        return !AnyOn(EBuildType_sashuiqi, column, row, except);
+        return !AnyOn(EBuildType_sashuiqi, column, row, except) && OnlyFieldsAt(column, row, except);
     }
     return false;
 }

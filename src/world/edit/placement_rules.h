@@ -14,7 +14,8 @@ bool BridgeSpotInGrid(int column, int row);
 // does not count as standing in its own way. Any other type gets none.
 //   A chest may stand on a bridge's own tile that no other chest has.
 //   A sprinkler may stand in the 4 x 4 square of a field, except on the field's tile one row below its anchor, where no
-//   other sprinkler stands; the first field in the list whose square holds the tile decides.
+//   other sprinkler stands; the first field in the list whose square holds the tile decides. The square reaches past
+//   the field, so the tile must also be owned ground on which no building but a field stands.
 bool SecondChance(EBuildType type, int column, int row, const BuildItem* except);
 
 }  // namespace foothill
