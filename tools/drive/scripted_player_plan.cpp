@@ -294,7 +294,7 @@ bool ScriptedPlayer::LayRoads() {
 // tap opens by the way ends the round, and the next round counts from its end.
 bool ScriptedPlayer::PickUpLoot() {
     if (!Due(loot_at_, kLootEvery)) return false;
-    const Ref<Node> map = Scene::Find("MapRoot/map");
+    const Ref<Node> map = Scene::FindOptional("MapRoot/map");
     if (!map) return false;
     // Where each piece lies on the map, and where that is in the world.
     std::vector<Vec2> lying;
