@@ -5,6 +5,7 @@
 // little more than its fields.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,7 @@ namespace foothill {
 
 class BuildItem;
 class Jingling;
+class LootList;
 
 enum class LootState {
     kGliding = 0,
@@ -82,6 +84,7 @@ public:
     std::weak_ptr<BuildItem> GoldBox;
 
 private:
+    friend class LootList;
     static constexpr int ToInt(LootState state) { return static_cast<int>(state); }
     void Instance();
     // Makes the model where the item stands; false while the asset is not there.
@@ -96,6 +99,11 @@ private:
     float modelMadeAt_ = 0;
     bool stowed_ = false;
     bool shadowHidden_ = false;
+    // Kept by the list that holds the item, which it tells when it comes to rest, stirs or gets a model.
+    LootList* list_ = nullptr;
+    std::uint64_t listOrder_ = 0;
+    std::int64_t filedAt_ = 0;
+    bool filed_ = false;
 };
 
 }  // namespace foothill

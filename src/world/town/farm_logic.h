@@ -11,6 +11,7 @@
 #include "engine/base/curve.h"
 #include "engine/base/math.h"
 #include "engine/scene/node.h"
+#include "world/objects/loot_list.h"
 #include "world/objects/map_item_base.h"
 
 namespace foothill {
@@ -218,7 +219,7 @@ public:
     std::vector<std::shared_ptr<MapItemBase>> GrassList;
     std::vector<std::shared_ptr<MapItemBase>> MapItemList;
     std::vector<std::shared_ptr<MapItemBase>> otherItemList;
-    std::vector<std::shared_ptr<LootItem>> LootItemList;
+    LootList LootItemList;
     std::vector<std::shared_ptr<MapItemBase>> ExItemList;
     std::vector<std::shared_ptr<Animals>> AnimalList;
     std::vector<std::shared_ptr<BuildItem>> BuildList;

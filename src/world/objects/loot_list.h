@@ -1,0 +1,144 @@
+// The town's loot in the order it was dropped. Beside the list it files every item at rest by the tile it lies on, and
+// keeps apart the few that have a model of their own, so that neither a search near a tile nor the frame's step has
+// to go through every item: a town left alone gathers tens of thousands of them.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "world/objects/loot_item.h"
+
+namespace foothill {
+
+class LootItem;
+
+// Tiles by column and row, both ends included.
+struct TileArea {
+    int firstColumn = 0;
+    int lastColumn = -1;
+    int firstRow = 0;
+    int lastRow = -1;
+
+    bool Holds(Vec2 tile) const {
+        return tile.x >= static_cast<float>(firstColumn) && tile.x <= static_cast<float>(lastColumn) &&
+               tile.y >= static_cast<float>(firstRow) && tile.y <= static_cast<float>(lastRow);
+    }
+};
+
+class LootList {
+public:
+    using Item = std::shared_ptr<LootItem>;
+    using const_iterator = std::vector<Item>::const_iterator;
+
+    LootList() = default;
+    LootList(const LootList&) = delete;
+    LootList& operator=(const LootList&) = delete;
+    ~LootList();
+
+    const_iterator begin() const { return items_.begin(); }
+    const_iterator end() const { return items_.end(); }
+    std::size_t size() const { return items_.size(); }
+    bool empty() const { return items_.empty(); }
+    const Item& operator[](std::size_t index) const { return items_[index]; }
+    const Item& front() const { return items_.front(); }
+    const Item& back() const { return items_.back(); }
+
+    // An item joins at the end; one that is in a list already stays where it is.
+    void push_back(Item item);
+    // False when the item is not in this list.
+    bool Remove(const LootItem& item);
+    void clear();
+
+    // Steps the items as a walk over the whole list by index would, reading the size anew at every step, but visits
+    // only those with a model: the step of any other item does nothing. An item that leaves the list during its own
+    // step moves the next one into its place, which the walk then passes over until the next frame, as before.
+    void StepModelled();
+
+    // For each tile of `area`, the first item in list order that lies there, ready, and passes `take`; and every item
+    // lying ready in `area` that is not filed by tile. `visit(item, order)`: a smaller order is earlier in the list.
+    template <class Take, class Visit>
+    void FirstOnEachTile(const TileArea& area, const Take& take, const Visit& visit) const;
+    // Every item lying ready in `area` that passes `take`, in no particular order, with its order.
+    template <class Take, class Visit>
+    void EachInArea(const TileArea& area, const Take& take, const Visit& visit) const;
+    // The last item of the list that lies ready and passes `take`, or none.
+    template <class Take>
+    LootItem* LastLying(const Take& take) const;
+
+    // Told by an item of this list: it lies at rest, drawn by its pile; it is moving again; it has a model again.
+    void Rests(LootItem& item);
+    void Stirs(LootItem& item);
+    void Modelled(LootItem& item);
+
+private:
+    using Order = std::uint64_t;
+    struct Filed {
+        Order order;
+        LootItem* item;
+    };
+    using Bucket = std::vector<Filed>;
+
+    static std::int64_t KeyOf(int column, int row);
+    static bool Ready(const LootItem& item);
+    // Where the item stands in `items_`, or its size when it is not there.
+    std::size_t PositionOf(const LootItem& item) const;
+    void Unfile(LootItem& item);
+
+    std::vector<Item> items_;
+    Order next_ = 1;
+    // The items at rest, each under its tile in list order.
+    std::unordered_map<std::int64_t, Bucket> tiles_;
+    // The other items: just dropped and not yet made, gliding, rising, or lying with a model of their own, which only
+    // loot away from the town does. Few at any time.
+    std::map<Order, LootItem*> loose_;
+    // The items with a model of their own, which the frame's step must visit; some of them may have lost it since.
+    std::map<Order, LootItem*> modelled_;
+};
+
+template <class Take, class Visit>
+void LootList::FirstOnEachTile(const TileArea& area, const Take& take, const Visit& visit) const {
+    for (int column = area.firstColumn; column <= area.lastColumn; ++column) {
+        for (int row = area.firstRow; row <= area.lastRow; ++row) {
+            const auto found = tiles_.find(KeyOf(column, row));
+            if (found == tiles_.end()) continue;
+            for (const Filed& filed : found->second) {
+                if (!Ready(*filed.item) || !take(*filed.item)) continue;
+                visit(*filed.item, filed.order);
+                break;
+            }
+        }
+    }
+    for (const auto& [order, item] : loose_) {
+        if (Ready(*item) && area.Holds(item->GetTile()) && take(*item)) visit(*item, order);
+    }
+}
+
+template <class Take, class Visit>
+void LootList::EachInArea(const TileArea& area, const Take& take, const Visit& visit) const {
+    for (int column = area.firstColumn; column <= area.lastColumn; ++column) {
+        for (int row = area.firstRow; row <= area.lastRow; ++row) {
+            const auto found = tiles_.find(KeyOf(column, row));
+            if (found == tiles_.end()) continue;
+            for (const Filed& filed : found->second) {
+                if (Ready(*filed.item) && take(*filed.item)) visit(*filed.item, filed.order);
+            }
+        }
+    }
+    for (const auto& [order, item] : loose_) {
+        if (Ready(*item) && area.Holds(item->GetTile()) && take(*item)) visit(*item, order);
+    }
+}
+
+template <class Take>
+LootItem* LootList::LastLying(const Take& take) const {
+    for (auto at = items_.rbegin(); at != items_.rend(); ++at) {
+        if (Ready(**at) && take(**at)) return at->get();
+    }
+    return nullptr;
+}
+
+}  // namespace foothill
