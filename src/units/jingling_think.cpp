@@ -1,4 +1,7 @@
 // An elf's decisions: what to tend, what to pick up, which chest to carry to, which mine to visit, or a random step.
+#include <cmath>
+#include <cstdint>
+
 #include "core/battle_funcion.h"
 #include "engine/base/log.h"
 #include "engine/platform/clock.h"
@@ -151,26 +154,68 @@ void Jingling::GoToCrop(const std::shared_ptr<MapItemBase>& crop) {
 
 // With the short reach the first loot is taken; otherwise the shortest route, stopping at a short one.
 bool Jingling::ThinkLoot(int len) {
+    const auto steps = MapManager::Instance().StepsWithin(PosTile, len - 1);
+    LootChoice choice = steps ? ChooseLootNear(len, *steps) : ChooseLootByRoutes(len);
+    if (!choice.loot) return false;
+    DoingLootItem = choice.loot;
+    choice.loot->Jingling = Self();
+    MoveList = std::move(choice.route);
+    if (MoveList.empty()) MoveList = {{static_cast<int>(PosTile.x), static_cast<int>(PosTile.y)}};
+    ChangeState(EAIState_Move);
+    return true;
+}
+
+// Goes through the loot list in order and asks for a route to each item within reach.
+Jingling::LootChoice Jingling::ChooseLootByRoutes(int len) const {
     const auto& list = FarmLogic::Instance().LootItemList;
-    std::shared_ptr<LootItem> best;
-    AStarRoute bestRoute;
+    LootChoice best;
     for (std::size_t i = 0; i < list.size(); ++i) {
         const auto loot = list[i];
         if (!loot->BDoing() || Claimed(loot->Jingling) || !Within(loot->GetTile(), PosTile, len)) continue;
         const auto route = MapManager::Instance().FindPath(PosTile, loot->GetTile());
         if (!route || SizeOf(*route) > len) continue;
-        if (best && route->size() >= bestRoute.size()) continue;
-        best = loot;
-        bestRoute = *route;
-        if (len == kIdleLootReach || bestRoute.size() < kShortRoute) break;
+        if (best.loot && route->size() >= best.route.size()) continue;
+        best = {loot, *route};
+        if (len == kIdleLootReach || best.route.size() < kShortRoute) break;
     }
-    if (!best) return false;
-    DoingLootItem = best;
-    best->Jingling = Self();
-    MoveList = bestRoute;
-    if (MoveList.empty()) MoveList = {{static_cast<int>(PosTile.x), static_cast<int>(PosTile.y)}};
-    ChangeState(EAIState_Move);
-    return true;
+    return best;
+}
+
+// The same choice from the lengths of the shortest routes around the elf, which a search to any of those tiles gives,
+// and only the first item of each tile near it, as those on one tile share their route. Going through the list in
+// order, the search above takes the first item whose route is short, since none before it was; without one, the
+// first of the shortest.
+Jingling::LootChoice Jingling::ChooseLootNear(int len, const RouteSteps& steps) const {
+    struct Rank {
+        bool longRoute = true;
+        std::size_t nodes = 0;
+        std::uint64_t order = 0;
+        auto operator<=>(const Rank&) const = default;
+    };
+    LootItem* best = nullptr;
+    Rank bestRank;
+    const auto reach = static_cast<float>(len);
+    const TileArea area{.firstColumn = static_cast<int>(std::floor(PosTile.x - reach)),
+                        .lastColumn = static_cast<int>(std::ceil(PosTile.x + reach)),
+                        .firstRow = static_cast<int>(std::floor(PosTile.y - reach)),
+                        .lastRow = static_cast<int>(std::ceil(PosTile.y + reach))};
+    FarmLogic::Instance().LootItemList.FirstOnEachTile(
+        area, [](const LootItem& loot) { return !Claimed(loot.Jingling); },
+        [&](LootItem& loot, std::uint64_t order) {
+            const Vec2 tile = loot.GetTile();
+            if (!Within(tile, PosTile, len)) return;
+            const int taken = steps.Steps(static_cast<int>(tile.x), static_cast<int>(tile.y));
+            if (taken < 0) return;
+            const auto nodes = static_cast<std::size_t>(taken) + 1;
+            const bool first = len == kIdleLootReach || nodes < kShortRoute;
+            const Rank rank{.longRoute = !first, .nodes = first ? 0 : nodes, .order = order};
+            if (best && !(rank < bestRank)) return;
+            best = &loot;
+            bestRank = rank;
+        });
+    if (!best) return {};
+    const auto route = MapManager::Instance().FindPath(PosTile, best->GetTile());
+    return {best->shared_from_this(), route.value_or(AStarRoute{})};
 }
 
 void Jingling::MoveToBox() {
