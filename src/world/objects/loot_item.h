@@ -85,6 +85,7 @@ public:
 
 private:
     friend class LootList;
+    friend class LootPile;
     static constexpr int ToInt(LootState state) { return static_cast<int>(state); }
     void Instance();
     // Makes the model where the item stands; false while the asset is not there.
@@ -104,6 +105,8 @@ private:
     std::uint64_t listOrder_ = 0;
     std::int64_t filedAt_ = 0;
     bool filed_ = false;
+    // Where the item stands in the pile that draws it.
+    std::uint64_t pileOrder_ = 0;
 };
 
 }  // namespace foothill

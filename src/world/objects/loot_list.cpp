@@ -1,8 +1,14 @@
 #include "world/objects/loot_list.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace foothill {
+namespace {
+
+constexpr std::uint64_t kPastTheEnd = std::numeric_limits<std::uint64_t>::max();
+
+}  // namespace
 
 LootList::~LootList() {
     clear();
@@ -12,16 +18,27 @@ std::int64_t LootList::KeyOf(int column, int row) {
     return (static_cast<std::int64_t>(column) << 32) ^ static_cast<std::uint32_t>(row);
 }
 
-bool LootList::Ready(const LootItem& item) {
-    return item.BDoing();
-}
-
-// The list is in order of joining, so the orders of its items grow along it.
+// The list is in order of joining, so the orders grow along it.
 std::size_t LootList::PositionOf(const LootItem& item) const {
     if (item.list_ != this) return items_.size();
-    const auto at =
-        std::ranges::lower_bound(items_, item.listOrder_, {}, [](const Item& each) { return each->listOrder_; });
-    return at != items_.end() && at->get() == &item ? static_cast<std::size_t>(at - items_.begin()) : items_.size();
+    const auto at = std::ranges::lower_bound(orders_, item.listOrder_);
+    const auto position = static_cast<std::size_t>(at - orders_.begin());
+    return position < items_.size() && items_[position].get() == &item ? position : items_.size();
+}
+
+const std::vector<LootList::Item>& LootList::Closed() const {
+    if (gaps_ == 0) return items_;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (!items_[i]) continue;
+        items_[kept] = std::move(items_[i]);
+        orders_[kept] = orders_[i];
+        ++kept;
+    }
+    items_.resize(kept);
+    orders_.resize(kept);
+    gaps_ = 0;
+    return items_;
 }
 
 void LootList::push_back(Item item) {
@@ -30,11 +47,13 @@ void LootList::push_back(Item item) {
     joined.list_ = this;
     joined.listOrder_ = next_++;
     items_.push_back(std::move(item));
+    orders_.push_back(joined.listOrder_);
     loose_.emplace(joined.listOrder_, &joined);
     if (joined.Stowed()) Rests(joined);
     if (joined.modelTrans) Modelled(joined);
 }
 
+// The place stays empty for now; once half the places are empty they are closed.
 bool LootList::Remove(const LootItem& item) {
     const std::size_t at = PositionOf(item);
     if (at == items_.size()) return false;
@@ -42,17 +61,23 @@ bool LootList::Remove(const LootItem& item) {
     Unfile(leaving);
     loose_.erase(leaving.listOrder_);
     modelled_.erase(leaving.listOrder_);
+    if (walking_ && leaving.listOrder_ <= walkedTo_) ++leftBehind_;
     leaving.list_ = nullptr;
-    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(at));
+    const Item held = std::move(items_[at]);
+    ++gaps_;
+    if (gaps_ > items_.size() / 2) Closed();
     return true;
 }
 
 void LootList::clear() {
     for (const Item& item : items_) {
+        if (!item) continue;
         item->list_ = nullptr;
         item->filed_ = false;
     }
     items_.clear();
+    orders_.clear();
+    gaps_ = 0;
     tiles_.clear();
     loose_.clear();
     modelled_.clear();
@@ -91,18 +116,37 @@ void LootList::Unfile(LootItem& item) {
     if (bucket.empty()) tiles_.erase(found);
 }
 
-// The walk keeps the index of the whole list: after an item at index i has had its step, it goes on from index i + 1
-// of the list as it is then. Items between two with a model are passed over, as their step does nothing.
-void LootList::StepModelled() {
-    for (std::size_t index = 0; index < items_.size();) {
-        const auto next = modelled_.lower_bound(items_[index]->listOrder_);
-        if (next == modelled_.end()) return;
-        index = PositionOf(*next->second);
-        const Item item = items_[index];
-        if (item->modelTrans) item->Update();
-        if (!item->modelTrans) modelled_.erase(item->listOrder_);
-        ++index;
+// A walk by index goes on at the next index of the list as it is after the step: each item that left from at or
+// before the one stepped moves the rest one place closer, so that as many items after it are passed over.
+LootList::Order LootList::OrderAfter(Order stepped, int left) const {
+    const auto from = std::ranges::upper_bound(orders_, stepped);
+    for (auto at = static_cast<std::size_t>(from - orders_.begin()); at < items_.size(); ++at) {
+        if (!items_[at]) continue;
+        if (left-- == 0) return orders_[at];
     }
+    return kPastTheEnd;
+}
+
+// Items between two with a model are passed over, as their step does nothing.
+void LootList::StepModelled() {
+    walking_ = true;
+    for (Order from = 0; from != kPastTheEnd;) {
+        const auto next = modelled_.lower_bound(from);
+        if (next == modelled_.end()) break;
+        walkedTo_ = next->first;
+        leftBehind_ = 0;
+        const std::size_t position = PositionOf(*next->second);
+        if (position == items_.size()) {
+            modelled_.erase(next);
+            from = walkedTo_ + 1;
+            continue;
+        }
+        const Item item = items_[position];
+        if (item->modelTrans) item->Update();
+        if (!item->modelTrans) modelled_.erase(walkedTo_);
+        from = OrderAfter(walkedTo_, leftBehind_);
+    }
+    walking_ = false;
 }
 
 }  // namespace foothill

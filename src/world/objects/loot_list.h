@@ -39,13 +39,14 @@ public:
     LootList& operator=(const LootList&) = delete;
     ~LootList();
 
-    const_iterator begin() const { return items_.begin(); }
-    const_iterator end() const { return items_.end(); }
-    std::size_t size() const { return items_.size(); }
-    bool empty() const { return items_.empty(); }
-    const Item& operator[](std::size_t index) const { return items_[index]; }
-    const Item& front() const { return items_.front(); }
-    const Item& back() const { return items_.back(); }
+    // Reading the list by position closes the gaps that items leaving it left.
+    const_iterator begin() const { return Closed().begin(); }
+    const_iterator end() const { return Closed().end(); }
+    const Item& operator[](std::size_t index) const { return Closed()[index]; }
+    const Item& front() const { return Closed().front(); }
+    const Item& back() const { return Closed().back(); }
+    std::size_t size() const { return items_.size() - gaps_; }
+    bool empty() const { return size() == 0; }
 
     // An item joins at the end; one that is in a list already stays where it is.
     void push_back(Item item);
@@ -83,13 +84,26 @@ private:
     using Bucket = std::vector<Filed>;
 
     static std::int64_t KeyOf(int column, int row);
-    static bool Ready(const LootItem& item);
+    static bool Ready(const LootItem& item) { return item.BDoing(); }
     // Where the item stands in `items_`, or its size when it is not there.
     std::size_t PositionOf(const LootItem& item) const;
     void Unfile(LootItem& item);
+    const std::vector<Item>& Closed() const;
+    // The order of the item that a walk by index comes to after the one of order `stepped`, when `left` items at or
+    // before that one have left the list during its step; past the end, the largest order.
+    Order OrderAfter(Order stepped, int left) const;
 
-    std::vector<Item> items_;
+    // In list order, with an empty place where an item left, until the places are closed: closing them at once
+    // would move every item after it, and an item leaves each time a worker picks one up. `orders_` keeps the order
+    // of each place, empty or not.
+    mutable std::vector<Item> items_;
+    mutable std::vector<Order> orders_;
+    mutable std::size_t gaps_ = 0;
     Order next_ = 1;
+    // While the frame's step is at the item of order `walkedTo_`, how many items at or before it leave the list.
+    bool walking_ = false;
+    Order walkedTo_ = 0;
+    int leftBehind_ = 0;
     // The items at rest, each under its tile in list order.
     std::unordered_map<std::int64_t, Bucket> tiles_;
     // The other items: just dropped and not yet made, gliding, rising, or lying with a model of their own, which only
@@ -136,7 +150,7 @@ void LootList::EachInArea(const TileArea& area, const Take& take, const Visit& v
 template <class Take>
 LootItem* LootList::LastLying(const Take& take) const {
     for (auto at = items_.rbegin(); at != items_.rend(); ++at) {
-        if (Ready(**at) && take(**at)) return at->get();
+        if (*at && Ready(**at) && take(**at)) return at->get();
     }
     return nullptr;
 }

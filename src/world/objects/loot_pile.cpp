@@ -150,16 +150,17 @@ LootPile* LootPile::Find(const Node& layer) {
 
 // The bounds grow with each item and are worked out again only after one has left.
 void LootPile::Add(const std::shared_ptr<LootItem>& item) {
-    items_.push_back(item);
+    static std::uint64_t next = 1;
+    item->pileOrder_ = next++;
+    items_.push_back({item->pileOrder_, item});
     const Model* model = ModelOf(*item);
     if (model && bounds_) bounds_ = bounds_->Union(model->RootAt(Vec2(item->Position())) * model->reach);
 }
 
 void LootPile::Remove(const LootItem& item) {
-    std::erase_if(items_, [&item](const std::weak_ptr<LootItem>& held) {
-        const auto locked = held.lock();
-        return !locked || locked.get() == &item;
-    });
+    const auto at = std::ranges::lower_bound(items_, item.pileOrder_, {}, &Held::order);
+    if (at == items_.end() || at->order != item.pileOrder_) return;
+    items_.erase(at);
     bounds_.reset();
     if (items_.empty()) Owner().Destroy();
 }
@@ -169,7 +170,7 @@ Rect LootPile::Bounds() const {
     Rect all;
     bool first = true;
     for (const auto& held : items_) {
-        const auto item = held.lock();
+        const auto item = held.item.lock();
         const Model* model = item ? ModelOf(*item) : nullptr;
         if (!model) continue;
         const Rect reach = model->RootAt(Vec2(item->Position())) * model->reach;
@@ -184,7 +185,7 @@ void LootPile::Draw(DrawList& list) const {
     const Rect visible = list.VisibleArea();
     const float now = Clock::Time();
     for (const auto& held : items_) {
-        const auto item = held.lock();
+        const auto item = held.item.lock();
         const Model* model = item ? ModelOf(*item) : nullptr;
         if (!model) continue;
         const Affine root = model->RootAt(Vec2(item->Position()));

@@ -2,6 +2,7 @@
 // pile draws it from a model of its kind, kept out of sight, with the bob that its own model would show by now.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -28,7 +29,12 @@ public:
     void Draw(DrawList& list) const override;
 
 private:
-    std::vector<std::weak_ptr<LootItem>> items_;
+    // In the order the items came, which is also the order of `order`.
+    struct Held {
+        std::uint64_t order;
+        std::weak_ptr<LootItem> item;
+    };
+    std::vector<Held> items_;
     mutable std::optional<Rect> bounds_;
 };
 
