@@ -144,16 +144,12 @@ bool Wurenji::ChooseLoot() {
     const auto free = [](const LootItem& loot) { return loot.Jingling.expired(); };
     LootItem* chosen = nullptr;
     std::uint64_t first = 0;
-    const Vec2 tile = PixelToTile({at.x, at.y});
-    const TileArea around{.firstColumn = static_cast<int>(tile.x) - kNearTiles,
-                          .lastColumn = static_cast<int>(tile.x) + kNearTiles,
-                          .firstRow = static_cast<int>(tile.y) - kNearTiles,
-                          .lastRow = static_cast<int>(tile.y) + kNearTiles};
-    list.EachInArea(around, free, [&](LootItem& loot, std::uint64_t order) {
-        if ((chosen && order > first) || FarmLogic::GetDistanceD(at, loot.Position()) >= kNear) return;
-        chosen = &loot;
-        first = order;
-    });
+    list.EachInArea(TileArea::Around(PixelToTile({at.x, at.y}), kNearTiles), free,
+                    [&](LootItem& loot, std::uint64_t order) {
+                        if ((chosen && order > first) || FarmLogic::GetDistanceD(at, loot.Position()) >= kNear) return;
+                        chosen = &loot;
+                        first = order;
+                    });
     if (!chosen) chosen = list.LastLying(free);
     if (!chosen) return false;
     DoingLootItem = chosen->shared_from_this();

@@ -102,11 +102,11 @@ private:
     bool shadowHidden_ = false;
     // Kept by the list that holds the item, which it tells when it comes to rest, stirs or gets a model.
     LootList* list_ = nullptr;
-    std::uint64_t listOrder_ = 0;
-    std::int64_t filedAt_ = 0;
-    bool filed_ = false;
+    std::uint32_t listOrder_ = 0;
+    std::int32_t filedAt_ = 0;
     // Where the item stands in the pile that draws it.
-    std::uint64_t pileOrder_ = 0;
+    std::uint32_t pileOrder_ = 0;
+    bool filed_ = false;
 };
 
 }  // namespace foothill

@@ -1,21 +1,32 @@
 #include "world/objects/loot_list.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 namespace foothill {
 namespace {
 
-constexpr std::uint64_t kPastTheEnd = std::numeric_limits<std::uint64_t>::max();
+constexpr LootList::Order kPastTheEnd = std::numeric_limits<LootList::Order>::max();
+// A tile's key holds its column and row in sixteen bits each.
+constexpr int kKeyReach = 32767;
 
 }  // namespace
+
+LootList::Order LootList::OrderOf(const LootItem* item) {
+    return item->listOrder_;
+}
 
 LootList::~LootList() {
     clear();
 }
 
-std::int64_t LootList::KeyOf(int column, int row) {
-    return (static_cast<std::int64_t>(column) << 32) ^ static_cast<std::uint32_t>(row);
+std::optional<std::int32_t> LootList::KeyOf(Vec2 tile) {
+    const auto column = static_cast<int>(tile.x);
+    const auto row = static_cast<int>(tile.y);
+    if (std::abs(column) > kKeyReach || std::abs(row) > kKeyReach) return std::nullopt;
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(column) << 16 |
+                                     (static_cast<std::uint32_t>(row) & 0xffff));
 }
 
 // The list is in order of joining, so the orders grow along it.
@@ -83,15 +94,19 @@ void LootList::clear() {
     modelled_.clear();
 }
 
+// An item too far out for a key stays loose.
 void LootList::Rests(LootItem& item) {
     if (item.list_ != this || !item.Stowed()) return;
     Unfile(item);
-    const Vec2 tile = item.GetTile();
-    item.filedAt_ = KeyOf(static_cast<int>(tile.x), static_cast<int>(tile.y));
+    const auto key = KeyOf(item.GetTile());
+    if (!key) {
+        loose_.emplace(item.listOrder_, &item);
+        return;
+    }
+    item.filedAt_ = *key;
     item.filed_ = true;
-    Bucket& bucket = tiles_[item.filedAt_];
-    const auto at = std::ranges::upper_bound(bucket, item.listOrder_, {}, &Filed::order);
-    bucket.insert(at, {item.listOrder_, &item});
+    Bucket& bucket = tiles_[*key];
+    bucket.insert(std::ranges::upper_bound(bucket, item.listOrder_, {}, OrderOf), &item);
     loose_.erase(item.listOrder_);
 }
 
@@ -111,8 +126,8 @@ void LootList::Unfile(LootItem& item) {
     const auto found = tiles_.find(item.filedAt_);
     if (found == tiles_.end()) return;
     Bucket& bucket = found->second;
-    const auto at = std::ranges::lower_bound(bucket, item.listOrder_, {}, &Filed::order);
-    if (at != bucket.end() && at->item == &item) bucket.erase(at);
+    const auto at = std::ranges::lower_bound(bucket, item.listOrder_, {}, OrderOf);
+    if (at != bucket.end() && *at == &item) bucket.erase(at);
     if (bucket.empty()) tiles_.erase(found);
 }
 

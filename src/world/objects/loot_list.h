@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -23,6 +24,16 @@ struct TileArea {
     int firstRow = 0;
     int lastRow = -1;
 
+    // The tiles at most `tiles` columns and rows from `tile`.
+    static TileArea Around(Vec2 tile, int tiles) {
+        const int column = static_cast<int>(tile.x);
+        const int row = static_cast<int>(tile.y);
+        return {.firstColumn = column - tiles,
+                .lastColumn = column + tiles,
+                .firstRow = row - tiles,
+                .lastRow = row + tiles};
+    }
+
     bool Holds(Vec2 tile) const {
         return tile.x >= static_cast<float>(firstColumn) && tile.x <= static_cast<float>(lastColumn) &&
                tile.y >= static_cast<float>(firstRow) && tile.y <= static_cast<float>(lastRow);
@@ -32,6 +43,9 @@ struct TileArea {
 class LootList {
 public:
     using Item = std::shared_ptr<LootItem>;
+    // Where an item stands in the list: the smaller, the earlier. Four thousand million drops are more than any town
+    // makes.
+    using Order = std::uint32_t;
     using const_iterator = std::vector<Item>::const_iterator;
 
     LootList() = default;
@@ -76,14 +90,12 @@ public:
     void Modelled(LootItem& item);
 
 private:
-    using Order = std::uint64_t;
-    struct Filed {
-        Order order;
-        LootItem* item;
-    };
-    using Bucket = std::vector<Filed>;
+    // The items at rest on one tile, in list order.
+    using Bucket = std::vector<LootItem*>;
 
-    static std::int64_t KeyOf(int column, int row);
+    // None for a tile too far out to have a key of its own.
+    static std::optional<std::int32_t> KeyOf(Vec2 tile);
+    static Order OrderOf(const LootItem* item);
     static bool Ready(const LootItem& item) { return item.BDoing(); }
     // Where the item stands in `items_`, or its size when it is not there.
     std::size_t PositionOf(const LootItem& item) const;
@@ -105,7 +117,7 @@ private:
     Order walkedTo_ = 0;
     int leftBehind_ = 0;
     // The items at rest, each under its tile in list order.
-    std::unordered_map<std::int64_t, Bucket> tiles_;
+    std::unordered_map<std::int32_t, Bucket> tiles_;
     // The other items: just dropped and not yet made, gliding, rising, or lying with a model of their own, which only
     // loot away from the town does. Few at any time.
     std::map<Order, LootItem*> loose_;
@@ -117,11 +129,12 @@ template <class Take, class Visit>
 void LootList::FirstOnEachTile(const TileArea& area, const Take& take, const Visit& visit) const {
     for (int column = area.firstColumn; column <= area.lastColumn; ++column) {
         for (int row = area.firstRow; row <= area.lastRow; ++row) {
-            const auto found = tiles_.find(KeyOf(column, row));
+            const auto key = KeyOf({static_cast<float>(column), static_cast<float>(row)});
+            const auto found = key ? tiles_.find(*key) : tiles_.end();
             if (found == tiles_.end()) continue;
-            for (const Filed& filed : found->second) {
-                if (!Ready(*filed.item) || !take(*filed.item)) continue;
-                visit(*filed.item, filed.order);
+            for (LootItem* item : found->second) {
+                if (!Ready(*item) || !take(*item)) continue;
+                visit(*item, item->listOrder_);
                 break;
             }
         }
@@ -135,10 +148,11 @@ template <class Take, class Visit>
 void LootList::EachInArea(const TileArea& area, const Take& take, const Visit& visit) const {
     for (int column = area.firstColumn; column <= area.lastColumn; ++column) {
         for (int row = area.firstRow; row <= area.lastRow; ++row) {
-            const auto found = tiles_.find(KeyOf(column, row));
+            const auto key = KeyOf({static_cast<float>(column), static_cast<float>(row)});
+            const auto found = key ? tiles_.find(*key) : tiles_.end();
             if (found == tiles_.end()) continue;
-            for (const Filed& filed : found->second) {
-                if (Ready(*filed.item) && take(*filed.item)) visit(*filed.item, filed.order);
+            for (LootItem* item : found->second) {
+                if (Ready(*item) && take(*item)) visit(*item, item->listOrder_);
             }
         }
     }

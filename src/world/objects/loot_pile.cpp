@@ -150,17 +150,19 @@ LootPile* LootPile::Find(const Node& layer) {
 
 // The bounds grow with each item and are worked out again only after one has left.
 void LootPile::Add(const std::shared_ptr<LootItem>& item) {
-    static std::uint64_t next = 1;
+    static std::uint32_t next = 1;
     item->pileOrder_ = next++;
-    items_.push_back({item->pileOrder_, item});
+    items_.push_back(item);
+    orders_.push_back(item->pileOrder_);
     const Model* model = ModelOf(*item);
     if (model && bounds_) bounds_ = bounds_->Union(model->RootAt(Vec2(item->Position())) * model->reach);
 }
 
 void LootPile::Remove(const LootItem& item) {
-    const auto at = std::ranges::lower_bound(items_, item.pileOrder_, {}, &Held::order);
-    if (at == items_.end() || at->order != item.pileOrder_) return;
-    items_.erase(at);
+    const auto at = std::ranges::lower_bound(orders_, item.pileOrder_);
+    if (at == orders_.end() || *at != item.pileOrder_) return;
+    items_.erase(items_.begin() + (at - orders_.begin()));
+    orders_.erase(at);
     bounds_.reset();
     if (items_.empty()) Owner().Destroy();
 }
@@ -170,7 +172,7 @@ Rect LootPile::Bounds() const {
     Rect all;
     bool first = true;
     for (const auto& held : items_) {
-        const auto item = held.item.lock();
+        const auto item = held.lock();
         const Model* model = item ? ModelOf(*item) : nullptr;
         if (!model) continue;
         const Rect reach = model->RootAt(Vec2(item->Position())) * model->reach;
@@ -185,7 +187,7 @@ void LootPile::Draw(DrawList& list) const {
     const Rect visible = list.VisibleArea();
     const float now = Clock::Time();
     for (const auto& held : items_) {
-        const auto item = held.item.lock();
+        const auto item = held.lock();
         const Model* model = item ? ModelOf(*item) : nullptr;
         if (!model) continue;
         const Affine root = model->RootAt(Vec2(item->Position()));

@@ -29,12 +29,9 @@ public:
     void Draw(DrawList& list) const override;
 
 private:
-    // In the order the items came, which is also the order of `order`.
-    struct Held {
-        std::uint64_t order;
-        std::weak_ptr<LootItem> item;
-    };
-    std::vector<Held> items_;
+    // In the order the items came, each beside its order in the pile, which grows along it.
+    std::vector<std::weak_ptr<LootItem>> items_;
+    std::vector<std::uint32_t> orders_;
     mutable std::optional<Rect> bounds_;
 };
 

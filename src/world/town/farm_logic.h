@@ -276,6 +276,7 @@ private:
     void DragAvatar(Vec2 pointer);
     void BianjiDrag(Vec2 pointer);
     void TrackTouch(void (FarmLogic::*drag)(Vec2), void (FarmLogic::*tap)(Vec2));
+    void LiftLootAt(Vec2 pixel);
     bool TapBuilding(Vec2 pixel, int column, int row);
     bool TapJingling(Vec2 pixel);
     void TapCrop(int column, int row);
