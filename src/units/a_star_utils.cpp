@@ -33,8 +33,10 @@ int RouteSteps::Steps(int column, int row) const {
     return Holds(column, row) ? steps_[IndexOf(column, row)] : -1;
 }
 
-void RouteSteps::Set(int column, int row, int steps) {
-    if (Holds(column, row)) steps_[IndexOf(column, row)] = steps;
+void RouteSteps::Reach(int column, int row, int steps) {
+    if (!Holds(column, row) || steps_[IndexOf(column, row)] >= 0) return;
+    steps_[IndexOf(column, row)] = steps;
+    reached_.push_back({column, row});
 }
 
 AStarUtils::AStarUtils(int cols, int rows, bool fourWay)
@@ -197,7 +199,7 @@ bool AStarUtils::FindsEveryRouteWithin(int steps) const {
 // Breadth first, as every link of a four-way grid costs the same.
 RouteSteps AStarUtils::StepsWithin(const AStarNode& startNode, int most) const {
     RouteSteps steps(startNode.nodeX, startNode.nodeY, most);
-    steps.Set(startNode.nodeX, startNode.nodeY, 0);
+    steps.Reach(startNode.nodeX, startNode.nodeY, 0);
     std::vector<const AStarNode*> frontier{&startNode};
     std::vector<const AStarNode*> next;
     for (int step = 1; step <= steps.Most() && !frontier.empty(); ++step) {
@@ -206,7 +208,7 @@ RouteSteps AStarUtils::StepsWithin(const AStarNode& startNode, int most) const {
             for (const AStarLinkNode& link : cell->links) {
                 const AStarNode& to = *link.node;
                 if (steps.Steps(to.nodeX, to.nodeY) >= 0) continue;
-                steps.Set(to.nodeX, to.nodeY, step);
+                steps.Reach(to.nodeX, to.nodeY, step);
                 next.push_back(&to);
             }
         }

@@ -35,7 +35,10 @@ public:
     // -1 where no route of at most `Most()` steps leads.
     int Steps(int column, int row) const;
     int Most() const { return most_; }
-    void Set(int column, int row, int steps);
+    // The cells a route leads to, nearest first.
+    const std::vector<AStarPoint>& Reached() const { return reached_; }
+    // A cell reached in `steps`; the first word on a cell stands.
+    void Reach(int column, int row, int steps);
 
 private:
     bool Holds(int column, int row) const;
@@ -45,6 +48,7 @@ private:
     int row_;
     int most_;
     std::vector<int> steps_;
+    std::vector<AStarPoint> reached_;
 };
 
 class AStarUtils {

@@ -1,7 +1,4 @@
 // An elf's decisions: what to tend, what to pick up, which chest to carry to, which mine to visit, or a random step.
-#include <cmath>
-#include <cstdint>
-
 #include "core/battle_funcion.h"
 #include "engine/base/log.h"
 #include "engine/platform/clock.h"
@@ -182,37 +179,35 @@ Jingling::LootChoice Jingling::ChooseLootByRoutes(int len) const {
 }
 
 // The same choice from the lengths of the shortest routes around the elf, which a search to any of those tiles gives,
-// and only the first item of each tile near it, as those on one tile share their route. Going through the list in
-// order, the search above takes the first item whose route is short, since none before it was; without one, the
-// first of the shortest.
+// and only the first item of each tile that a route reaches, as those on one tile share their route. Going through
+// the list in order, the search above takes the first item whose route is short, since none before it was; without
+// one, the first of the shortest.
 Jingling::LootChoice Jingling::ChooseLootNear(int len, const RouteSteps& steps) const {
     struct Rank {
         bool longRoute = true;
-        std::size_t nodes = 0;
-        std::uint64_t order = 0;
+        int nodes = 0;
+        LootList::Order order = 0;
         auto operator<=>(const Rank&) const = default;
     };
     LootItem* best = nullptr;
     Rank bestRank;
-    const auto reach = static_cast<float>(len);
-    const TileArea area{.firstColumn = static_cast<int>(std::floor(PosTile.x - reach)),
-                        .lastColumn = static_cast<int>(std::ceil(PosTile.x + reach)),
-                        .firstRow = static_cast<int>(std::floor(PosTile.y - reach)),
-                        .lastRow = static_cast<int>(std::ceil(PosTile.y + reach))};
-    FarmLogic::Instance().LootItemList.FirstOnEachTile(
-        area, [](const LootItem& loot) { return !Claimed(loot.Jingling); },
-        [&](LootItem& loot, std::uint64_t order) {
-            const Vec2 tile = loot.GetTile();
-            if (!Within(tile, PosTile, len)) return;
-            const int taken = steps.Steps(static_cast<int>(tile.x), static_cast<int>(tile.y));
-            if (taken < 0) return;
-            const auto nodes = static_cast<std::size_t>(taken) + 1;
-            const bool first = len == kIdleLootReach || nodes < kShortRoute;
-            const Rank rank{.longRoute = !first, .nodes = first ? 0 : nodes, .order = order};
-            if (best && !(rank < bestRank)) return;
-            best = &loot;
-            bestRank = rank;
-        });
+    const auto consider = [&](LootItem& loot, LootList::Order order) {
+        const Vec2 tile = loot.GetTile();
+        const int taken = steps.Steps(static_cast<int>(tile.x), static_cast<int>(tile.y));
+        if (taken < 0 || !Within(tile, PosTile, len)) return;
+        const int nodes = taken + 1;
+        const bool first = len == kIdleLootReach || nodes < static_cast<int>(kShortRoute);
+        const Rank rank{.longRoute = !first, .nodes = first ? 0 : nodes, .order = order};
+        if (best && !(rank < bestRank)) return;
+        best = &loot;
+        bestRank = rank;
+    };
+    const auto free = [](const LootItem& loot) { return !Claimed(loot.Jingling); };
+    const LootList& list = FarmLogic::Instance().LootItemList;
+    for (const AStarPoint& cell : steps.Reached()) {
+        list.FirstOn({static_cast<float>(cell.nodeX), static_cast<float>(cell.nodeY)}, free, consider);
+    }
+    list.EachLoose(free, consider);
     if (!best) return {};
     const auto route = MapManager::Instance().FindPath(PosTile, best->GetTile());
     return {best->shared_from_this(), route.value_or(AStarRoute{})};

@@ -192,12 +192,20 @@ TEST_F(AStarPathTest, StepsAroundACellAreThoseOfTheRoutesFound) {
         const int y = 2 + static_cast<int>(random() % 20);
         const auto steps = path.StepsWithin(x, y, most);
         ASSERT_TRUE(steps);
+        std::size_t reached = 0;
         for (int col = x - most - 1; col <= x + most + 1; ++col) {
             for (int row = y - most - 1; row <= y + most + 1; ++row) {
                 const auto route = path.FindPath(x, y, col, row);
                 const int found = route && SizeOf(*route) - 1 <= most ? SizeOf(*route) - 1 : -1;
                 EXPECT_EQ(steps->Steps(col, row), found) << "from " << x << ":" << y << " to " << col << ":" << row;
+                reached += found >= 0;
             }
+        }
+        ASSERT_EQ(steps->Reached().size(), reached);
+        for (std::size_t i = 1; i < reached; ++i) {
+            const AStarPoint a = steps->Reached()[i - 1];
+            const AStarPoint b = steps->Reached()[i];
+            EXPECT_LE(steps->Steps(a.nodeX, a.nodeY), steps->Steps(b.nodeX, b.nodeY)) << "nearest first";
         }
     }
     AStarPath open = Build(Open(10, 10));

@@ -86,13 +86,19 @@ Found ThroughTheList(const LootList& list, const TileArea& area) {
 Found ByTheIndex(const LootList& list, const TileArea& area) {
     const auto free = [](const LootItem& loot) { return loot.Jingling.expired(); };
     Found found;
-    std::map<std::pair<int, int>, std::uint64_t> orders;
-    list.FirstOnEachTile(area, free, [&](LootItem& loot, std::uint64_t order) {
+    std::map<std::pair<int, int>, LootList::Order> orders;
+    const auto first = [&](LootItem& loot, LootList::Order order) {
         const auto tile = TileOf(loot);
-        if (orders.contains(tile) && orders[tile] < order) return;
+        if (!area.Holds(loot.GetTile()) || (orders.contains(tile) && orders[tile] < order)) return;
         orders[tile] = order;
         found.firstOfTile[tile] = &loot;
-    });
+    };
+    for (int column = area.firstColumn; column <= area.lastColumn; ++column) {
+        for (int row = area.firstRow; row <= area.lastRow; ++row) {
+            list.FirstOn({static_cast<float>(column), static_cast<float>(row)}, free, first);
+        }
+    }
+    list.EachLoose(free, first);
     list.EachInArea(area, free, [&](LootItem& loot, std::uint64_t) { found.inArea.insert(&loot); });
     found.last = list.LastLying(free);
     return found;

@@ -15,8 +15,6 @@
 
 namespace foothill {
 
-class LootItem;
-
 // Tiles by column and row, both ends included.
 struct TileArea {
     int firstColumn = 0;
@@ -73,11 +71,14 @@ public:
     // step moves the next one into its place, which the walk then passes over until the next frame, as before.
     void StepModelled();
 
-    // For each tile of `area`, the first item in list order that lies there, ready, and passes `take`; and every item
-    // lying ready in `area` that is not filed by tile. `visit(item, order)`: a smaller order is earlier in the list.
+    // The first item of the list that lies ready at rest on the tile and passes `take`, with its order, if any.
     template <class Take, class Visit>
-    void FirstOnEachTile(const TileArea& area, const Take& take, const Visit& visit) const;
-    // Every item lying ready in `area` that passes `take`, in no particular order, with its order.
+    void FirstOn(Vec2 tile, const Take& take, const Visit& visit) const;
+    // Every item lying ready that passes `take` but is not at rest on its tile's record, with its order.
+    template <class Take, class Visit>
+    void EachLoose(const Take& take, const Visit& visit) const;
+    // Every item lying ready in `area` that passes `take`, in no particular order, with its order: a smaller one is
+    // earlier in the list.
     template <class Take, class Visit>
     void EachInArea(const TileArea& area, const Take& take, const Visit& visit) const;
     // The last item of the list that lies ready and passes `take`, or none.
@@ -118,29 +119,29 @@ private:
     int leftBehind_ = 0;
     // The items at rest, each under its tile in list order.
     std::unordered_map<std::int32_t, Bucket> tiles_;
-    // The other items: just dropped and not yet made, gliding, rising, or lying with a model of their own, which only
-    // loot away from the town does. Few at any time.
+    // The other items: just dropped and not yet made, gliding, rising, lying with a model of their own, which only
+    // loot away from the town does, or lying too far out for a tile's key. Few at any time.
     std::map<Order, LootItem*> loose_;
     // The items with a model of their own, which the frame's step must visit; some of them may have lost it since.
     std::map<Order, LootItem*> modelled_;
 };
 
 template <class Take, class Visit>
-void LootList::FirstOnEachTile(const TileArea& area, const Take& take, const Visit& visit) const {
-    for (int column = area.firstColumn; column <= area.lastColumn; ++column) {
-        for (int row = area.firstRow; row <= area.lastRow; ++row) {
-            const auto key = KeyOf({static_cast<float>(column), static_cast<float>(row)});
-            const auto found = key ? tiles_.find(*key) : tiles_.end();
-            if (found == tiles_.end()) continue;
-            for (LootItem* item : found->second) {
-                if (!Ready(*item) || !take(*item)) continue;
-                visit(*item, item->listOrder_);
-                break;
-            }
-        }
+void LootList::FirstOn(Vec2 tile, const Take& take, const Visit& visit) const {
+    const auto key = KeyOf(tile);
+    const auto found = key ? tiles_.find(*key) : tiles_.end();
+    if (found == tiles_.end()) return;
+    for (LootItem* item : found->second) {
+        if (!Ready(*item) || !take(*item)) continue;
+        visit(*item, item->listOrder_);
+        return;
     }
+}
+
+template <class Take, class Visit>
+void LootList::EachLoose(const Take& take, const Visit& visit) const {
     for (const auto& [order, item] : loose_) {
-        if (Ready(*item) && area.Holds(item->GetTile()) && take(*item)) visit(*item, order);
+        if (Ready(*item) && take(*item)) visit(*item, order);
     }
 }
 
