@@ -2,10 +2,11 @@
 // the digests in town_left_alone.txt say: the bytes that the town's save and the player's save write, every twenty
 // game minutes. A change that is to leave every choice of the town's life as it was, such as a faster search for
 // loot, must keep them. scripts/write_town_left_alone.sh writes the file anew from the build of the commit before
-// a change; it is never edited by hand.
+// a change; it is never edited by hand. The run is made by a process of its own, this test binary started again.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,8 +26,10 @@ namespace foothill {
 namespace {
 
 const std::filesystem::path kDigests = std::filesystem::path(FOOTHILL_SOURCE_FOLDER) / "tests/play/town_left_alone.txt";
-// Set to a file's name, the test writes the digests there rather than comparing them.
+// Set to a file's name, the test runs the town in this process and writes the digests there rather than comparing
+// them; for as many game minutes as the second says, or two hours.
 constexpr char kWriteTo[] = "FOOTHILL_WRITE_TOWN_LEFT_ALONE";
+constexpr char kMinutesToRun[] = "FOOTHILL_TOWN_LEFT_ALONE_MINUTES";
 
 constexpr int kCheckpointMinutes = 20;
 constexpr int kLastMinute = 120;
@@ -86,17 +89,35 @@ std::vector<std::string> ReadLines(const std::filesystem::path& file) {
     return lines;
 }
 
+// The run in a process of its own: what tests before it in this one leave behind, such as the player's records,
+// would change the player's save.
+std::vector<std::string> InAProcessOfItsOwn(int minutes) {
+    const TemporaryFolder folder;
+    const std::filesystem::path digests = folder / "digests.txt";
+    const std::filesystem::path log = folder / "log.txt";
+    const std::string command =
+        fmt::format("{}={} {}={} {} --gtest_filter='TownLeftAloneTest.*' >{} 2>&1", kWriteTo, digests.string(),
+                    kMinutesToRun, minutes, std::filesystem::read_symlink("/proc/self/exe").string(), log.string());
+    if (std::system(command.c_str()) != 0) {
+        std::ifstream in(log);
+        ADD_FAILURE() << "the run failed:\n" << std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return ReadLines(digests);
+}
+
 TEST(TownLeftAloneTest, BecomesTheSameTownToTheByte) {
     if (const char* target = std::getenv(kWriteTo)) {
+        const char* minutes = std::getenv(kMinutesToRun);
+        const std::vector<std::string> lines = LeaveTheTownAlone(minutes ? std::stoi(minutes) : kLastMinute);
         std::ofstream out(target);
         out << "# minute, then the size and SHA-256 of the town's save and of the player's save\n";
-        for (const std::string& line : LeaveTheTownAlone(kLastMinute)) out << line << '\n';
+        for (const std::string& line : lines) out << line << '\n';
         ASSERT_TRUE(out.good()) << "cannot write " << target;
         return;
     }
     const std::vector<std::string> expected = ReadLines(kDigests);
     ASSERT_EQ(expected.size(), static_cast<std::size_t>(kLastMinute / kCheckpointMinutes)) << kDigests;
-    const std::vector<std::string> seen = LeaveTheTownAlone(kMinutesRun);
+    const std::vector<std::string> seen = InAProcessOfItsOwn(kMinutesRun);
     ASSERT_EQ(seen.size(), static_cast<std::size_t>(kMinutesRun / kCheckpointMinutes));
     for (std::size_t i = 0; i < seen.size(); ++i) {
         EXPECT_EQ(seen[i], expected[i]);
