@@ -76,4 +76,11 @@ std::optional<AStarRoute> AStarPath::FindPath(int beginX, int beginY, int endX, 
     return route;
 }
 
+std::optional<RouteSteps> AStarPath::StepsWithin(int beginX, int beginY, int most) const {
+    if (!m_AstarUtils || !m_AstarUtils->FindsEveryRouteWithin(most)) return std::nullopt;
+    const AStarNode* begin = m_AstarUtils->GetNode(beginX, beginY);
+    if (beginX >= m_Width || beginY >= m_Height || begin == nullptr) return RouteSteps(beginX, beginY, -1);
+    return m_AstarUtils->StepsWithin(*begin, most);
+}
+
 }  // namespace foothill

@@ -21,6 +21,9 @@ public:
     bool bPass(int col, int row) const;
     // From the begin cell to the end cell, both included; none when either is outside or no route is found.
     std::optional<AStarRoute> FindPath(int beginX, int beginY, int endX, int endY);
+    // The steps of the routes that `FindPath` from the begin cell gives to every cell at most `most` steps away,
+    // when it is sure to find each shortest one; none when it is not. Nothing is in reach of a begin cell outside.
+    std::optional<RouteSteps> StepsWithin(int beginX, int beginY, int most) const;
 
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }

@@ -25,6 +25,28 @@ int AStarDiagonalHeuristic::Heuristic(int x1, int y1, int x2, int y2) const {
     return AStarUtils::DIAG_COST * std::min(dx, dy) + AStarUtils::STRAIGHT_COST * std::abs(dx - dy);
 }
 
+RouteSteps::RouteSteps(int column, int row, int most)
+    : column_(column), row_(row), most_(std::max(0, most)), steps_(IndexOf(column + most_, row + most_) + 1, -1) {}
+
+bool RouteSteps::Holds(int column, int row) const {
+    return std::abs(column - column_) <= most_ && std::abs(row - row_) <= most_;
+}
+
+std::size_t RouteSteps::IndexOf(int column, int row) const {
+    const int side = 2 * most_ + 1;
+    return static_cast<std::size_t>((column - column_ + most_) * side + row - row_ + most_);
+}
+
+int RouteSteps::Steps(int column, int row) const {
+    return Holds(column, row) ? steps_[IndexOf(column, row)] : -1;
+}
+
+void RouteSteps::Reach(int column, int row, int steps) {
+    if (!Holds(column, row) || steps_[IndexOf(column, row)] >= 0) return;
+    steps_[IndexOf(column, row)] = steps;
+    reached_.push_back({column, row});
+}
+
 AStarUtils::AStarUtils(int cols, int rows, bool fourWay)
     : numCols(cols),
       numRows(rows),
@@ -173,6 +195,34 @@ std::vector<AStarNode*> AStarUtils::WalkableRange(AStarNode& startNode, int cost
         }
     }
     return result;
+}
+
+// A search expands only cells no farther than its end, each once, and never expands the end itself: at most the
+// cells of the diamond of that many steps around the start, the end one left out.
+bool AStarUtils::FindsEveryRouteWithin(int steps) const {
+    const int diamond = 2 * steps * (steps + 1) + 1;
+    return isFourWay && steps >= 0 && diamond - 1 <= PathThinkMax;
+}
+
+// Breadth first, as every link of a four-way grid costs the same.
+RouteSteps AStarUtils::StepsWithin(const AStarNode& startNode, int most) const {
+    RouteSteps steps(startNode.nodeX, startNode.nodeY, most);
+    steps.Reach(startNode.nodeX, startNode.nodeY, 0);
+    std::vector<const AStarNode*> frontier{&startNode};
+    std::vector<const AStarNode*> next;
+    for (int step = 1; step <= steps.Most() && !frontier.empty(); ++step) {
+        next.clear();
+        for (const AStarNode* cell : frontier) {
+            for (const AStarLinkNode& link : cell->links) {
+                const AStarNode& to = *link.node;
+                if (steps.Steps(to.nodeX, to.nodeY) >= 0) continue;
+                steps.Reach(to.nodeX, to.nodeY, step);
+                next.push_back(&to);
+            }
+        }
+        std::swap(frontier, next);
+    }
+    return steps;
 }
 
 }  // namespace foothill

@@ -27,6 +27,30 @@ public:
     int Heuristic(int x1, int y1, int x2, int y2) const override;
 };
 
+// How many straight steps the shortest route from one cell takes to each cell around it, up to a bound.
+class RouteSteps {
+public:
+    RouteSteps(int column, int row, int most);
+
+    // -1 where no route of at most `Most()` steps leads.
+    int Steps(int column, int row) const;
+    int Most() const { return most_; }
+    // The cells a route leads to, nearest first.
+    const std::vector<AStarPoint>& Reached() const { return reached_; }
+    // A cell reached in `steps`; the first word on a cell stands.
+    void Reach(int column, int row, int steps);
+
+private:
+    bool Holds(int column, int row) const;
+    std::size_t IndexOf(int column, int row) const;
+
+    int column_;
+    int row_;
+    int most_;
+    std::vector<int> steps_;
+    std::vector<AStarPoint> reached_;
+};
+
 class AStarUtils {
 public:
     static constexpr int STRAIGHT_COST = 10;
@@ -54,6 +78,13 @@ public:
     // From start to end, both included; none when the open list runs dry or the cap is passed.
     std::optional<AStarRoute> FindPath(AStarNode& startNode, AStarNode& endNode);
     std::vector<AStarNode*> WalkableRange(AStarNode& startNode, int costLimit);
+    // Whether a search for a cell at most `steps` straight steps away is sure to find the shortest route: on a
+    // four-way grid every step costs the same, so a search expands no cell farther away than its end, and the cap
+    // must leave room for all of those.
+    bool FindsEveryRouteWithin(int steps) const;
+    // The steps of the shortest routes from `startNode` over the same links as a search, to every cell at most
+    // `most` steps away. Where `FindsEveryRouteWithin(most)`, a search to such a cell gives a route of one cell more.
+    RouteSteps StepsWithin(const AStarNode& startNode, int most) const;
 
     int NumCols() const { return numCols; }
     int NumRows() const { return numRows; }

@@ -8,6 +8,7 @@
 #include "data/unit_enums.h"
 #include "engine/base/math.h"
 #include "units/a_star_node.h"
+#include "units/a_star_utils.h"
 #include "widgets/panel.h"
 #include "widgets/sprite.h"
 #include "world/objects/map_item_base.h"
@@ -106,6 +107,13 @@ private:
     std::shared_ptr<MapItemBase> ChooseCrop(int& length);
     void GoToCrop(const std::shared_ptr<MapItemBase>& crop);
     void SetRoute(Vec2 tile);
+    // The loot that `ThinkLoot(len)` goes for, and its route.
+    struct LootChoice {
+        std::shared_ptr<LootItem> loot;
+        AStarRoute route;
+    };
+    LootChoice ChooseLootNear(int len, const RouteSteps& steps) const;
+    LootChoice ChooseLootByRoutes(int len) const;
 };
 
 }  // namespace foothill

@@ -151,26 +151,66 @@ void Jingling::GoToCrop(const std::shared_ptr<MapItemBase>& crop) {
 
 // With the short reach the first loot is taken; otherwise the shortest route, stopping at a short one.
 bool Jingling::ThinkLoot(int len) {
+    const auto steps = MapManager::Instance().StepsWithin(PosTile, len - 1);
+    LootChoice choice = steps ? ChooseLootNear(len, *steps) : ChooseLootByRoutes(len);
+    if (!choice.loot) return false;
+    DoingLootItem = choice.loot;
+    choice.loot->Jingling = Self();
+    MoveList = std::move(choice.route);
+    if (MoveList.empty()) MoveList = {{static_cast<int>(PosTile.x), static_cast<int>(PosTile.y)}};
+    ChangeState(EAIState_Move);
+    return true;
+}
+
+// Goes through the loot list in order and asks for a route to each item within reach.
+Jingling::LootChoice Jingling::ChooseLootByRoutes(int len) const {
     const auto& list = FarmLogic::Instance().LootItemList;
-    std::shared_ptr<LootItem> best;
-    AStarRoute bestRoute;
+    LootChoice best;
     for (std::size_t i = 0; i < list.size(); ++i) {
         const auto loot = list[i];
         if (!loot->BDoing() || Claimed(loot->Jingling) || !Within(loot->GetTile(), PosTile, len)) continue;
         const auto route = MapManager::Instance().FindPath(PosTile, loot->GetTile());
         if (!route || SizeOf(*route) > len) continue;
-        if (best && route->size() >= bestRoute.size()) continue;
-        best = loot;
-        bestRoute = *route;
-        if (len == kIdleLootReach || bestRoute.size() < kShortRoute) break;
+        if (best.loot && route->size() >= best.route.size()) continue;
+        best = {loot, *route};
+        if (len == kIdleLootReach || best.route.size() < kShortRoute) break;
     }
-    if (!best) return false;
-    DoingLootItem = best;
-    best->Jingling = Self();
-    MoveList = bestRoute;
-    if (MoveList.empty()) MoveList = {{static_cast<int>(PosTile.x), static_cast<int>(PosTile.y)}};
-    ChangeState(EAIState_Move);
-    return true;
+    return best;
+}
+
+// The same choice from the lengths of the shortest routes around the elf, which a search to any of those tiles gives,
+// and only the first item of each tile that a route reaches, as those on one tile share their route. Going through
+// the list in order, the search above takes the first item whose route is short, since none before it was; without
+// one, the first of the shortest.
+Jingling::LootChoice Jingling::ChooseLootNear(int len, const RouteSteps& steps) const {
+    struct Rank {
+        bool longRoute = true;
+        int nodes = 0;
+        LootList::Order order = 0;
+        auto operator<=>(const Rank&) const = default;
+    };
+    LootItem* best = nullptr;
+    Rank bestRank;
+    const auto consider = [&](LootItem& loot, LootList::Order order) {
+        const Vec2 tile = loot.GetTile();
+        const int taken = steps.Steps(static_cast<int>(tile.x), static_cast<int>(tile.y));
+        if (taken < 0 || !Within(tile, PosTile, len)) return;
+        const int nodes = taken + 1;
+        const bool first = len == kIdleLootReach || nodes < static_cast<int>(kShortRoute);
+        const Rank rank{.longRoute = !first, .nodes = first ? 0 : nodes, .order = order};
+        if (best && !(rank < bestRank)) return;
+        best = &loot;
+        bestRank = rank;
+    };
+    const auto free = [](const LootItem& loot) { return !Claimed(loot.Jingling); };
+    const LootList& list = FarmLogic::Instance().LootItemList;
+    for (const AStarPoint& cell : steps.Reached()) {
+        list.FirstOn({static_cast<float>(cell.nodeX), static_cast<float>(cell.nodeY)}, free, consider);
+    }
+    list.EachLoose(free, consider);
+    if (!best) return {};
+    const auto route = MapManager::Instance().FindPath(PosTile, best->GetTile());
+    return {best->shared_from_this(), route.value_or(AStarRoute{})};
 }
 
 void Jingling::MoveToBox() {

@@ -1,5 +1,6 @@
 #include "units/wurenji.h"
 
+#include <cstdint>
 #include <optional>
 
 #include "core/app_main.h"
@@ -11,11 +12,13 @@
 #include "world/objects/crops.h"
 #include "world/objects/loot_item.h"
 #include "world/town/farm_logic.h"
+#include "world/town/map_manager.h"
 
 namespace foothill {
 namespace {
 
 constexpr float kNear = 16000;  // squared pixels, about two tiles
+constexpr int kNearTiles = 3;
 constexpr float kIdleWait = 1;
 constexpr float kAfterWork = 0.5F;
 constexpr float kCollectTime = 0.4F;
@@ -133,18 +136,23 @@ bool Wurenji::ChooseAnimal() {
     return true;
 }
 
-// A near loot at once; otherwise the last one lying in the list.
+// A near loot at once, the first of the list; otherwise the last one lying in the list. A near one lies on a tile at
+// most three from the drone's, as tiles are 64 pixels and near is under 127.
 bool Wurenji::ChooseLoot() {
     const auto& list = FarmLogic::Instance().LootItemList;
-    std::shared_ptr<LootItem> chosen;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const auto loot = list[i];
-        if (!loot->BDoing() || !loot->Jingling.expired()) continue;
-        chosen = loot;
-        if (FarmLogic::GetDistanceD(Position(), loot->Position()) < kNear) break;
-    }
+    const Vec3 at = Position();
+    const auto free = [](const LootItem& loot) { return loot.Jingling.expired(); };
+    LootItem* chosen = nullptr;
+    std::uint64_t first = 0;
+    list.EachInArea(TileArea::Around(PixelToTile({at.x, at.y}), kNearTiles), free,
+                    [&](LootItem& loot, std::uint64_t order) {
+                        if ((chosen && order > first) || FarmLogic::GetDistanceD(at, loot.Position()) >= kNear) return;
+                        chosen = &loot;
+                        first = order;
+                    });
+    if (!chosen) chosen = list.LastLying(free);
     if (!chosen) return false;
-    DoingLootItem = chosen;
+    DoingLootItem = chosen->shared_from_this();
     chosen->Jingling = Self();
     return true;
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/checked.h"
 #include "engine/base/fresh_start.h"
 
 namespace foothill {
@@ -178,6 +179,44 @@ TEST_F(AStarPathTest, TheOpenListGrowsOnlyWhenASlotIsNeeded) {
     const int slots = path.Core()->OpenList().SlotCount();
     for (int i = 0; i < 200; ++i) path.FindPath(i % 40, 0, 5, 5);
     EXPECT_EQ(path.Core()->OpenList().SlotCount(), slots);
+}
+
+// The steps worked out around a cell are those of the routes that a search to each cell near it gives, on grids of
+// scattered walls and from a blocked cell too; the cap decides whether they may be trusted.
+TEST_F(AStarPathTest, StepsAroundACellAreThoseOfTheRoutesFound) {
+    std::mt19937 random(7);
+    for (int trial = 0; trial < 12; ++trial) {
+        Grid grid = Open(24, 24);
+        for (std::size_t i = 0; i < grid.flags.size(); ++i) grid.flags[i] = random() % 100 >= 35;
+        AStarPath path = Build(grid);
+        const int most = trial % 2 == 0 ? 7 : 4;
+        const int x = 2 + static_cast<int>(random() % 20);
+        const int y = 2 + static_cast<int>(random() % 20);
+        const auto steps = path.StepsWithin(x, y, most);
+        ASSERT_TRUE(steps);
+        std::size_t reached = 0;
+        for (int col = x - most - 1; col <= x + most + 1; ++col) {
+            for (int row = y - most - 1; row <= y + most + 1; ++row) {
+                const auto route = path.FindPath(x, y, col, row);
+                const int found = route && SizeOf(*route) - 1 <= most ? SizeOf(*route) - 1 : -1;
+                EXPECT_EQ(steps->Steps(col, row), found) << "from " << x << ":" << y << " to " << col << ":" << row;
+                reached += found >= 0;
+            }
+        }
+        ASSERT_EQ(steps->Reached().size(), reached);
+        for (std::size_t i = 1; i < reached; ++i) {
+            const AStarPoint a = steps->Reached()[i - 1];
+            const AStarPoint b = steps->Reached()[i];
+            EXPECT_LE(steps->Steps(a.nodeX, a.nodeY), steps->Steps(b.nodeX, b.nodeY)) << "nearest first";
+        }
+    }
+    AStarPath open = Build(Open(10, 10));
+    EXPECT_EQ(open.StepsWithin(10, 3, 4)->Steps(9, 3), -1) << "no route from outside the grid";
+    EXPECT_TRUE(open.StepsWithin(0, 0, 7)) << "at most 112 cells expanded for 7 steps";
+    AStarUtils::PathThinkMax = 111;
+    EXPECT_FALSE(open.StepsWithin(0, 0, 7));
+    EXPECT_TRUE(open.StepsWithin(0, 0, 6));
+    EXPECT_FALSE(AStarUtils(5, 5, false).FindsEveryRouteWithin(2)) << "diagonal steps cost more";
 }
 
 TEST(BinaryHeapUtils, PopsInOrderOfFAndRepairsMovedCells) {

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <map>
+#include <random>
 
 #include "data/player/game_data.h"
 #include "engine/platform/clock.h"
@@ -202,6 +203,59 @@ TEST_F(ElvesTest, AnElfCarriesUpToSixItemsAndDropsThemWhenThereIsNoChest) {
     EXPECT_EQ(elf->DoingLootNum, 0);
     EXPECT_TRUE(elf->DoingLootIDList.empty());
     EXPECT_EQ(farm.LootItemList.size(), 6U) << "what it carried lies where it stood";
+}
+
+// What an elf's loot search must choose, as the rule reads: through the loot list in order, each item lying free
+// within reach that a route of at most `len` cells leads to; with the short reach the first, otherwise the shortest,
+// the first of equals, and at once the first that is shorter than six cells.
+struct Chosen {
+    std::shared_ptr<LootItem> loot;
+    AStarRoute route;
+};
+Chosen ByARouteToEveryItem(const Jingling& elf, int len) {
+    Chosen best;
+    for (const auto& loot : FarmLogic::Instance().LootItemList) {
+        const Vec2 gap = loot->GetTile() - elf.PosTile;
+        if (!loot->BDoing() || !loot->Jingling.expired() || gap.x * gap.x + gap.y * gap.y > float(len * len)) continue;
+        const auto route = MapManager::Instance().FindPath(elf.PosTile, loot->GetTile());
+        if (!route || SizeOf(*route) > len || (best.loot && route->size() >= best.route.size())) continue;
+        best = {loot, *route};
+        if (len == 5 || best.route.size() < 6) break;
+    }
+    return best;
+}
+
+// Walls and hundreds of items, some of them claimed, many sharing a tile, around an elf put down here and there.
+TEST_F(ElvesTest, AnElfTakesTheLootAndTheRouteThatARouteToEveryItemWouldGive) {
+    std::mt19937 random(3);
+    const auto around = [&random](int from, int span) { return static_cast<float>(from + random() % span); };
+    const auto elf = Place(kElfId, {66, 60});
+    const auto other = Place(kElfId, {60, 60});
+    for (int i = 0; i < 70; ++i) Block(static_cast<int>(around(56, 20)), static_cast<int>(around(50, 20)));
+    for (int i = 0; i < 400; ++i) {
+        farm.CreateLootItem(52 + i % 3, 1, TileCentre({around(56, 20), around(50, 20)}), Vec3(0), false);
+    }
+    Tick(30);  // every item lies
+    for (const auto& loot : farm.LootItemList) {
+        if (random() % 5 == 0) loot->Jingling = other;
+    }
+    int taken = 0;
+    for (int trial = 0; trial < 80; ++trial) {
+        elf->SetPosition(TileCentre({around(58, 16), around(52, 16)}));
+        elf->ReSetTile();
+        for (const int len : {5, 8}) {
+            const Chosen expected = ByARouteToEveryItem(*elf, len);
+            ASSERT_EQ(elf->ThinkLoot(len), expected.loot != nullptr) << "trial " << trial << ", reach " << len;
+            if (!expected.loot) continue;
+            ++taken;
+            EXPECT_EQ(elf->DoingLootItem, expected.loot) << "trial " << trial << ", reach " << len;
+            // The route's first cell, where the elf stands, is the first place it aims at.
+            EXPECT_EQ(elf->MoveList, AStarRoute(expected.route.begin() + 1, expected.route.end()));
+            expected.loot->Jingling.reset();
+            elf->DoingLootItem = nullptr;
+        }
+    }
+    EXPECT_GT(taken, 80) << "most searches find something";
 }
 
 TEST_F(ElvesTest, FourItemsAreUnloadedOneEveryTenthOfASecondFromTheTopOfTheStack) {

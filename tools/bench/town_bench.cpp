@@ -29,7 +29,9 @@
 #include "support/temporary_folder.h"
 #include "ui/framework/panel_manager.h"
 #include "ui/framework/ui_logic_manager.h"
+#include "units/animals.h"
 #include "units/unit_base.h"
+#include "world/objects/crops.h"
 #include "world/objects/loot_item.h"
 #include "world/town/farm_file.h"
 #include "world/town/farm_logic.h"
@@ -246,6 +248,49 @@ void BM_FrameWithoutDrawingQuarterTown(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithoutDrawingQuarterTown)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Loot lying where the town's growers and animals drop it, `items` pieces of their own produce spread over them all,
+// landed as a harvest off screen lands. The frames after are timed with the elves, the drone and the heroes at work.
+void DropLootOfTheTown(int items) {
+    FarmLogic& farm = FarmLogic::Instance();
+    std::vector<std::pair<Vec3, int>> droppers;
+    for (const auto& crop : farm.CropsList) {
+        if (crop->config && !crop->config->loot_id.empty())
+            droppers.emplace_back(crop->Position(), crop->config->loot_id.front());
+    }
+    for (const auto& animal : farm.AnimalList) {
+        if (animal->LootID > 0) droppers.emplace_back(animal->Position(), animal->LootID);
+    }
+    if (droppers.empty()) throw std::runtime_error("the town has nothing that drops loot");
+    for (int i = 0; i < items; ++i) {
+        const auto& [at, id] = droppers[static_cast<std::size_t>(i) % droppers.size()];
+        farm.CreateLootItem(id, 1, at, Vec3(0), false);
+    }
+}
+
+// Run in a child process of its own, as each needs a town of its own, before the shared full town is made.
+void BM_FrameWithLyingLoot(benchmark::State& state) {
+    const int items = static_cast<int>(state.range(0));
+    Figures figures{};
+    for (auto _ : state) {
+        figures = InChild([items] {
+            StagedTown town("big-town");
+            DropLootOfTheTown(items);
+            town.Drive().Frames(60);  // the drops are made into the town's loot, and those on screen land
+            const std::vector<double> frame_ms = TimeFrames(town.Drive());
+            return Figures{Mean(frame_ms), Percentile99(frame_ms)};
+        });
+    }
+    state.counters["mean_ms"] = figures[0];
+    state.counters["p99_ms"] = figures[1];
+}
+BENCHMARK(BM_FrameWithLyingLoot)
+    ->ArgName("items")
+    ->Arg(0)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
 void BM_FrameWithoutDrawing(benchmark::State& state) {
     std::vector<double> frame_ms;
     for (auto _ : state) frame_ms = TimeFrames(BigTown().Drive());
@@ -394,7 +439,7 @@ int ResidentKilobytes() {
 }
 
 // The town run for the argument's hours of game time, as fast as it goes. Its frames are a tenth of a second long,
-// which lets ten hours pass in minutes; every hour's resident size also goes to the log as it is reached.
+// which lets ten hours pass in minutes; every hour's resident size and mean frame also go to the log as it is reached.
 void BM_ResidentOverGameHours(benchmark::State& state) {
     constexpr double kStep = 0.1;
     StagedTown& town = BigTown();
@@ -402,22 +447,30 @@ void BM_ResidentOverGameHours(benchmark::State& state) {
         town.Drive().Platform().Pass(kStep - kFrameSeconds);
         town.Drive().Frames(1);
     };
+    constexpr int kFramesAnHour = static_cast<int>(3600 / kStep);
     for (auto _ : state) {
         for (int i = 0; i < 600; ++i) frame();
         const int first = ResidentKilobytes();
         int highest = first;
+        std::vector<double> hour_ms;
         for (int hour = 1; hour <= state.range(0); ++hour) {
-            for (int i = 0; i < static_cast<int>(3600 / kStep); ++i) frame();
+            const Clock::time_point start = Clock::now();
+            for (int i = 0; i < kFramesAnHour; ++i) frame();
+            hour_ms.push_back(Milliseconds(Clock::now() - start) / kFramesAnHour);
             highest = std::max(highest, ResidentKilobytes());
             const auto& loot = FarmLogic::Instance().LootItemList;
             const auto modelled =
                 std::ranges::count_if(loot, [](const auto& item) { return static_cast<bool>(item->modelTrans); });
-            std::fprintf(stderr, "hour %d: %.1f MB resident, %zu loot items on the ground, %td with a model\n", hour,
-                         ResidentKilobytes() / 1024.0, loot.size(), modelled);
+            std::fprintf(stderr,
+                         "hour %d: %.1f MB resident, %zu loot items on the ground, %td with a model, %.3f ms a frame\n",
+                         hour, ResidentKilobytes() / 1024.0, loot.size(), modelled, hour_ms.back());
         }
         state.counters["start_MB"] = first / 1024.0;
         state.counters["highest_MB"] = highest / 1024.0;
         state.counters["growth_MB"] = (ResidentKilobytes() - first) / 1024.0;
+        state.counters["first_hour_ms"] = hour_ms.front();
+        state.counters["last_hour_ms"] = hour_ms.back();
+        state.counters["mean_ms"] = Mean(hour_ms);
     }
 }
 // Two hours are enough to see under a heap profiler what grows.

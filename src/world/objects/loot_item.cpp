@@ -14,6 +14,7 @@
 #include "widgets/sprite.h"
 #include "widgets/tween.h"
 #include "world/objects/build_item.h"
+#include "world/objects/loot_list.h"
 #include "world/objects/loot_pile.h"
 #include "world/town/farm_logic.h"
 
@@ -105,6 +106,7 @@ bool LootItem::Build() {
     if (!made) return false;
     modelTrans = *made;
     made->SetPosition({startPosition.x, startPosition.y});
+    if (list_) list_->Modelled(*this);
     if (shadowHidden_) {
         if (const auto shadow = made->Find("shadow")) shadow->Hide();
     }
@@ -124,12 +126,14 @@ void LootItem::StowAt(Vec2 lying) {
     lyingAt_ = lying;
     stowed_ = true;
     LootPile::Of(FarmLogic::Instance().GetUnitParent(startPosition)).Add(shared_from_this());
+    if (list_) list_->Rests(*this);
 }
 
 // The new model's tweens stand where those of a model kept all along would stand now.
 void LootItem::Unstow() {
     if (!stowed_) return;
     stowed_ = false;
+    if (list_) list_->Stirs(*this);
     if (LootPile* pile = LootPile::Find(FarmLogic::Instance().GetUnitParent(startPosition))) pile->Remove(*this);
     if (!Build()) return;
     modelTrans->SetPosition(lyingAt_);
@@ -233,6 +237,7 @@ void LootItem::ReleaseResource() {
     }
     State = ToInt(LootState::kReleased);
     stowed_ = false;
+    if (list_) list_->Stirs(*this);
     if (modelTrans) modelTrans->Destroy();
     modelTrans = nullptr;
 }

@@ -5,6 +5,7 @@
 // little more than its fields.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,7 @@ namespace foothill {
 
 class BuildItem;
 class Jingling;
+class LootList;
 
 enum class LootState {
     kGliding = 0,
@@ -82,6 +84,8 @@ public:
     std::weak_ptr<BuildItem> GoldBox;
 
 private:
+    friend class LootList;
+    friend class LootPile;
     static constexpr int ToInt(LootState state) { return static_cast<int>(state); }
     void Instance();
     // Makes the model where the item stands; false while the asset is not there.
@@ -96,6 +100,13 @@ private:
     float modelMadeAt_ = 0;
     bool stowed_ = false;
     bool shadowHidden_ = false;
+    // Kept by the list that holds the item, which it tells when it comes to rest, stirs or gets a model.
+    LootList* list_ = nullptr;
+    std::uint32_t listOrder_ = 0;
+    std::int32_t filedAt_ = 0;
+    // Where the item stands in the pile that draws it.
+    std::uint32_t pileOrder_ = 0;
+    bool filed_ = false;
 };
 
 }  // namespace foothill

@@ -150,16 +150,19 @@ LootPile* LootPile::Find(const Node& layer) {
 
 // The bounds grow with each item and are worked out again only after one has left.
 void LootPile::Add(const std::shared_ptr<LootItem>& item) {
+    static std::uint32_t next = 1;
+    item->pileOrder_ = next++;
     items_.push_back(item);
+    orders_.push_back(item->pileOrder_);
     const Model* model = ModelOf(*item);
     if (model && bounds_) bounds_ = bounds_->Union(model->RootAt(Vec2(item->Position())) * model->reach);
 }
 
 void LootPile::Remove(const LootItem& item) {
-    std::erase_if(items_, [&item](const std::weak_ptr<LootItem>& held) {
-        const auto locked = held.lock();
-        return !locked || locked.get() == &item;
-    });
+    const auto at = std::ranges::lower_bound(orders_, item.pileOrder_);
+    if (at == orders_.end() || *at != item.pileOrder_) return;
+    items_.erase(items_.begin() + (at - orders_.begin()));
+    orders_.erase(at);
     bounds_.reset();
     if (items_.empty()) Owner().Destroy();
 }

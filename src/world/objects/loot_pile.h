@@ -2,6 +2,7 @@
 // pile draws it from a model of its kind, kept out of sight, with the bob that its own model would show by now.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -28,7 +29,9 @@ public:
     void Draw(DrawList& list) const override;
 
 private:
+    // In the order the items came, each beside its order in the pile, which grows along it.
     std::vector<std::weak_ptr<LootItem>> items_;
+    std::vector<std::uint32_t> orders_;
     mutable std::optional<Rect> bounds_;
 };
 

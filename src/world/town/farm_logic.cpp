@@ -205,7 +205,7 @@ void FarmLogic::Pulse() {
 void FarmLogic::StepLists() {
     StepEach(CropsList);
     StepEach(MapItemList);
-    StepEach(LootItemList);
+    LootItemList.StepModelled();
     StepEach(otherItemList);
     StepEach(BuildList);
     StepEach(JinglingList);

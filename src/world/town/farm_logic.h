@@ -11,6 +11,7 @@
 #include "engine/base/curve.h"
 #include "engine/base/math.h"
 #include "engine/scene/node.h"
+#include "world/objects/loot_list.h"
 #include "world/objects/map_item_base.h"
 
 namespace foothill {
@@ -226,7 +227,7 @@ public:
     std::vector<std::shared_ptr<MapItemBase>> GrassList;
     std::vector<std::shared_ptr<MapItemBase>> MapItemList;
     std::vector<std::shared_ptr<MapItemBase>> otherItemList;
-    std::vector<std::shared_ptr<LootItem>> LootItemList;
+    LootList LootItemList;
     std::vector<std::shared_ptr<MapItemBase>> ExItemList;
     std::vector<std::shared_ptr<Animals>> AnimalList;
     std::vector<std::shared_ptr<BuildItem>> BuildList;
@@ -293,6 +294,7 @@ private:
     void DragAvatar(Vec2 pointer);
     void BianjiDrag(Vec2 pointer);
     void TrackTouch(void (FarmLogic::*drag)(Vec2), void (FarmLogic::*tap)(Vec2));
+    void LiftLootAt(Vec2 pixel);
     bool TapBuilding(Vec2 pixel, int column, int row);
     bool TapJingling(Vec2 pixel);
     void TapCrop(int column, int row);

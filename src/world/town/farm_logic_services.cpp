@@ -180,7 +180,7 @@ void FarmLogic::CreateLootItem(int itemId, int count, Vec3 drop, Vec3 attacker, 
 
 void FarmLogic::GetLootItem(LootItem& loot) {
     const auto held = loot.shared_from_this();
-    RemoveFrom(LootItemList, &loot);
+    LootItemList.Remove(loot);
     loot.ReleaseResource();
     if (loot.ID == kMoneyBag || loot.ID == kGoldenAxe) return;
     GameData::Instance().AddItem(loot.ID, loot.Num);
@@ -188,7 +188,7 @@ void FarmLogic::GetLootItem(LootItem& loot) {
 
 void FarmLogic::JinglingCarreyLoot(LootItem& loot) {
     const auto held = loot.shared_from_this();
-    RemoveFrom(LootItemList, &loot);
+    LootItemList.Remove(loot);
     loot.ReleaseResource();
 }
 

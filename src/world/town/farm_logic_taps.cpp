@@ -1,5 +1,9 @@
 // The pointer on the map in the normal mode: a drag moves the avatar, a tap acts on what lies under it.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "core/battle_funcion.h"
 #include "data/player/game_data.h"
@@ -32,6 +36,7 @@ constexpr float kTopmost = -640;
 constexpr float kBottommost = -7104;
 constexpr float kTapSlop = 400;
 constexpr float kLootReach = 2500;
+constexpr int kLootReachTiles = 2;
 constexpr float kHurrySeconds = 6;
 constexpr float kCropHurry = 5;
 constexpr int kMineLootPct = 24;
@@ -87,15 +92,25 @@ void FarmLogic::DragAvatar(Vec2 pointer) {
     lastpos = pointer;
 }
 
+// Every item lying within reach rises, claimed or not, in the order of the list. Only the tiles at most two from the
+// tap's can hold one, as tiles are 64 pixels and the reach is 50.
+void FarmLogic::LiftLootAt(Vec2 pixel) {
+    std::vector<std::pair<std::uint64_t, LootItem*>> lifted;
+    const auto reached = [pixel](const LootItem& loot) {
+        return GetDistanceD(loot.Position(), Vec3(pixel, 0)) <= kLootReach;
+    };
+    LootItemList.EachInArea(TileArea::Around(PixelToTile(pixel), kLootReachTiles), reached,
+                            [&lifted](LootItem& loot, std::uint64_t order) { lifted.emplace_back(order, &loot); });
+    std::ranges::sort(lifted);
+    for (const auto& [order, loot] : lifted) loot->SetUP();
+}
+
 void FarmLogic::TapAt(Vec2 offset) {
     const Vec3 avatar = PlayerPosition();
     const Vec2 pixel{offset.x + avatar.x, offset.y + avatar.y};
     const int column = static_cast<int>(pixel.x) / kTilePixels;
     const int row = std::abs(static_cast<int>(pixel.y) / kTilePixels);
-    for (int i = 0; i < SizeOf(LootItemList); ++i) {
-        const auto loot = LootItemList[static_cast<std::size_t>(i)];
-        if (loot->BDoing() && GetDistanceD(loot->Position(), Vec3(pixel, 0)) <= kLootReach) loot->SetUP();
-    }
+    LiftLootAt(pixel);
     if (TapBuilding(pixel, column, row)) return;
     if (const auto hero = GetHeroAt(pixel)) {
         GetTownPort().OpenHeroDetail(hero->UID);

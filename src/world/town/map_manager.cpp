@@ -155,6 +155,11 @@ std::optional<AStarRoute> MapManager::FindPath(Vec2 startTile, Vec2 endTile) {
                                static_cast<int>(endTile.x), static_cast<int>(endTile.y));
 }
 
+std::optional<RouteSteps> MapManager::StepsWithin(Vec2 startTile, int most) const {
+    if (!aStarPath) return RouteSteps(0, 0, -1);
+    return aStarPath->StepsWithin(static_cast<int>(startTile.x), static_cast<int>(startTile.y), most);
+}
+
 Array2D<int> MapManager::GetTileData(int blockId) const {
     Array2D<int> tiles(kBlockRows, kBlockColumns);
     const int row0 = blockId / 100 * kBlockRows;

@@ -51,6 +51,9 @@ public:
     static bool bCanBuy(const Array2D<int>& open, int r, int c);
     static bool BDataOpen(const Array2D<int>& open, int blockRow, int blockColumn);
     std::optional<AStarRoute> FindPath(Vec2 startTile, Vec2 endTile);
+    // The steps of the routes that `FindPath` from `startTile` gives to every tile at most `most` steps away, when
+    // those are sure to be the shortest; none when they are not.
+    std::optional<RouteSteps> StepsWithin(Vec2 startTile, int most) const;
     Array2D<int> GetTileData(int blockId) const;
 
     // Writers.
