@@ -8,6 +8,7 @@
 #include "app/town_link_wiring.h"
 #include "app/town_wiring.h"
 #include "app/units_wiring.h"
+#include "world/town/town_map.h"
 
 namespace foothill {
 
@@ -26,6 +27,8 @@ void InstallPorts() {
     UnitsPort::Set(&units);
     SetTownPort(&town);
     TownLink::Install(&town_link);
+    // The town answers its screens itself, whatever a stage put in its place before.
+    TownMap::Replace(nullptr);
     MinePort::Install(&mine);
     SetHousePort(&house);
 }
@@ -37,6 +40,7 @@ void UninstallPorts() {
     UnitsPort::Set(nullptr);
     SetTownPort(nullptr);
     TownLink::Install(nullptr);
+    TownMap::Replace(nullptr);
     MinePort::Install(nullptr);
     SetHousePort(nullptr);
 }
