@@ -1,6 +1,5 @@
 // The ports' operations that lead to the town's heroes, forwarded to the town controller.
 #include "app/data_wiring.h"
-#include "app/town_link_wiring.h"
 #include "app/town_wiring.h"
 #include "data/player/game_data.h"
 #include "screens/hero/fuben_info_ui.h"
@@ -22,10 +21,6 @@ bool TownWiring::NewsScrolling() {
 
 void TownWiring::OpenHeroDetail(int uid) {
     if (const auto record = GameData::Instance().GetHeroData(uid)) HeroInfoUI::Instance().Open(record);
-}
-
-void TownLinkWiring::CheckBackGold(int backtime) {
-    FarmLogic::Instance().CheckBackGold(backtime);
 }
 
 void DataWiring::UpdateExpeditionSlot(int slot) {

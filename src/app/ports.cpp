@@ -9,6 +9,7 @@
 #include "app/town_wiring.h"
 #include "app/units_wiring.h"
 #include "engine/base/fresh_start.h"
+#include "world/town/town_map.h"
 
 namespace foothill {
 
@@ -27,6 +28,8 @@ void InstallPorts() {
     UnitsPort::Set(&units);
     SetTownPort(&town);
     TownLink::Install(&town_link);
+    // The town answers its screens itself, whatever a stage put in its place before.
+    TownMap::Replace(nullptr);
     MinePort::Install(&mine);
     SetHousePort(&house);
 }

@@ -1,12 +1,8 @@
-// The ports' operations that lead to the inn, the shop-building and the new-resident screens, and what those screens
-// read of the heroes inside a building.
-#include "app/town_link_wiring.h"
+// The ports' operations that lead to the inn, the shop-building and the new-resident screens.
 #include "app/town_wiring.h"
 #include "screens/hero/new_life_ui.h"
 #include "screens/hero/weapon_build_ui.h"
 #include "screens/town/lvguan_build_ui.h"
-#include "units/hero.h"
-#include "world/objects/build_item.h"
 
 namespace foothill {
 
@@ -36,19 +32,6 @@ void TownWiring::LvguanUpdateHero(const std::shared_ptr<BuildItem>& inn, int bed
 
 void TownWiring::LvguanCreateOk(const std::shared_ptr<BuildItem>& inn, const std::shared_ptr<HeroData>& hero, int bed) {
     LvguanBuildUI::Instance().CreateOk(inn, hero, bed);
-}
-
-std::vector<BuildGuest> TownLinkWiring::WaitHeroes(const BuildItem& build) {
-    std::vector<BuildGuest> guests;
-    guests.reserve(build.WaitHeroList.size());
-    for (const auto& hero : build.WaitHeroList) {
-        if (hero) {
-            guests.push_back({hero->heroData, hero->SleepCurrentTime, hero->SleepMaxTime});
-        } else {
-            guests.emplace_back();
-        }
-    }
-    return guests;
 }
 
 }  // namespace foothill

@@ -23,6 +23,7 @@
 #include "widgets/label_widget.h"
 #include "world/town/farm_logic.h"
 #include "world/town/map_manager.h"
+#include "world/town/town_map.h"
 #include "world/town/town_port.h"
 
 namespace foothill {
@@ -152,21 +153,21 @@ TEST_F(StartUpTest, TheTownItsCameraAndItsHudAnswerThroughThePorts) {
     CorePort::Current().SetBloomState(true);
     EXPECT_TRUE(camera.Owner().Get<Bloom>().IsEnabled());
 
-    TownLink::Current().ChangeState(TownLink::kArrange);
+    TownMap::Current().ChangeState(EFarmState_Bianji);
     EXPECT_EQ(FarmLogic::Instance().FarmState, EFarmState_Bianji);
-    EXPECT_EQ(TownLink::Current().FarmState(), TownLink::kArrange);
+    EXPECT_EQ(TownMap::Current().FarmState(), EFarmState_Bianji);
     EXPECT_TRUE(FrameworkPort::Current().IsTownEditing());
-    TownLink::Current().ChangeState(TownLink::kNormal);
+    TownMap::Current().ChangeState(EFarmState_normal);
     EXPECT_FALSE(FrameworkPort::Current().IsTownEditing());
 
     CorePort::Current().SetReadyIconPulse(false);
-    EXPECT_FALSE(TownLink::Current().ReadyIconsPulse());
+    EXPECT_FALSE(TownMap::Current().ReadyIconsPulse());
     EXPECT_EQ(FarmLogic::Instance().ScaleValuePos3, Vec3(1));
 
     EXPECT_EQ(DataPort::Current().GetMapInfo(60, 70), MapManager::Instance().GetMapInfo(60, 70));
     EXPECT_EQ(DataPort::Current().GetBuildIDNum(kEntranceBuild), 1);
-    EXPECT_EQ(TownLink::Current().GetBuildIDNum(kEntranceBuild), 1);
-    EXPECT_EQ(TownLink::Current().PlotCount(), FarmLogic::Instance().GetBuildTypeNum(1));
+    EXPECT_EQ(TownMap::Current().GetBuildIDNum(kEntranceBuild), 1);
+    EXPECT_EQ(TownMap::Current().PlotCount(), FarmLogic::Instance().GetBuildTypeNum(1));
 }
 
 TEST_F(StartUpTest, AFocusLossAfterTheStartSavesThePlayerAndTheTown) {

@@ -11,6 +11,8 @@
 #include "engine/scene/node_template.h"
 #include "engine/scene/scene.h"
 #include "ui/framework/panel_manager.h"
+#include "world/town/farm_logic.h"
+#include "world/town/town_map.h"
 
 namespace foothill {
 namespace {
@@ -31,10 +33,37 @@ constexpr char kGrass[] = R"(
 </node>)";
 constexpr int kFramesToLoadTables = 30;
 
+// A screen shown on its own has no town under it: the HUD's tick, the shop's counts and the camera reach nothing.
+class NoTown : public TownMap {
+public:
+    void Init() override {}
+    void Tick() override {}
+    EFarmState FarmState() override { return EFarmState_normal; }
+    void ChangeState(EFarmState /*state*/) override {}
+    void Save() override {}
+    void BianjiEnd() override {}
+    void CheckBackGold(int /*backtime*/) override {}
+    bool ReadyIconsPulse() override { return false; }
+    void StopReadyIconsPulse() override {}
+    void BackFromMine() override {}
+    int GetBuildIDNum(int /*id*/) override { return 0; }
+    int PlotCount() override { return 0; }
+    void ForceCropsReady() override {}
+    std::vector<BuildGuest> WaitHeroes(const BuildItem& /*build*/) override { return {}; }
+    void AddEditStart(int /*id*/) override {}
+    bool EditCanAdd() override { return false; }
+    void EditOK() override {}
+    void EditCan() override {}
+    void SetCameraSize(float /*size*/) override {}
+    void ReSetNormalSize() override {}
+};
+
 }  // namespace
 
 // The scene that the screens expect, and the texts that they show.
 void SetUpScreens(Driver& driver) {
+    static NoTown no_town;
+    TownMap::Replace(&no_town);
     Scene::Current().Top().DestroyChildren();
     driver.Frames(1);
     TimerManager::Instance().Init();

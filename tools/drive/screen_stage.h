@@ -1,5 +1,5 @@
 // The scene that a screen's stage sets up first: the first scene's UI root over a patch of grass, the deliveries and
-// timers running, and the tables and texts loaded, without starting the game.
+// timers running, and the tables and texts loaded, without starting the game and with no town under the screens.
 #pragma once
 
 #include <string>

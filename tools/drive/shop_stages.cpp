@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/town_link_wiring.h"
 #include "data/player/game_data.h"
 #include "data/player/hero_data.h"
 #include "drive/driver.h"
@@ -13,6 +12,7 @@
 #include "screens/town/lvguan_build_ui.h"
 #include "ui/framework/pop_word_ui.h"
 #include "world/objects/build_item.h"
+#include "world/town/town_map.h"
 
 namespace foothill {
 namespace {
@@ -22,12 +22,12 @@ constexpr int kInn = 610;
 constexpr int kArmoury = 606;
 constexpr int kArmour = 1101;
 
-// The game's link, with the stage's own heroes inside its buildings.
-class GuestsLink : public TownLinkWiring {
+// The town's own, with the stage's own heroes inside its buildings; any other building answers for itself.
+class GuestsLink : public TownMap {
 public:
     std::vector<BuildGuest> WaitHeroes(const BuildItem& build) override {
         const auto found = guests.find(&build);
-        return found == guests.end() ? std::vector<BuildGuest>{} : found->second;
+        return found == guests.end() ? TownMap::WaitHeroes(build) : found->second;
     }
     std::map<const BuildItem*, std::vector<BuildGuest>> guests;
 };
@@ -50,7 +50,7 @@ void NewTown(Driver& driver) {
     GameData::Instance().HeroDataList.clear();
     GameData::Instance().AddGold(12000);
     Link().guests.clear();
-    TownLink::Install(&Link());
+    TownMap::Replace(&Link());
 }
 
 // Four beds open: two sleepers, one just arrived and one nearly rested, and an empty bed.

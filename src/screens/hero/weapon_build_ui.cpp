@@ -16,7 +16,6 @@
 #include "screens/hero/item_info_ui.h"
 #include "screens/town/main_ui.h"
 #include "screens/town/top_menu_ui.h"
-#include "screens/town/town_link.h"
 #include "ui/framework/coin_burst.h"
 #include "ui/framework/grid_fill.h"
 #include "ui/framework/label_text.h"
@@ -28,6 +27,7 @@
 #include "widgets/tween.h"
 #include "world/objects/build_item.h"
 #include "world/town/farm_logic.h"
+#include "world/town/town_map.h"
 
 namespace foothill {
 namespace {
@@ -123,7 +123,7 @@ bool WeaponBuildUI::Shows(const std::shared_ptr<BuildItem>& b) const {
 }
 
 std::vector<BuildGuest> WeaponBuildUI::Queue() const {
-    return build ? TownLink::Current().WaitHeroes(*build) : std::vector<BuildGuest>{};
+    return build ? TownMap::Current().WaitHeroes(*build) : std::vector<BuildGuest>{};
 }
 
 Node& WeaponBuildUI::Slot(int n) const {

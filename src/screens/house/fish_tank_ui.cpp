@@ -26,6 +26,7 @@
 #include "world/fishing/fishing_pieces.h"
 #include "world/house/fish_in_tank.h"
 #include "world/house/house_logic.h"
+#include "world/town/town_map.h"
 
 namespace foothill {
 namespace {
@@ -222,7 +223,7 @@ void FishTankUI::BuildClick() {
         zs->Y = static_cast<int>(node->Position().y);
     }
     if (bBuild) {
-        TownLink::Current().AddEditStart(tankid);
+        TownMap::Current().AddEditStart(tankid);
         gameObject->Hide();
         if (const auto shop = FindPanel(EUILogicType::BuildUI)) shop->Hide();
         return;

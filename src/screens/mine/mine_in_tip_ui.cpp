@@ -7,12 +7,12 @@
 #include "data/language.h"
 #include "data/player/farm_data.h"
 #include "data/player/game_data.h"
-#include "screens/town/town_link.h"
 #include "ui/framework/message_box_ui.h"
 #include "ui/framework/panel_manager.h"
 #include "ui/framework/pop_word_ui.h"
 #include "widgets/widget.h"
 #include "world/town/farm_logic.h"
+#include "world/town/town_map.h"
 
 namespace foothill {
 
@@ -126,7 +126,7 @@ void MineInTipUI::ConfimClick() {
 }
 
 void MineInTipUI::CancleClick() {
-    TownLink::Current().ReSetNormalSize();
+    TownMap::Current().ReSetNormalSize();
     CloseUI();
 }
 

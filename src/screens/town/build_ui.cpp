@@ -12,7 +12,6 @@
 #include "data/player/game_data.h"
 #include "screens/house/fish_tank_ui.h"
 #include "screens/town/main_ui.h"
-#include "screens/town/town_link.h"
 #include "ui/framework/grid_fill.h"
 #include "ui/framework/label_text.h"
 #include "ui/framework/panel_manager.h"
@@ -24,6 +23,7 @@
 #include "widgets/sprite.h"
 #include "world/house/house_logic.h"
 #include "world/town/farm_logic.h"
+#include "world/town/town_map.h"
 
 namespace foothill {
 namespace {
@@ -385,7 +385,7 @@ int BuildUI::SpiritNum(int id) {
 }
 
 int BuildUI::OwnedCount(const BuildConfig& row, int code) {
-    TownLink& town = TownLink::Current();
+    TownMap& town = TownMap::Current();
     switch (row.type) {
         case EBuildType::EBuildType_shenxiang:
             return town.GetBuildIDNum(70);
@@ -460,7 +460,7 @@ void BuildUI::UpdateLimitNum() {
         count = static_cast<int>(FarmLogic::Instance().AnimalList.size());
         cap = 4 * level;
     } else if (bfarm && lasttag == 1) {
-        count = TownLink::Current().PlotCount();
+        count = TownMap::Current().PlotCount();
         cap = level;
     } else {
         SetLabelText(label, "");

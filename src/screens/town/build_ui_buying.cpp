@@ -19,12 +19,12 @@
 #include "screens/town/build_ui.h"
 #include "screens/town/get_item_pop_ui.h"
 #include "screens/town/main_ui.h"
-#include "screens/town/town_link.h"
 #include "ui/framework/message_box_ui.h"
 #include "ui/framework/pop_word_ui.h"
 #include "units/animals.h"
 #include "world/house/house_logic.h"
 #include "world/town/farm_logic.h"
+#include "world/town/town_map.h"
 
 namespace foothill {
 namespace {
@@ -74,7 +74,7 @@ void BuildUI::Refuse(int lid, int needlevel) {
 
 // The caps of the kinds that have them; `owned` is what the price counts.
 bool BuildUI::PassesCaps(const BuildConfig& row, int& owned) {
-    TownLink& town = TownLink::Current();
+    TownMap& town = TownMap::Current();
     if (row.type == EBuildType::EBuildType_farm) {
         if (town.PlotCount() >= Level()) return Refuse(kPlotCap), false;
         owned = town.GetBuildIDNum(row.id);
@@ -120,7 +120,7 @@ void BuildUI::ItemClick(Node& go) {
         FishTankUI::Open(row->id);
         return;
     }
-    TownLink::Current().AddEditStart(row->id);
+    TownMap::Current().AddEditStart(row->id);
     gameObject->Hide();
 }
 
@@ -176,9 +176,9 @@ void BuildUI::ABBack() {
         }
     } else if (seID == kCropBooster) {
         PopWordUI::Instance().Pop(kCropsRipe);
-        TownLink::Current().ForceCropsReady();
+        TownMap::Current().ForceCropsReady();
     } else {
-        TownLink::Current().AddEditStart(seID);
+        TownMap::Current().AddEditStart(seID);
         if (gameObject) gameObject->Hide();
         return;
     }

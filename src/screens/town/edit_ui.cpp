@@ -4,13 +4,13 @@
 #include "data/player/game_data.h"
 #include "screens/town/build_ui.h"
 #include "screens/town/main_ui.h"
-#include "screens/town/town_link.h"
 #include "ui/framework/panel_manager.h"
 #include "ui/framework/pop_word_ui.h"
 #include "widgets/label_widget.h"
 #include "world/edit/edit_manager.h"
 #include "world/house/house_logic.h"
 #include "world/town/farm_logic.h"
+#include "world/town/town_map.h"
 
 namespace foothill {
 namespace {
@@ -46,13 +46,13 @@ void EditUI::UpdateGold() {
     if (row->type == EBuildType::EBuildType_dongwu) {
         owned = FarmLogic::Instance().GetAnimalNum(row->farmid);
     } else if (row->type == EBuildType::EBuildType_shenxiang) {
-        owned = TownLink::Current().GetBuildIDNum(70);
+        owned = TownMap::Current().GetBuildIDNum(70);
     } else if (row->type == EBuildType::EBuildType_jingling) {
         owned = BuildUI::SpiritNum(row->id);
     } else if (row->tag > BuildUI::kHouseTabOffset) {
         owned = HouseLogic::Instance().GetBuildIDNum(row->id);
     } else {
-        owned = TownLink::Current().GetBuildIDNum(row->id);
+        owned = TownMap::Current().GetBuildIDNum(row->id);
     }
     usegold = BuildUI::Price(*row, owned);
     SetText("R/ok/goldnum", std::to_string(usegold));
@@ -63,7 +63,7 @@ void EditUI::UpdateGold() {
 void EditUI::OkClick() {
     const Row<BuildConfig> row = DataManager::Instance().GetBuildConfig(ID);
     if (!row) return;
-    TownLink& town = TownLink::Current();
+    TownMap& town = TownMap::Current();
     if (row->type == EBuildType::EBuildType_ditan) EditManager::Instance().CheckPos(0, 0);
     if (row->type != EBuildType::EBuildType_diban && !town.EditCanAdd()) {
         PopWordUI::Instance().Pop(kBadSpot);
@@ -81,7 +81,7 @@ void EditUI::CanClick() {
     CloseUI();
     BuildUI::Instance().CloseUI();
     MainUI::Instance().Show();
-    TownLink::Current().EditCan();
+    TownMap::Current().EditCan();
 }
 
 }  // namespace foothill

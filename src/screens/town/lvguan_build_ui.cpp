@@ -14,7 +14,6 @@
 #include "screens/hero/hero_list_ui.h"
 #include "screens/town/main_ui.h"
 #include "screens/town/top_menu_ui.h"
-#include "screens/town/town_link.h"
 #include "ui/framework/coin_burst.h"
 #include "ui/framework/grid_fill.h"
 #include "ui/framework/label_text.h"
@@ -25,6 +24,7 @@
 #include "widgets/tween.h"
 #include "world/objects/build_item.h"
 #include "world/town/farm_logic.h"
+#include "world/town/town_map.h"
 
 namespace foothill {
 namespace {
@@ -106,7 +106,7 @@ void LvguanBuildUI::DrawBed(int i, bool activate) {
     for (const Ref<Node>& old : bed.LivingChildren()) {
         if (IsPortrait(*old)) old->Destroy();
     }
-    const std::vector<BuildGuest> beds = TownLink::Current().WaitHeroes(*build);
+    const std::vector<BuildGuest> beds = TownMap::Current().WaitHeroes(*build);
     if (i >= static_cast<int>(beds.size()) || !beds[i].heroData) return;
     const BuildGuest& guest = beds[i];
     Node& portrait = Child(kTemplate).Clone(bed);
@@ -130,7 +130,7 @@ void LvguanBuildUI::ShowNextPrice() {
 
 void LvguanBuildUI::FollowSleep() {
     if (!build) return;
-    const std::vector<BuildGuest> beds = TownLink::Current().WaitHeroes(*build);
+    const std::vector<BuildGuest> beds = TownMap::Current().WaitHeroes(*build);
     for (int i = 0; i < static_cast<int>(beds.size()) && i < kMostBeds; ++i) {
         if (!beds[i].heroData) continue;
         if (const Ref<ProgressBar> bar = TryFind<ProgressBar>(std::string(kGrid) + "/" + std::to_string(i) + "/bar")) {
@@ -165,7 +165,7 @@ void LvguanBuildUI::CreateOk(const std::shared_ptr<BuildItem>& b, const std::sha
 void LvguanBuildUI::heroItemClick(Node& go) {
     if (!build) return;
     const int i = std::stoi(go.Name());
-    const std::vector<BuildGuest> beds = TownLink::Current().WaitHeroes(*build);
+    const std::vector<BuildGuest> beds = TownMap::Current().WaitHeroes(*build);
     if (i < static_cast<int>(beds.size()) && beds[i].heroData) HeroInfoUI::Instance().Open(beds[i].heroData);
 }
 

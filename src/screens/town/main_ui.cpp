@@ -31,6 +31,7 @@
 #include "widgets/label_widget.h"
 #include "widgets/sprite.h"
 #include "world/town/farm_logic.h"
+#include "world/town/town_map.h"
 
 namespace foothill {
 namespace {
@@ -61,7 +62,7 @@ void MainUI::Awake(UIBindingBase& uibase) {
     backtime = 0;
     AudioTools::PlayMusic(kMusic, kMusicVolume, true);
     SetGaoshibanBtn(false);
-    TownLink::Current().Init();
+    TownMap::Current().Init();
     UpdateBianjiTip(0);
     mono->UpdateAction = [this] { Tick(); };
     BindButtons();

@@ -6,12 +6,14 @@
 #include "data/player/hero_msg.h"
 #include "screens/town/main_ui.h"
 #include "screens/town/town_link.h"
+#include "world/town/farm_logic.h"
+#include "world/town/town_map.h"
 
 namespace foothill {
 
 void MainUI::Tick() {
-    TownLink::Current().Tick();
-    if (TownLink::Current().FarmState() != TownLink::kNormal) return;
+    TownMap::Current().Tick();
+    if (TownMap::Current().FarmState() != EFarmState_normal) return;
     HeroMsgMnanger::Instance().Update();
     FinishExpedition();
     WatchFrameRate();
@@ -33,9 +35,9 @@ void MainUI::WatchFrameRate() {
     if (AppMain::ScreenScale == kHighestQuality) {
         if (!CloseWatchdogSecond() || outFpsNum < kSlowSecondsToLowerQuality) return;
         if (AppMain::Exists()) AppMain::Singleton().setDesignContentScale(kHighestQuality - 1);
-    } else if (TownLink::Current().ReadyIconsPulse()) {
+    } else if (TownMap::Current().ReadyIconsPulse()) {
         if (!CloseWatchdogSecond() || outFpsNum < kSlowSecondsToStopPulse) return;
-        TownLink::Current().StopReadyIconsPulse();
+        TownMap::Current().StopReadyIconsPulse();
     }
 }
 
@@ -51,10 +53,10 @@ bool MainUI::CloseWatchdogSecond() {
 }
 
 void MainUI::BianjiClick() {
-    const int state = TownLink::Current().FarmState();
-    if (state == TownLink::kNormal) {
+    const EFarmState state = TownMap::Current().FarmState();
+    if (state == EFarmState_normal) {
         EnterArrange();
-    } else if (state == TownLink::kArrange) {
+    } else if (state == EFarmState_Bianji) {
         LeaveArrange();
     }
 }
@@ -62,30 +64,30 @@ void MainUI::BianjiClick() {
 void MainUI::EnterArrange() {
     SetShown("BR", false);
     SetShown("Right", false);
-    TrySave([] { TownLink::Current().Save(); });
-    TownLink::Current().ChangeState(TownLink::kArrange);
+    TrySave([] { TownMap::Current().Save(); });
+    TownMap::Current().ChangeState(EFarmState_Bianji);
     UpdateBianjiTip(1);
     SetShown("TR/right/bianji/Label2", true);
     SetShown("TR/right/seting", false);
-    TownLink::Current().SetCameraSize(kArrangeCameraSize);
+    TownMap::Current().SetCameraSize(kArrangeCameraSize);
     SetShown("TR/right/team", false);
 }
 
 void MainUI::LeaveArrange() {
     SetShown("TR/right/bianji/Label2", false);
     Show();
-    TownLink::Current().BianjiEnd();
+    TownMap::Current().BianjiEnd();
     UpdateBianjiTip(0);
     SetShown("TR/right/del", false);
     SetShown("TR/right/change", false);
     SetShown("TR/right/seting", true);
-    TownLink::Current().ReSetNormalSize();
+    TownMap::Current().ReSetNormalSize();
 }
 
 // A full disk must not stop the town, so a failed save is only logged.
 void MainUI::Onpause() {
     if (!transform) return;
-    TrySave([] { TownLink::Current().Save(); });
+    TrySave([] { TownMap::Current().Save(); });
 }
 
 void MainUI::TimeCheck(bool hasFocus) {
@@ -93,7 +95,7 @@ void MainUI::TimeCheck(bool hasFocus) {
     if (!hasFocus) {
         backtime = GameData::GetCurrentTime();
     } else if (backtime > 0) {
-        TownLink::Current().CheckBackGold(backtime);
+        TownMap::Current().CheckBackGold(backtime);
     }
 }
 

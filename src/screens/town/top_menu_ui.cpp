@@ -15,7 +15,6 @@
 #include "engine/platform/prefs.h"
 #include "screens/hero/hero_list_ui.h"
 #include "screens/town/open_gift_ui.h"
-#include "screens/town/town_link.h"
 #include "screens/town/ui_broadcast_mono.h"
 #include "ui/framework/coin_burst.h"
 #include "ui/framework/label_text.h"
@@ -25,6 +24,7 @@
 #include "widgets/progress_bar.h"
 #include "widgets/sprite.h"
 #include "widgets/tween.h"
+#include "world/town/town_map.h"
 
 namespace foothill {
 namespace {
@@ -180,7 +180,7 @@ void TopMenuUI::UpdateHP() {
 void TopMenuUI::TipFainted(Timer& timer) {
     TimerManager::Instance().Dispose(timer.onTimerTick);
     MessageBoxUI::Instance().OpenMassageTip(Language::GetLanguage(kFaintedInMine),
-                                            [] { TownLink::Current().BackFromMine(); });
+                                            [] { TownMap::Current().BackFromMine(); });
 }
 
 void TopMenuUI::ShowAddGoldEffLabel(int num) {

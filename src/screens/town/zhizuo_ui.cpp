@@ -11,7 +11,6 @@
 #include "data/player/item_data.h"
 #include "data/tables/item_records.h"
 #include "screens/town/main_ui.h"
-#include "screens/town/town_link.h"
 #include "ui/framework/grid_fill.h"
 #include "ui/framework/panel_manager.h"
 #include "ui/framework/pop_word_ui.h"
@@ -19,6 +18,7 @@
 #include "widgets/sprite.h"
 #include "world/objects/build_item.h"
 #include "world/town/farm_logic.h"
+#include "world/town/town_map.h"
 
 namespace foothill {
 namespace {
@@ -227,7 +227,7 @@ void ZhizuoUI::ZhizuoBtnClick() {
 
 void ZhizuoUI::Close() {
     CloseUI();
-    TownLink::Current().ReSetNormalSize();
+    TownMap::Current().ReSetNormalSize();
     MainUI::Instance().Show();
 }
 

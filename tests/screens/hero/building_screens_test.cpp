@@ -16,11 +16,11 @@
 #include "screens/hero/weapon_build_ui.h"
 #include "screens/more/more_screen_test.h"
 #include "screens/town/lvguan_build_ui.h"
-#include "screens/town/town_link.h"
 #include "ui/framework/pop_word_ui.h"
 #include "widgets/progress_bar.h"
 #include "widgets/tween.h"
 #include "world/objects/build_item.h"
+#include "world/town/town_map.h"
 
 namespace foothill {
 namespace {
@@ -29,7 +29,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 // The heroes inside each building, as the town would report them.
-class GuestsLink : public TownLink {
+class GuestsLink : public TownMap {
 public:
     std::vector<BuildGuest> WaitHeroes(const BuildItem& build) override { return guests[&build]; }
     std::map<const BuildItem*, std::vector<BuildGuest>> guests;
@@ -43,9 +43,9 @@ protected:
         PopWordUI::Instance().Open();
         game.Init();
         game.HeroDataList.clear();
-        TownLink::Install(&link);
+        TownMap::Replace(&link);
     }
-    ~BuildingScreensTest() override { TownLink::Install(nullptr); }
+    ~BuildingScreensTest() override { TownMap::Replace(nullptr); }
 
     void SetGold(int gold) { game.AddGold(gold - game.GetGold()); }
     std::shared_ptr<HeroData> Visitor(int uid, int gold) {

@@ -160,11 +160,11 @@ TEST_F(MainUITest, ArrangeModeSavesOnTheWayInAndRestoresTheHudOnTheWayOut) {
 // During a placement the arrange button must not end a mode that it did not start.
 TEST_F(MainUITest, TheArrangeButtonDoesNothingDuringAPlacement) {
     OpenTown();
-    town.state = 1;
+    town.state = EFarmState_seed;
     town.calls.clear();
     Tap("MainUI/TR/right/bianji");
     EXPECT_TRUE(town.calls.empty());
-    EXPECT_EQ(town.state, 1);
+    EXPECT_EQ(town.state, EFarmState_seed);
 }
 
 TEST_F(MainUITest, AnExpeditionEndsOnlyAfterItsWholeTime) {
@@ -180,11 +180,11 @@ TEST_F(MainUITest, AnExpeditionEndsOnlyAfterItsWholeTime) {
 
     // Nothing of it runs outside the normal state.
     platform.ShiftWallClock(1);
-    town.state = TownLink::kArrange;
+    town.state = EFarmState_Bianji;
     Frame(2);
     EXPECT_EQ(fuben.State, EFubenState::UnderWay);
 
-    town.state = TownLink::kNormal;
+    town.state = EFarmState_normal;
     Frame();
     EXPECT_EQ(fuben.State, EFubenState::ResultReady);
     EXPECT_TRUE(HudShown("TL/Grid/gaoshiban"));

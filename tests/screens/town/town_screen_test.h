@@ -21,17 +21,19 @@
 #include "ui/framework/ui_logic_manager.h"
 #include "widgets/label_widget.h"
 #include "widgets/sprite.h"
+#include "world/town/farm_logic.h"
+#include "world/town/town_map.h"
 
 namespace foothill {
 
-// Records the town's calls, in order, and plays its state.
-class RecordingTown : public TownLink {
+// Records the calls to the town and to the screens of other folders, in order, and plays the town's state.
+class RecordingTown : public TownMap, public TownLink {
 public:
     void Init() override { calls.push_back("Init"); }
     void Tick() override { ++ticks; }
-    int FarmState() override { return state; }
-    void ChangeState(int next) override {
-        calls.push_back("ChangeState " + std::to_string(next));
+    EFarmState FarmState() override { return state; }
+    void ChangeState(EFarmState next) override {
+        calls.push_back("ChangeState " + std::to_string(static_cast<int>(next)));
         state = next;
     }
     // The town's save takes the player file with it.
@@ -41,7 +43,7 @@ public:
     }
     void BianjiEnd() override {
         calls.push_back("BianjiEnd");
-        state = kNormal;
+        state = EFarmState_normal;
     }
     void CheckBackGold(int backtime) override { calls.push_back("CheckBackGold " + std::to_string(backtime)); }
     bool ReadyIconsPulse() override { return pulse; }
@@ -58,7 +60,7 @@ public:
         waiting_when_opened.push_back(HeroMsgMnanger::Instance().HeroMsgList.Count());
     }
 
-    int state = kNormal;
+    EFarmState state = EFarmState_normal;
     int ticks = 0;
     bool pulse = false;
     std::vector<std::string> calls;
@@ -90,12 +92,14 @@ protected:
         RegisterTownScreenComponents();
         UILogicManager::SetEntries(kEntries);
         LoadTexts();
+        TownMap::Replace(&town);
         TownLink::Install(&town);
         CorePort::Install(&core);
         GameData::Instance().Init();
         GameData::Instance().TeachIndex = GameData::kTutorialDone;
     }
     ~TownScreenTest() override {
+        TownMap::Replace(nullptr);
         TownLink::Install(nullptr);
         CorePort::Install(nullptr);
     }

@@ -1,5 +1,5 @@
-// The town screens' link reaches the house and the town's crops, which the build shop counts and ripens.
-#include "app/town_link_wiring.h"
+// The town as its screens drive it reaches the house and the town's crops, which the build shop counts and ripens.
+#include "world/town/town_map.h"
 
 #include <gtest/gtest.h>
 
@@ -10,18 +10,17 @@
 namespace foothill {
 namespace {
 
-class TownLinkWiringTest : public TownTest {
+class TownMapTest : public TownTest {
 protected:
-    ~TownLinkWiringTest() override {
+    ~TownMapTest() override {
         house.BuildList.clear();
         house.DibanID = HouseLogic::kDefaultFloor;
     }
 
-    TownLinkWiring link;
     HouseLogic& house = HouseLogic::Instance();
 };
 
-TEST_F(TownLinkWiringTest, TheShopCountsTheHousePiecesAndItsFloor) {
+TEST_F(TownMapTest, TheShopCountsTheHousePiecesAndItsFloor) {
     constexpr int kChair = 2001;
     constexpr int kTable = 2002;
     house.BuildList = {std::make_shared<HouseBuildItem>(kChair, 1), std::make_shared<HouseBuildItem>(kTable, 2),
@@ -33,11 +32,11 @@ TEST_F(TownLinkWiringTest, TheShopCountsTheHousePiecesAndItsFloor) {
     EXPECT_EQ(house.DibanID, 2104);
 }
 
-TEST_F(TownLinkWiringTest, EveryCropOfTheTownRipensAtOnce) {
+TEST_F(TownMapTest, EveryCropOfTheTownRipensAtOnce) {
     farm.Load();
     ASSERT_FALSE(farm.CropsList.empty());
     for (const auto& crop : farm.CropsList) crop->State = 1;
-    link.ForceCropsReady();
+    TownMap::Current().ForceCropsReady();
     for (const auto& crop : farm.CropsList) EXPECT_EQ(crop->State, kCropRipe) << crop->UID;
 }
 
