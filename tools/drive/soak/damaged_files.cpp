@@ -294,6 +294,8 @@ std::set<std::string> Problems(const fs::path& log) {
 // One run: the game starts on the folder, reaches the file, plays 120 frames and saves as on a focus loss.
 int RunOnce(const fs::path& data, const fs::path& assets, const Kind& kind, int hang_seconds, ChildPipe& pipe) {
     ::alarm(static_cast<unsigned>(hang_seconds));
+    // The count is the process's; what the process did before this run is not this run's.
+    const int exceptions_before = Log::ExceptionCount();
     Driver driver({.data_folder = data, .seed = 1, .asset_folder = assets});
     try {
         AwaitTown(driver);
@@ -307,8 +309,8 @@ int RunOnce(const fs::path& data, const fs::path& assets, const Kind& kind, int 
     const auto played = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     SaveAsOnFocusLoss();
     ::alarm(0);
-    pipe.Send(
-        fmt::format("{}{} {} {} {}", kRan, played.count(), Log::ExceptionCount(), PeakResidentKb(), TownRecords()));
+    pipe.Send(fmt::format("{}{} {} {} {}", kRan, played.count(), Log::ExceptionCount() - exceptions_before,
+                          PeakResidentKb(), TownRecords()));
     return 0;
 }
 
