@@ -52,6 +52,16 @@ protected:
         mine.Release();
     }
 
+    // Goes down the mine's first layer through its entrance in the town; false when the mine's HUD did not open.
+    bool GoDown() {
+        FarmLogic& farm = FarmLogic::Instance();
+        const auto entrance = farm.GetBuildItemByID(kMineBuild);
+        if (!entrance) return false;
+        farm.GoToKD(kMineBuild, entrance->UID, 1);
+        Script("frames 40\n");
+        return Open("MineMainUI");
+    }
+
     bool Open(const std::string& panel) {
         std::istringstream names(Script("panels\n"));
         for (std::string name; names >> name;) {
@@ -127,12 +137,7 @@ TEST_F(MineTripTest, DiggingBombingAndAnotherLayerLeaveTheTownAsItWas) {
 
 // A folder where a temporary file should go makes every save fail, as a full disk does.
 TEST_F(MineTripTest, AFailedSaveInTheMineIsLoggedAndTheTripGoesOn) {
-    FarmLogic& farm = FarmLogic::Instance();
-    const auto entrance = farm.GetBuildItemByID(kMineBuild);
-    ASSERT_TRUE(entrance);
-    farm.GoToKD(kMineBuild, entrance->UID, 1);
-    Script("frames 40\n");
-    ASSERT_TRUE(Open("MineMainUI"));
+    ASSERT_TRUE(GoDown());
     for (const std::string& file : {game.SavePath(), mine.FilePath()}) {
         std::filesystem::remove(file);
         std::filesystem::create_directories(TemporaryFor(file));
@@ -149,12 +154,7 @@ TEST_F(MineTripTest, AFailedSaveInTheMineIsLoggedAndTheTripGoesOn) {
 
 // A layer that is there but cannot be read is kept as it is, and the player is told which folder holds it.
 TEST_F(MineTripTest, ALayerThatCannotBeReadIsKeptAsItIsAndThePlayerIsTold) {
-    FarmLogic& farm = FarmLogic::Instance();
-    const auto entrance = farm.GetBuildItemByID(kMineBuild);
-    ASSERT_TRUE(entrance);
-    farm.GoToKD(kMineBuild, entrance->UID, 1);
-    Script("frames 40\n");
-    ASSERT_TRUE(Open("MineMainUI"));
+    ASSERT_TRUE(GoDown());
     EXPECT_FALSE(Open("MessageBoxUI"));
     mine.MineLayer = 2;
     const std::filesystem::path deeper = mine.FilePath();
