@@ -42,7 +42,10 @@ TEST_F(SoakTest, AReadOnlyOrFullDataFolderLeavesTheOldFilesWholeAndTheGamePlaysO
 // One damaged file of each mutation for each kind; the long form runs thousands.
 TEST_F(SoakTest, DamagedFilesOfEveryKindNeitherCrashNorHangAndTheirBytesAreKept) {
     constexpr int kVariants = 8;
-    const soak::DamageFigures figures = soak::DamageFiles({.folder = data, .variants = kVariants});
+    // Each run is the soak program of its own, so that what this process holds is not counted in its memory.
+    const std::filesystem::path program =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "foothill-soak";
+    const soak::DamageFigures figures = soak::DamageFiles({.folder = data, .variants = kVariants, .program = program});
     EXPECT_TRUE(figures.Passed()) << Listed(figures);
     ASSERT_EQ(figures.kinds.size(), soak::DamageKinds().size());
     for (const soak::KindFigures& kind : figures.kinds) {

@@ -55,8 +55,8 @@ void StepEach(List& list) {
 
 }  // namespace
 
-// The town's tick counts for as long as the process lives, and a purchase may be pending and the avatar made when a
-// run ends; a new game starts without any of them.
+// The town's tick counts for as long as the process lives, and a purchase may be pending, the avatar made and the
+// town's lists full when a run ends; a new game starts without any of them.
 FarmLogic::FarmLogic() {
     AtEveryFreshStart([this] {
         FarmState = EFarmState_normal;
@@ -65,6 +65,8 @@ FarmLogic::FarmLogic() {
         lastheronum = -1;
         bBuyPending = false;
         myPlayer = nullptr;
+        // The lists hold this run's objects, whose rows go with its tables.
+        EmptyLists(true);
     });
 }
 
