@@ -4,8 +4,12 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
+#include <fstream>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 
 #include <fcntl.h>
@@ -115,7 +119,13 @@ ChildOutcome RunChild(const std::function<int(ChildPipe&)>& body, const std::fil
     return outcome;
 }
 
+// The high-water mark of this program's own memory. The kernel's resource count would carry over what the process
+// held before it started this program.
 long PeakResidentKb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::strtol(line.c_str() + std::strlen("VmHWM:"), nullptr, 10);
+    }
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
