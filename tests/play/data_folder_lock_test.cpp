@@ -1,5 +1,3 @@
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -7,32 +5,16 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include "data/player/game_data.h"
 #include "engine/base/files.h"
 #include "support/play_test.h"
+#include "support/run_program.h"
 
 namespace foothill {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-    int status;
-    std::string output;
-};
-
-Outcome RunProgram(const std::string& command) {
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) throw std::runtime_error("cannot run " + command);
-    std::string output;
-    std::array<char, 4096> block{};
-    while (const std::size_t count = std::fread(block.data(), 1, block.size(), pipe))
-        output.append(block.data(), count);
-    const int status = ::pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
 
 // Every entry under the folder with its bytes and its time of change.
 std::map<std::string, std::string> Contents(const fs::path& folder) {
@@ -56,7 +38,7 @@ TEST_P(DataFolderLockTest, ASecondCopyOnTheFolderSaysItIsInUseAndLeavesItAlone) 
     ASSERT_FALSE(before.empty());
 
     const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / GetParam();
-    const Outcome second =
+    const ProgramOutcome second =
         RunProgram(fmt::format("{} --data-dir {} </dev/null 2>&1", program.string(), data.Path().string()));
 
     EXPECT_EQ(second.status, 1) << second.output;

@@ -1,5 +1,3 @@
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -7,7 +5,6 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include "data/player/game_data.h"
 #include "data/player/item_data.h"
@@ -15,6 +12,7 @@
 #include "engine/platform/clock.h"
 #include "screens/town/farm_back_ui.h"
 #include "support/play_test.h"
+#include "support/run_program.h"
 #include "units/town_camera.h"
 #include "world/objects/build_item.h"
 #include "world/objects/crops.h"
@@ -36,26 +34,14 @@ constexpr int kPumpkin = 50;
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status;
-    std::string output;
-};
-
 // The game started again on the same data folder, as a second run of the driver built beside the tests.
-Outcome Restart(const fs::path& data, std::int64_t clock, const std::string& script) {
+ProgramOutcome Restart(const fs::path& data, std::int64_t clock, const std::string& script) {
     const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "foothill-drive";
     const fs::path file = data / "restart.txt";
     std::ofstream(file) << script;
     const std::string command = fmt::format("{} --data-dir {} --clock {} {} 2>/dev/null", program.string(),
                                             data.string(), clock, file.string());
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) throw std::runtime_error("cannot run " + command);
-    std::string output;
-    std::array<char, 4096> block{};
-    while (const std::size_t count = std::fread(block.data(), 1, block.size(), pipe))
-        output.append(block.data(), count);
-    const int status = ::pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    return RunProgram(command);
 }
 
 // A new game past its story and tutorial, played by taps alone.
@@ -172,10 +158,10 @@ TEST_F(TownPlayTest, AnInnIsBuiltItsBedBoughtTheHarvestSoldAnHourAwayPaidAndItIs
     EXPECT_EQ(status, 0);
 
     Script("quit\n");
-    const Outcome again = Restart(data.Path(), Clock::UnixSeconds(),
-                                  "frames 90\nprint TopMenuUI/TR/Panel/Button/Label\nprint MainUI/TL/task/name\n"
-                                  "panels\nclick MainUI/BR/Grid/shop\nframes 30\nclick BuildUI/info/tag/Grid/3\n"
-                                  "frames 10\nprint BuildUI/info/SV/Grid/610/num\nquit\n");
+    const ProgramOutcome again = Restart(data.Path(), Clock::UnixSeconds(),
+                                         "frames 90\nprint TopMenuUI/TR/Panel/Button/Label\nprint MainUI/TL/task/name\n"
+                                         "panels\nclick MainUI/BR/Grid/shop\nframes 30\nclick BuildUI/info/tag/Grid/3\n"
+                                         "frames 10\nprint BuildUI/info/SV/Grid/610/num\nquit\n");
     EXPECT_EQ(again.status, 0) << again.output;
     EXPECT_THAT(again.output, StartsWith(shown)) << "the gold and the quest are kept";
     EXPECT_THAT(again.output, HasSubstr(" MainUI ")) << "the town is back";
