@@ -22,8 +22,10 @@
 #include "drive/driver.h"
 #include "engine/base/binary.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/image.h"
 #include "engine/draw/image_effect.h"
 #include "engine/draw/offscreen.h"
+#include "engine/draw/pixel_passes.h"
 #include "engine/draw/renderer.h"
 #include "engine/scene/scene.h"
 #include "support/temporary_folder.h"
@@ -329,6 +331,28 @@ void BM_WholeFrameWithBloom(benchmark::State& state) {
     state.counters["draw_calls"] = offscreen.Counts().draw_calls;
 }
 BENCHMARK(BM_WholeFrameWithBloom)->Unit(benchmark::kMillisecond);
+
+// The town camera's glow alone, laid over the town's picture as the software renderer lays it: shrunk, lit,
+// blurred and added back over the whole frame. `digest` tells one build's result from another's.
+void BM_GlowOverTheTown(benchmark::State& state) {
+    BigTown();  // what is drawn
+    SetBloom(false);
+    const Image town = Offscreen(kCanvas).Shoot();
+    const Ref<Bloom> bloom = Scene::Get("MapRoot/Camera").TryGet<Bloom>();
+    Image picture = town;
+    for (auto _ : state) {
+        state.PauseTiming();
+        picture = town;
+        state.ResumeTiming();
+        bloom->GlowOver(PixelRows{picture.Bytes(), picture.Size(), picture.Size().x * 4});
+        benchmark::DoNotOptimize(picture.Bytes());
+    }
+    const std::size_t bytes = static_cast<std::size_t>(picture.Size().x) * picture.Size().y * 4;
+    std::uint32_t digest = 2166136261u;  // FNV-1a
+    for (std::size_t i = 0; i < bytes; ++i) digest = (digest ^ picture.Bytes()[i]) * 16777619u;
+    state.SetLabel(fmt::format("digest {:08x}", digest));
+}
+BENCHMARK(BM_GlowOverTheTown)->Unit(benchmark::kMicrosecond);
 
 // The same picture drawn again, once by the renderer and once as bare SDL calls of the very quads that the renderer
 // sent in the frame taken down; both read the picture back. The figure is the renderer's time over bare SDL's.

@@ -29,6 +29,8 @@ public:
     static void Describe(Schema& schema);
     void Apply(Passes& passes, SDL_Texture* picture) const override;
     bool WorksOnOutput() const override { return true; }
+    // The same steps on pixels in memory, for a software renderer whose output they are.
+    void GlowOver(const PixelRows& picture) const;
 
     Color colorMix = colors::kWhite;
     float threshold = 0.25f;
@@ -38,7 +40,6 @@ public:
 private:
     int Multiplications() const;
     int BlurRadius() const;
-    void GlowOver(const PixelRows& picture) const;
 };
 
 // The picture streaks outwards from its centre: it is averaged with copies of itself zoomed in and out by up to

@@ -1,8 +1,17 @@
 #include "engine/draw/pixel_passes.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/draw/sdl_terms.h"
+
+// The steps over every byte of a row are also built for the wider vectors of processors that have them, and the
+// program picks the build that fits when it starts.
+#if defined(__GNUC__) && defined(__x86_64__)
+#define ALSO_FOR_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define ALSO_FOR_WIDE_VECTORS
+#endif
 
 namespace foothill::inline engine {
 namespace {
@@ -52,77 +61,100 @@ std::uint32_t LightOf(std::uint32_t pixel, const std::uint8_t (&modulate)[4]) {
     return light;
 }
 
-// A pixel's four bytes in the 16-bit lanes of a word, so that one multiplication weighs them all.
-constexpr std::uint64_t kLaneBytes = 0x00ff00ff00ff00ffu;
-constexpr std::uint64_t kLaneHalves = 0x0040004000400040u;
-
-std::uint64_t Spread(std::uint32_t pixel) {
-    std::uint64_t lanes = pixel;
-    lanes = (lanes | lanes << 16) & 0x0000ffff0000ffffu;
-    return (lanes | lanes << 8) & kLaneBytes;
+// Runs `bytes(begin, count)` over blocks of a fixed count, then over what is left. A loop of a count known when it
+// is compiled is the one that the compiler turns into vector instructions without a test of its own for the rest.
+template <typename Bytes>
+inline void InBlocks(int count, Bytes bytes) {
+    constexpr int kBlock = 64;
+    int begin = 0;
+    for (; begin + kBlock <= count; begin += kBlock) bytes(begin, kBlock);
+    bytes(begin, count - begin);
 }
 
-std::uint32_t Gathered(std::uint64_t lanes) {
-    lanes = (lanes | lanes >> 8) & 0x0000ffff0000ffffu;
-    return static_cast<std::uint32_t>(lanes | lanes >> 16);
+// A product of two bytes over 255, cut down to a whole number: exact for every such product, and done in 16 bits.
+inline std::uint16_t ByteProductOver255(std::uint16_t product) {
+    return static_cast<std::uint16_t>(static_cast<std::uint16_t>(product + 1 + (product >> 8)) >> 8);
 }
 
-// Each lane over 255, cut down to a whole number; exact up to 255 * 255.
-std::uint64_t LanesOver255(std::uint64_t lanes) {
-    return (lanes + 0x0001000100010001u + (lanes >> 8 & kLaneBytes)) >> 8 & kLaneBytes;
+ALSO_FOR_WIDE_VECTORS void MultiplyBytes(std::uint8_t* __restrict to, const std::uint8_t* __restrict by, int count) {
+    InBlocks(count, [=](int begin, int size) {
+        for (int i = begin; i < begin + size; ++i) {
+            to[i] = static_cast<std::uint8_t>(ByteProductOver255(static_cast<std::uint16_t>(to[i] * by[i])));
+        }
+    });
 }
 
-// A picture blended over another with an alpha of `alpha` / 255, as SDL blends an opaque picture.
-std::uint64_t Blended(std::uint64_t over, std::uint64_t under, std::uint64_t alpha) {
-    return LanesOver255(over * alpha) + LanesOver255(under * (255 - alpha));
+// Each byte of `to` becomes `from`'s over it at an alpha of `alpha` / 255, as SDL blends an opaque picture.
+ALSO_FOR_WIDE_VECTORS void BlendBytes(std::uint8_t* __restrict to, const std::uint8_t* __restrict from, int count,
+                                      std::uint16_t alpha) {
+    const auto left = static_cast<std::uint16_t>(255 - alpha);
+    InBlocks(count, [=](int begin, int size) {
+        for (int i = begin; i < begin + size; ++i) {
+            to[i] = static_cast<std::uint8_t>(ByteProductOver255(static_cast<std::uint16_t>(from[i] * alpha)) +
+                                              ByteProductOver255(static_cast<std::uint16_t>(to[i] * left)));
+        }
+    });
+}
+
+// A byte between `left` and `right`, `weight` in 1/128 of the way to `right`: `left` plus 1/128 of the weighed step,
+// which rounds as weighing both does and spares a multiplication.
+inline std::uint16_t Mixed(std::uint8_t left, std::uint8_t right, std::int16_t weight) {
+    const auto step = static_cast<std::int16_t>(right - left);
+    const auto weighed = static_cast<std::int16_t>(static_cast<std::int16_t>(step * weight) + kWhole / 2);
+    return static_cast<std::uint16_t>(left + static_cast<std::int16_t>(weighed >> kWeightBits));
+}
+
+// Each byte of `to` gains the bytes of `above` and `below` mixed by `weight`, held at 255.
+ALSO_FOR_WIDE_VECTORS void AddMixedRows(std::uint8_t* __restrict to, const std::uint8_t* __restrict above,
+                                        const std::uint8_t* __restrict below, int count, std::uint16_t weight) {
+    const auto of_below = static_cast<std::int16_t>(weight);
+    InBlocks(count, [=](int begin, int size) {
+        for (int i = begin; i < begin + size; ++i) {
+            const auto sum = static_cast<std::uint16_t>(to[i] + Mixed(above[i], below[i], of_below));
+            to[i] = static_cast<std::uint8_t>(std::min<std::uint16_t>(sum, 255));
+        }
+    });
+}
+
+// Each byte of `to` is that of `left` mixed with that of `right` by a weight of its own.
+ALSO_FOR_WIDE_VECTORS void MixBytes(std::uint8_t* __restrict to, const std::uint8_t* __restrict left,
+                                    const std::uint8_t* __restrict right, const std::uint16_t* __restrict weights,
+                                    int count) {
+    InBlocks(count, [=](int begin, int size) {
+        for (int i = begin; i < begin + size; ++i) {
+            to[i] = static_cast<std::uint8_t>(Mixed(left[i], right[i], static_cast<std::int16_t>(weights[i])));
+        }
+    });
 }
 
 // One direction of a blur pass: each pixel of `to` is its pixel of `from`, then blended with the pixels `offsets`
-// away, the k-th at 1/(k + 1) of the way, where those are in the picture.
-void AverageAlong(const std::uint64_t* from, std::uint64_t* to, Vec2i size, bool along_rows,
-                  const std::vector<int>& offsets) {
-    std::vector<std::uint64_t> alphas;
+// away, the k-th at 1/(k + 1) of the way, where those are in the picture. Each copy is laid over a whole row at once.
+void AverageAlong(const PixelRows& from, const PixelRows& to, bool along_rows, const std::vector<int>& offsets) {
+    std::vector<std::uint16_t> alphas;
     for (std::size_t k = 1; k <= offsets.size(); ++k) {
         alphas.push_back(ColorByte(1.0f / static_cast<float>(k + 1)));
     }
-    const int step = along_rows ? 1 : size.x;
-    for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) {
-            const int at = along_rows ? x : y;
-            const int end = along_rows ? size.x : size.y;
-            const std::ptrdiff_t index = static_cast<std::ptrdiff_t>(y) * size.x + x;
-            std::uint64_t value = from[index];
-            for (std::size_t k = 0; k < offsets.size(); ++k) {
-                const int source = at + offsets[k];
-                if (source < 0 || source >= end) continue;
-                value = Blended(from[index + static_cast<std::ptrdiff_t>(offsets[k]) * step], value, alphas[k]);
+    const int width = from.size.x;
+    const int height = from.size.y;
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* source = from.bytes + static_cast<std::ptrdiff_t>(y) * from.pitch;
+        std::uint8_t* out = to.bytes + static_cast<std::ptrdiff_t>(y) * to.pitch;
+        std::memcpy(out, source, static_cast<std::size_t>(width) * 4);
+        for (std::size_t k = 0; k < offsets.size(); ++k) {
+            const int offset = offsets[k];
+            if (along_rows) {
+                const int begin = std::max(0, -offset);
+                const int end = std::min(width, width - offset);
+                if (begin >= end) continue;
+                BlendBytes(out + std::ptrdiff_t{4} * begin, source + std::ptrdiff_t{4} * (begin + offset),
+                           4 * (end - begin), alphas[k]);
+            } else {
+                const int row = y + offset;
+                if (row < 0 || row >= height) continue;
+                BlendBytes(out, from.bytes + static_cast<std::ptrdiff_t>(row) * from.pitch, 4 * width, alphas[k]);
             }
-            to[index] = value;
         }
     }
-}
-
-// Each byte of `to` gains the bytes of `above` and `below` mixed by weights in 1/128, held at 255. Worked in 16-bit
-// lanes, which the compiler turns into vector instructions where `count` is known.
-inline void AddMixedBytes(std::uint8_t* __restrict to, const std::uint8_t* __restrict above,
-                          const std::uint8_t* __restrict below, int count, std::uint16_t of_above,
-                          std::uint16_t of_below) {
-    for (int i = 0; i < count; ++i) {
-        const auto mixed = static_cast<std::uint16_t>(static_cast<std::uint16_t>(above[i] * of_above) +
-                                                      static_cast<std::uint16_t>(below[i] * of_below) + kWhole / 2);
-        const auto sum = static_cast<std::uint16_t>(to[i] + (mixed >> kWeightBits));
-        to[i] = static_cast<std::uint8_t>(sum | -(sum >> 8));  // 255 once the sum passes it
-    }
-}
-
-// Over blocks of a fixed size, then what is left; `weight` is that of `below`.
-void AddMixedRows(std::uint8_t* to, const std::uint8_t* above, const std::uint8_t* below, int bytes, unsigned weight) {
-    const auto of_below = static_cast<std::uint16_t>(weight);
-    const auto of_above = static_cast<std::uint16_t>(kWhole - weight);
-    constexpr int kBlock = 32;
-    int i = 0;
-    for (; i + kBlock <= bytes; i += kBlock) AddMixedBytes(to + i, above + i, below + i, kBlock, of_above, of_below);
-    AddMixedBytes(to + i, above + i, below + i, bytes - i, of_above, of_below);
 }
 
 // Columns [begin, end) of a stretched row; empty when no light is in it.
@@ -160,35 +192,20 @@ void StretchPixels(const PixelRows& from, const PixelRows& to) {
 
 void MultiplyPixels(const PixelRows& by, const PixelRows& to) {
     for (int y = 0; y < to.size.y; ++y) {
-        const std::uint8_t* factor = by.bytes + static_cast<std::ptrdiff_t>(y) * by.pitch;
-        std::uint8_t* out = to.bytes + static_cast<std::ptrdiff_t>(y) * to.pitch;
-        for (int i = 0; i < 4 * to.size.x; ++i) out[i] = static_cast<std::uint8_t>(out[i] * factor[i] / 255);
+        MultiplyBytes(to.bytes + static_cast<std::ptrdiff_t>(y) * to.pitch,
+                      by.bytes + static_cast<std::ptrdiff_t>(y) * by.pitch, 4 * to.size.x);
     }
 }
 
-// Worked on the four channels of a pixel at once, in the lanes of a word.
 void BoxBlurPixels(const PixelRows& picture, int radius, int passes) {
     if (radius <= 0 || passes <= 0) return;
-    const Vec2i size = picture.size;
-    std::vector<std::uint64_t> lanes(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y));
-    std::vector<std::uint64_t> across(lanes.size());
-    for (int y = 0; y < size.y; ++y) {
-        const std::uint8_t* row = picture.bytes + static_cast<std::ptrdiff_t>(y) * picture.pitch;
-        for (int x = 0; x < size.x; ++x) lanes[static_cast<std::size_t>(y) * size.x + x] = Spread(PixelAt(row, x));
-    }
+    PixelPicture across(picture.size);
     // A copy moved by -1 takes each pixel from the one after it; the nearer copies come first, each side in turn.
     std::vector<int> offsets;
     for (int step = 1; step <= radius; ++step) offsets.insert(offsets.end(), {step, -step});
     for (int pass = 0; pass < passes; ++pass) {
-        AverageAlong(lanes.data(), across.data(), size, true, offsets);
-        AverageAlong(across.data(), lanes.data(), size, false, offsets);
-    }
-    for (int y = 0; y < size.y; ++y) {
-        std::uint8_t* row = picture.bytes + static_cast<std::ptrdiff_t>(y) * picture.pitch;
-        for (int x = 0; x < size.x; ++x) {
-            const std::uint32_t pixel = Gathered(lanes[static_cast<std::size_t>(y) * size.x + x]);
-            std::memcpy(row + std::ptrdiff_t{4} * x, &pixel, sizeof pixel);
-        }
+        AverageAlong(picture, across.Rows(), true, offsets);
+        AverageAlong(across.Rows(), picture, false, offsets);
     }
 }
 
@@ -203,7 +220,15 @@ void AddStretchedPixels(const PixelRows& from, const PixelRows& to, Color modula
     const std::vector<Tap> down = Taps(from.size.y, to.size.y);
     scratch.resize(static_cast<std::size_t>(from.size.y) * static_cast<std::size_t>(width));
     std::vector<Run> runs(static_cast<std::size_t>(from.size.y));
-    std::vector<std::uint64_t> spread(static_cast<std::size_t>(from.size.x));
+    std::vector<std::uint32_t> lit(static_cast<std::size_t>(from.size.x));
+    // Each column of a stretched row takes the two lit pixels around it, gathered into rows of their own, and the
+    // weight of the second for each of its bytes; the mixing is then one pass over whole rows.
+    std::vector<std::uint32_t> lefts(static_cast<std::size_t>(width));
+    std::vector<std::uint32_t> rights(static_cast<std::size_t>(width));
+    std::vector<std::uint16_t> weights(static_cast<std::size_t>(width) * 4);
+    for (int x = 0; x < width; ++x) {
+        std::fill_n(weights.begin() + std::ptrdiff_t{4} * x, 4, across[static_cast<std::size_t>(x)].weight);
+    }
 
     for (int y = 0; y < from.size.y; ++y) {
         const std::uint8_t* source = from.bytes + static_cast<std::ptrdiff_t>(y) * from.pitch;
@@ -211,7 +236,7 @@ void AddStretchedPixels(const PixelRows& from, const PixelRows& to, Color modula
         int last = -1;
         for (int x = 0; x < from.size.x; ++x) {
             const std::uint32_t light = LightOf(PixelAt(source, x), bytes);
-            spread[static_cast<std::size_t>(x)] = Spread(light);
+            lit[static_cast<std::size_t>(x)] = light;
             if (light == 0) continue;
             first = std::min(first, x);
             last = x;
@@ -221,22 +246,24 @@ void AddStretchedPixels(const PixelRows& from, const PixelRows& to, Color modula
             std::fill(wide, wide + width, 0);
             continue;
         }
-        // The columns that a lit pixel reaches; none beyond them is lit.
+        // The columns that a lit pixel reaches; none beyond them is lit. The taps go rightwards.
         Run& run = runs[static_cast<std::size_t>(y)];
-        run.begin = static_cast<int>(std::ranges::find_if(across, [&](const Tap& tap) { return tap.second >= first; }) -
-                                     across.begin());
-        run.end = static_cast<int>(std::ranges::find_if(across, [&](const Tap& tap) { return tap.first > last; }) -
-                                   across.begin());
+        run.begin = static_cast<int>(
+            std::ranges::partition_point(across, [&](const Tap& tap) { return tap.second < first; }) - across.begin());
+        run.end = static_cast<int>(
+            std::ranges::partition_point(across, [&](const Tap& tap) { return tap.first <= last; }) - across.begin());
         std::fill(wide, wide + run.begin, 0);
         std::fill(wide + run.end, wide + width, 0);
         const Tap* columns = across.data();
-        const std::uint64_t* lit = spread.data();
+        const std::uint32_t* lights = lit.data();
         for (int x = run.begin; x < run.end; ++x) {
-            const Tap& column = columns[x];
-            const std::uint64_t mixed =
-                lit[column.first] * (kWhole - column.weight) + lit[column.second] * column.weight;
-            wide[x] = Gathered((mixed + kLaneHalves) >> kWeightBits & kLaneBytes);
+            lefts.data()[x] = lights[columns[x].first];
+            rights.data()[x] = lights[columns[x].second];
         }
+        const std::ptrdiff_t at = std::ptrdiff_t{4} * run.begin;
+        MixBytes(reinterpret_cast<std::uint8_t*>(wide) + at, reinterpret_cast<const std::uint8_t*>(lefts.data()) + at,
+                 reinterpret_cast<const std::uint8_t*>(rights.data()) + at, weights.data() + at,
+                 4 * (run.end - run.begin));
     }
 
     const auto* stretched = reinterpret_cast<const std::uint8_t*>(scratch.data());
