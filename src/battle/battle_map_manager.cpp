@@ -7,6 +7,7 @@
 #include "core/battle_funcion.h"
 #include "engine/assets/assets.h"
 #include "engine/base/binary.h"
+#include "engine/base/fresh_start.h"
 #include "engine/base/log.h"
 #include "units/a_star_utils.h"
 #include "widgets/sprite.h"
@@ -57,6 +58,11 @@ int ReadCell(const std::string& raw, int i) {
 }
 
 }  // namespace
+
+// The path finders share their flags, which the next grid built makes its own, so none is kept from a run before.
+BattleMapManager::BattleMapManager() {
+    AtEveryFreshStart([this] { aStarPath.reset(); });
+}
 
 // A name without a text gives an empty grid, logged.
 MapGrid BattleMapManager::LoadMapData() {

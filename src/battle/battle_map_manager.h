@@ -30,6 +30,8 @@ public:
     static inline int MapTiledWidth = 128;
     static inline int MapTiledHeight = 128;
 
+    BattleMapManager();
+
     // Reads "Map/" + mapStr; an empty grid when there is no such text.
     MapGrid LoadMapData();
     void InitMapTile(int x, int y);

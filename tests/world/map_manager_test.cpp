@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/fresh_start.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
 #include "support/engine_test.h"
+#include "units/a_star_path.h"
 #include "widgets/label_widget.h"
 #include "widgets/widget_components.h"
 
@@ -35,6 +37,18 @@ TEST_F(MapManagerTest, ReadsOutsideTheGridAsNothing) {
     map.UpdateTileInfo(50, 70, kTileBridge);
     EXPECT_FALSE(map.BAniCouldReach(70, 50)) << "animals never take a bridge";
     EXPECT_TRUE(map.BAniCouldReach(71, 50));
+}
+
+// The path finders share their flags: a house's grid built after the town's makes them its own, and a fresh start
+// must not leave the town asking them by its own width.
+TEST_F(MapManagerTest, AFreshStartLeavesNoPathFinderOverAnotherGridsFlags) {
+    MapManager& map = NewGround();
+    ASSERT_TRUE(map.BCouldReach(70, 52));
+    AStarPath house;
+    house.Init(std::vector<bool>(18 * 14, true), 18, 14);
+    StartAfresh();
+    EXPECT_FALSE(map.BCouldReach(70, 52));
+    EXPECT_FALSE(map.FindPath({70, 52}, {71, 52}));
 }
 
 TEST_F(MapManagerTest, FootprintsStayInsideTheGridAndOnFreeGround) {

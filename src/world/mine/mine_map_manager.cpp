@@ -166,6 +166,7 @@ MineMapManager::MineMapManager() {
     AtEveryFreshStart([this] {
         mineItemList.clear();
         mineConfig = nullptr;
+        aStarPath.reset();
     });
 }
 

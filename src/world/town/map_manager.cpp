@@ -53,6 +53,8 @@ MapManager::MapManager()
     AtEveryFreshStart([this] {
         for (Array2D<int>* grid : {&build_data, &ani_data, &map_opendata})
             *grid = Array2D<int>(grid->Rows(), grid->Columns());
+        // The path finders share their flags, which the next grid built (a house's, a mine layer's) makes its own.
+        aStarPath.reset();
     });
 }
 
