@@ -2,16 +2,24 @@
 
 #include <algorithm>
 #include <numeric>
+#include <stdexcept>
 
 #include "engine/draw/drawable.h"
 #include "engine/scene/scene.h"
 
 namespace foothill::inline engine {
 
+// One walk fills the orders of several filters at once: what a node's place in the tree gives (its transform, alpha,
+// layer, groups and clip) is worked out once, and each order takes what its own filter lets through, numbered as a
+// walk of its own would number it.
 struct DrawOrder::Walker {
-    DrawOrder& order;
-    const DrawFilter& filter;
-    int sequence = 0;
+    struct Pass {
+        DrawOrder* order;
+        const DrawFilter* filter;
+        int sequence = 1;
+    };
+    std::vector<Pass> passes;
+    LayerMask any_layer = 0;
 
     void Walk(const Node& node, const Affine& parent_world, float parent_alpha, Layer parent_layer, int group,
               std::optional<Rect> clip) {
@@ -33,19 +41,31 @@ struct DrawOrder::Walker {
         for (const auto& child : node.AllChildren()) Walk(*child, world, alpha, layer, group, clip);
     }
 
+    // Every order meets the same groups in the same order, so a group has one index in all of them.
     int EnterGroup(const DrawGroup& group, int enclosing) {
-        order.groups_.push_back({group.DepthWithin(order.groups_[enclosing].depth), sequence++});
-        return static_cast<int>(order.groups_.size()) - 1;
+        for (Pass& pass : passes) {
+            std::vector<Group>& groups = pass.order->groups_;
+            groups.push_back({group.DepthWithin(groups[enclosing].depth), pass.sequence++});
+        }
+        return static_cast<int>(passes.front().order->groups_.size()) - 1;
     }
 
     void Add(Drawable& drawable, const Affine& world, float alpha, Layer layer, int group,
              const std::optional<Rect>& clip) {
-        if ((filter.layers & MaskOf(layer)) == 0) return;
+        if ((any_layer & MaskOf(layer)) == 0) return;
         const Rect bounds = world * drawable.Bounds();
-        if (filter.view && !Touches(bounds, *filter.view)) return;
-        if (clip && !Touches(bounds, *clip)) return;
-        order.pending_.push_back(
-            {0, drawable.RenderQueue(), {&drawable, world, alpha, clip, bounds}, group, drawable.Depth(), sequence++});
+        for (Pass& pass : passes) {
+            const DrawFilter& filter = *pass.filter;
+            if ((filter.layers & MaskOf(layer)) == 0) continue;
+            if (filter.view && !Touches(bounds, *filter.view)) continue;
+            if (clip && !Touches(bounds, *clip)) continue;
+            pass.order->pending_.push_back({0,
+                                            drawable.RenderQueue(),
+                                            {&drawable, world, alpha, clip, bounds},
+                                            group,
+                                            drawable.Depth(),
+                                            pass.sequence++});
+        }
     }
 
     // A bounds of no width (a line along an axis) still counts where it lies.
@@ -56,13 +76,25 @@ struct DrawOrder::Walker {
 };
 
 void DrawOrder::Collect(const DrawFilter& filter, const Node* root) {
-    groups_.assign(1, {0, 0});
-    pending_.clear();
-    Walker walker{*this, filter, 1};
+    DrawOrder* order = this;
+    CollectEach(std::span(&order, 1), std::span(&filter, 1), root);
+}
+
+void DrawOrder::CollectEach(std::span<DrawOrder* const> orders, std::span<const DrawFilter> filters, const Node* root) {
+    if (orders.empty() || orders.size() != filters.size()) {
+        throw std::invalid_argument("each order needs a filter of its own");
+    }
+    Walker walker;
+    for (std::size_t i = 0; i < orders.size(); ++i) {
+        orders[i]->groups_.assign(1, {0, 0});
+        orders[i]->pending_.clear();
+        walker.passes.push_back({orders[i], &filters[i]});
+        walker.any_layer |= filters[i].layers;
+    }
     const Node& top = root ? *root : Scene::Current().Top();
     const Ref<Node> parent = root ? root->Parent() : nullptr;
     walker.Walk(top, parent ? parent->WorldTransform() : Affine{}, 1, Layer::kDefault, 0, std::nullopt);
-    Rank();
+    for (DrawOrder* order : orders) order->Rank();
 }
 
 // Sorting one packed key keeps the cost of a frame with thousands of drawables in hundreds of groups low.

@@ -36,6 +36,10 @@ class DrawOrder {
 public:
     // Walks the live part of the tree below `root`, the whole scene when none.
     void Collect(const DrawFilter& filter = {}, const Node* root = nullptr);
+    // One walk for several filters, which costs little more than one: `orders[i]` is left as its Collect with
+    // `filters[i]` leaves it.
+    static void CollectEach(std::span<DrawOrder* const> orders, std::span<const DrawFilter> filters,
+                            const Node* root = nullptr);
     // First drawn first; hits go from the back.
     std::span<const DrawEntry> Entries() const { return entries_; }
     // The number of groups met, the unnamed one included.

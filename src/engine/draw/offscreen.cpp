@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
+#include <type_traits>
 
 #include <SDL.h>
 #include <fmt/core.h>
@@ -11,18 +12,24 @@
 namespace foothill::inline engine {
 namespace {
 
-// Sets every texel's alpha byte, the last of its four, to 255: a texel at a time as one word, which the compiler
-// can do many at once.
+// Sets every texel's alpha byte, the last of its four, to 255: a block of texels at a time as words, which the
+// compiler turns into vector instructions, then those left over.
 void MakeOpaque(Image& picture) {
     constexpr std::uint32_t kAlpha = std::endian::native == std::endian::little ? 0xFF000000u : 0x000000FFu;
+    constexpr std::size_t kBlock = 16;
     std::uint8_t* bytes = picture.Bytes();
     const std::size_t count = static_cast<std::size_t>(picture.Size().x) * picture.Size().y;
-    for (std::size_t i = 0; i < count; ++i) {
-        std::uint32_t texel;
-        std::memcpy(&texel, bytes + i * 4, 4);
-        texel |= kAlpha;
-        std::memcpy(bytes + i * 4, &texel, 4);
-    }
+    const auto set_alpha = [&](std::size_t first, auto size) {
+        for (std::size_t i = first; i < first + size; ++i) {
+            std::uint32_t texel;
+            std::memcpy(&texel, bytes + i * 4, 4);
+            texel |= kAlpha;
+            std::memcpy(bytes + i * 4, &texel, 4);
+        }
+    };
+    std::size_t first = 0;
+    for (; first + kBlock <= count; first += kBlock) set_alpha(first, std::integral_constant<std::size_t, kBlock>{});
+    set_alpha(first, count - first);
 }
 
 }  // namespace

@@ -40,6 +40,10 @@ void Clear(SDL_Renderer* renderer, Color color) {
     SDL_RenderFillRect(renderer, nullptr);
 }
 
+DrawFilter FilterOf(const Camera& camera) {
+    return {.layers = camera.layers, .view = camera.View()};
+}
+
 std::vector<const ImageEffect*> EffectsOf(const Camera& camera) {
     std::vector<const ImageEffect*> effects;
     for (const Ref<ImageEffect>& effect : camera.Owner().GetAll<ImageEffect>()) {
@@ -80,7 +84,16 @@ void Renderer::Draw(Vec2i size) {
     if (renderer_ && (output_cameras.empty() || output_cameras.front()->background.a < 1)) {
         Clear(renderer_, colors::kBlack);
     }
-    for (const Ref<Camera>& camera : cameras) DrawCamera(*camera, size);
+    // The scene stays as it is while it is drawn, so one walk of it serves every camera.
+    std::vector<DrawFilter> filters;
+    std::vector<DrawOrder*> orders;
+    orders_.resize(cameras.size());
+    for (std::size_t i = 0; i < cameras.size(); ++i) {
+        filters.push_back(FilterOf(*cameras[i]));
+        orders.push_back(&orders_[i]);
+    }
+    if (!cameras.empty()) DrawOrder::CollectEach(orders, filters);
+    for (std::size_t i = 0; i < cameras.size(); ++i) DrawCamera(*cameras[i], size, orders_[i]);
     counts_.draw_calls = list_.DrawCalls() - calls_before;
     counts_.quads = list_.QuadCount() - quads_before;
     if (passes_) passes_->EndFrame();
@@ -102,7 +115,9 @@ void Renderer::DoRequests() {
         Camera& camera = *request.camera;
         const auto kept = std::tuple(camera.target, camera.layers, camera.aspect);
         std::tie(camera.target, camera.layers, camera.aspect) = std::tuple(target, request.layers, request.aspect);
-        DrawCamera(camera, target->Size());
+        DrawOrder order;
+        order.Collect(FilterOf(camera));
+        DrawCamera(camera, target->Size(), order);
         std::tie(camera.target, camera.layers, camera.aspect) = kept;
     }
 }
@@ -110,7 +125,7 @@ void Renderer::DoRequests() {
 // A camera with image effects draws into a picture of its own first, which the effects change and which is then
 // laid over the output. Where the camera covers the output whole and the effects can work on the output's own
 // pixels, it draws straight into the output instead.
-void Renderer::DrawCamera(const Camera& camera, Vec2i size) {
+void Renderer::DrawCamera(const Camera& camera, Vec2i size, const DrawOrder& order) {
     SDL_Texture* output = renderer_ ? SDL_GetRenderTarget(renderer_) : nullptr;
     SDL_Texture* target = renderer_ && camera.target ? camera.target->On(renderer_) : output;
     if (camera.target) size = camera.target->Size();
@@ -120,7 +135,7 @@ void Renderer::DrawCamera(const Camera& camera, Vec2i size) {
     SDL_Texture* picture = effects.empty() || on_output ? target : passes_->Borrow(size);
     if (renderer_) SDL_SetRenderTarget(renderer_, picture);
     if (renderer_ && camera.background.a > 0) Clear(renderer_, camera.background);
-    DrawScene(camera, size);
+    DrawScene(camera, size, order);
     for (const ImageEffect* effect : effects) {
         Guarded("[draw] ", [&] { effect->Apply(*passes_, picture); });
     }
@@ -130,16 +145,15 @@ void Renderer::DrawCamera(const Camera& camera, Vec2i size) {
     if (renderer_) SDL_SetRenderTarget(renderer_, output);
 }
 
-void Renderer::DrawScene(const Camera& camera, Vec2i size) {
-    order_.Collect({.layers = camera.layers, .view = camera.View()});
+void Renderer::DrawScene(const Camera& camera, Vec2i size, const DrawOrder& order) {
     const Affine to_pixels = camera.WorldToPixels(size);
-    for (const DrawEntry& entry : order_.Entries()) {
+    for (const DrawEntry& entry : order.Entries()) {
         // A faded-out panel is still there to be hit, but there is nothing of it to draw.
         if (entry.alpha <= 0) continue;
         list_.Begin(entry, to_pixels, size);
         Guarded("[draw] ", [&] { entry.drawable->Draw(list_); });
     }
-    counts_.drawables += static_cast<int>(order_.Entries().size());
+    counts_.drawables += static_cast<int>(order.Entries().size());
     list_.Flush(renderer_);
 }
 

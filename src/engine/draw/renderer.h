@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/base/math.h"
 #include "engine/draw/draw_list.h"
@@ -39,12 +40,12 @@ public:
 
 private:
     void DoRequests();
-    void DrawCamera(const Camera& camera, Vec2i size);
-    void DrawScene(const Camera& camera, Vec2i size);
+    void DrawCamera(const Camera& camera, Vec2i size, const DrawOrder& order);
+    void DrawScene(const Camera& camera, Vec2i size, const DrawOrder& order);
 
     SDL_Renderer* renderer_;
     std::unique_ptr<Passes> passes_;
-    DrawOrder order_;
+    std::vector<DrawOrder> orders_;  // one for each camera, kept for their room
     DrawList list_;
     RenderCounts counts_;
 };

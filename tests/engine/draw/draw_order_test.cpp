@@ -1,6 +1,7 @@
 #include "engine/draw/draw_order.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/draw/drawable.h"
 #include "engine/draw/material.h"
@@ -117,6 +118,37 @@ TEST_F(DrawOrderTest, LeavesOutWhatIsHiddenOutOfViewOrOnAnotherLayer) {
     EXPECT_FLOAT_EQ(order.Entries()[0].alpha, 0.25f);
     EXPECT_EQ(Order({MaskOf(Layer::kSpecialEffect)}), "spark");
     EXPECT_EQ(Order(), "seen far spark");
+}
+
+TEST_F(DrawOrderTest, OneWalkForSeveralFiltersGivesEachWhatAWalkOfItsOwnGives) {
+    Node& back = Group("back", 5);
+    Node& front = Group("front", 1);
+    Node& lifted = Group("lifted", 2, front);
+    Sprite("tree", 1, back);
+    Sprite("rock", 1, back).SetPosition({1000, 0});
+    Sprite("bush", 0, front);
+    Sprite("cloud", 0, lifted).SetLayer(Layer::kSpecialEffect);
+    Sprite("bird", 0, lifted);
+    Node& sparks = Node::Create("sparks", front);
+    sparks.SetLayer(Layer::kSpecialEffect);
+    Sprite("spark", 3, sparks);
+    Sprite("ember", 3, sparks).SetPosition({1000, 0});
+
+    const std::vector<DrawFilter> filters = {
+        {MaskOf(Layer::kDefault), Rect::Around(Vec2(0), Vec2(100))}, {MaskOf(Layer::kSpecialEffect)}, {}};
+    std::vector<DrawOrder> together(filters.size());
+    std::vector<DrawOrder*> orders;
+    for (DrawOrder& each : together) orders.push_back(&each);
+    DrawOrder::CollectEach(orders, filters);
+    for (std::size_t i = 0; i < filters.size(); ++i) {
+        const std::string alone = Order(filters[i]);
+        std::string names;
+        for (const DrawEntry& entry : together[i].Entries())
+            names += (names.empty() ? "" : " ") + entry.drawable->Owner().Name();
+        EXPECT_EQ(names, alone) << "filter " << i;
+        EXPECT_EQ(together[i].GroupCount(), order.GroupCount());
+    }
+    EXPECT_EQ(Order(filters[1]), "spark ember cloud");
 }
 
 }  // namespace
