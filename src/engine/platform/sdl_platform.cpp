@@ -135,16 +135,22 @@ Vec2i StartSize() {
 
 }  // namespace
 
-// The scene is drawn into `canvas` at the render size, which is then shown fitted into the window.
+// The scene is drawn into `canvas` at the render size, which is then shown fitted into the window. With a graphics
+// card the canvas is a render target of the window's renderer. With SDL's software renderer the scene is drawn by a
+// software renderer of its own over a surface, whose pixels the image effects then work on in memory, as off-screen
+// shots are drawn; the canvas is a texture that the surface's pixels are copied into.
 struct SdlPlatform::Window {
     SDL_Window* window = nullptr;
     SDL_Renderer* sdl = nullptr;
     SDL_Texture* canvas = nullptr;
     Vec2i canvas_size{0};
     std::unique_ptr<Renderer> renderer;
+    bool software = false;
+    SDL_Surface* canvas_pixels = nullptr;     // the software path's
+    SDL_Renderer* canvas_renderer = nullptr;  // draws into canvas_pixels
 
-    explicit Window(const RendererChoice& choice) {
-        if (choice.software) {
+    explicit Window(const RendererChoice& choice) : software(choice.software) {
+        if (software) {
             // Its pixels go to the display directly rather than through OpenGL.
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
             Open(SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
@@ -155,12 +161,12 @@ struct SdlPlatform::Window {
             SDL_DestroyWindow(window);
             throw std::runtime_error(fmt::format("cannot draw into the window: {}", SDL_GetError()));
         }
-        renderer = std::make_unique<Renderer>(sdl);
+        if (!software) renderer = std::make_unique<Renderer>(sdl);
         Log::Info("drawing with {}", choice.reason);
     }
     ~Window() {
         renderer.reset();
-        if (canvas) SDL_DestroyTexture(canvas);
+        LetTheCanvasGo();
         SDL_DestroyRenderer(sdl);
         SDL_DestroyWindow(window);
     }
@@ -174,7 +180,10 @@ struct SdlPlatform::Window {
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window) throw std::runtime_error(fmt::format("cannot open the window: {}", SDL_GetError()));
         sdl = SDL_CreateRenderer(window, -1, flags);
-        if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (!sdl) {
+            sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+            software = true;
+        }
     }
 
     Vec2i OutputSize() const {
@@ -183,13 +192,38 @@ struct SdlPlatform::Window {
         return size;
     }
 
-    SDL_Texture* Canvas(Vec2i size) {
-        if (canvas && canvas_size == size) return canvas;
+    // The renderer gives its textures back before the SDL renderer that holds them goes.
+    void LetTheCanvasGo() {
+        if (software) renderer.reset();
         if (canvas) SDL_DestroyTexture(canvas);
-        canvas = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
-        if (!canvas) throw std::runtime_error(fmt::format("cannot make the canvas: {}", SDL_GetError()));
+        if (canvas_renderer) SDL_DestroyRenderer(canvas_renderer);
+        if (canvas_pixels) SDL_FreeSurface(canvas_pixels);
+        canvas = nullptr;
+        canvas_renderer = nullptr;
+        canvas_pixels = nullptr;
+    }
+
+    void MakeCanvas(Vec2i size) {
+        if (canvas && canvas_size == size) return;
+        LetTheCanvasGo();
         canvas_size = size;
-        return canvas;
+        if (!software) {
+            canvas = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+            if (!canvas) throw std::runtime_error(fmt::format("cannot make the canvas: {}", SDL_GetError()));
+            return;
+        }
+        // The format of the image effects' pictures, as for off-screen shots.
+        canvas_pixels = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (canvas_pixels) canvas_renderer = SDL_CreateSoftwareRenderer(canvas_pixels);
+        if (canvas_renderer) {
+            canvas = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, size.x, size.y);
+        }
+        if (!canvas) {
+            const std::string error = SDL_GetError();
+            LetTheCanvasGo();
+            throw std::runtime_error(fmt::format("cannot make the canvas: {}", error));
+        }
+        renderer = std::make_unique<Renderer>(canvas_renderer, canvas_pixels);
     }
 
     // Window positions count from the top left; screen ones count canvas units from the bottom left.
@@ -202,9 +236,16 @@ struct SdlPlatform::Window {
     }
 
     void Present() {
-        SDL_SetRenderTarget(sdl, Canvas(Display::RenderSize()));
-        renderer->Draw(canvas_size);
-        SDL_SetRenderTarget(sdl, nullptr);
+        MakeCanvas(Display::RenderSize());
+        if (software) {
+            renderer->Draw(canvas_size);
+            SDL_RenderFlush(canvas_renderer);
+            SDL_UpdateTexture(canvas, nullptr, canvas_pixels->pixels, canvas_pixels->pitch);
+        } else {
+            SDL_SetRenderTarget(sdl, canvas);
+            renderer->Draw(canvas_size);
+            SDL_SetRenderTarget(sdl, nullptr);
+        }
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
         SDL_RenderClear(sdl);
         const SDL_Rect shown = Fitted(OutputSize());
