@@ -49,7 +49,6 @@ protected:
     BuildUITest() {
         UILogicManager::SetEntries(kShopEntries);
         TownMap::Replace(&shop);
-        TownLink::Install(&shop);
         BuildUI::Instance().currenttag = 1;
         while (FarmData::Instance().Level < 3) FarmData::Instance().AddExp(FarmData::Instance().MaxExp);
     }
