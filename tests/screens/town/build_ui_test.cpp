@@ -244,8 +244,8 @@ protected:
         AddRow(kCropBooster, EBuildType::EBuildType_huafei_jiasuqi, 0, 9);
         AddRow(kEggs, EBuildType::EBuildType_jinglingdan, 3, 1);
     }
+    // The rows are the loaded tables', which last for the process.
     ~DiamondEditionTest() override {
-        GameData::bPjGame = false;
         rows.pop_front();
         rows.pop_front();
     }
