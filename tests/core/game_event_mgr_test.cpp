@@ -18,6 +18,7 @@ struct Listener {
 
 class GameEventMgrTest : public testing::Test {
 protected:
+    // The listeners die with the fixture, so they do not stay registered until the next fresh start.
     ~GameEventMgrTest() override { events.CleanAllEvent(); }
 
     HandlerEvent Of(Listener& listener) { return HandlerEvent::Of(listener, &Listener::OnGold); }

@@ -70,6 +70,7 @@ void RemoveFrom(List& list, const Item& item) {
 HouseLogic::HouseLogic() {
     AtEveryFreshStart([this] {
         HouseState = EHouseLogicState_null;
+        houseConfig = nullptr;
         UnitParent = nullptr;
         MapTrans = nullptr;
         mapItemList.clear();
