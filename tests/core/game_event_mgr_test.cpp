@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/fresh_start.h"
+
 namespace foothill {
 namespace {
 
@@ -18,8 +20,8 @@ struct Listener {
 
 class GameEventMgrTest : public testing::Test {
 protected:
-    // The listeners die with the fixture, so they do not stay registered until the next fresh start.
-    ~GameEventMgrTest() override { events.CleanAllEvent(); }
+    // The listeners die with the fixture, so they do not stay registered after it.
+    ~GameEventMgrTest() override { StartAfresh(); }
 
     HandlerEvent Of(Listener& listener) { return HandlerEvent::Of(listener, &Listener::OnGold); }
 
