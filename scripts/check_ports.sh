@@ -117,12 +117,6 @@ layer_of_name() {
     echo "${name_layer[$1]}"
 }
 
-# Operations that still lead only down or sideways, each because a test stands in for it through its port; they go
-# once those tests replace a small interface of the town instead.
-declare -A not_yet_plain=(
-    [TownLink]="AddEditStart BackFromMine BianjiEnd ChangeState CheckBackGold EditCan EditCanAdd EditOK FarmState ForceCropsReady GetBuildIDNum Init OpenExpeditionBoard OpenExpeditionNotice OpenHeroMessage OpenStory OpenTutorial PlotCount ReSetNormalSize ReadyIconsPulse Save SetCameraSize StopReadyIconsPulse Tick WaitHeroes"
-)
-
 for port in $ports; do
     header=$(grep -rlE "^class $port( final)? *(:|[{])" --include='*.h' . | head -1)
     port_layer=$(layer_of_folder "$(echo "$header" | cut -d/ -f2)")
@@ -131,7 +125,6 @@ for port in $ports; do
         sed -E 's/class ([A-Za-z]+).*/\1/' | sort -u)
     for implementer in $implementers; do
         for operation in $operations; do
-            [[ " ${not_yet_plain[$port]:-} " == *" $operation "* ]] && continue
             file=$(grep -rlE "\b$implementer::$operation\(" --include='*.cpp' . | head -1)
             [[ -n "$file" ]] || continue
             text=$(body "$file" "$implementer::$operation")

@@ -5,7 +5,6 @@
 #include "app/framework_wiring.h"
 #include "app/house_wiring.h"
 #include "app/mine_wiring.h"
-#include "app/town_link_wiring.h"
 #include "app/town_wiring.h"
 #include "app/units_wiring.h"
 #include "engine/base/fresh_start.h"
@@ -19,7 +18,6 @@ void InstallPorts() {
     static FrameworkWiring framework;
     static UnitsWiring units;
     static TownWiring town;
-    static TownLinkWiring town_link;
     static MineWiring mine;
     static HouseWiring house;
     CorePort::Install(&core);
@@ -27,7 +25,6 @@ void InstallPorts() {
     FrameworkPort::Set(&framework);
     UnitsPort::Set(&units);
     SetTownPort(&town);
-    TownLink::Install(&town_link);
     // The town answers its screens itself, whatever a stage put in its place before.
     TownMap::Replace(nullptr);
     MinePort::Install(&mine);
@@ -47,7 +44,6 @@ void UninstallPorts() {
     FrameworkPort::Set(nullptr);
     UnitsPort::Set(nullptr);
     SetTownPort(nullptr);
-    TownLink::Install(nullptr);
     MinePort::Install(nullptr);
     SetHousePort(nullptr);
 }

@@ -2,12 +2,12 @@
 
 #include "battle/battle_map_manager.h"
 #include "screens/house/fish_tank_ui.h"
+#include "screens/house/house_main_ui.h"
 #include "screens/more/npc_talk_ui.h"
 #include "screens/town/build_ui.h"
 #include "screens/town/edit_ui.h"
 #include "screens/town/main_ui.h"
 #include "screens/town/top_menu_ui.h"
-#include "screens/town/town_link.h"
 #include "units/game_camera.h"
 #include "units/town_camera.h"
 
@@ -34,6 +34,12 @@ void TownWiring::SetBuildShopTab(int tab) {
 
 void TownWiring::HideHud() {
     MainUI::Instance().Hide();
+}
+
+// The town HUD gives way to the house's.
+void TownWiring::OpenHouseHud() {
+    MainUI::Instance().CloseUI();
+    HouseMainUI::Open();
 }
 
 void TownWiring::ShowHud() {

@@ -20,7 +20,6 @@ public:
     void CloseBuildShop() override;
     void SetBuildShopTab(int tab) override;
     void HideHud() override;
-    // In house_link_wiring.cpp.
     void OpenHouseHud() override;
     void ShowHud() override;
     void GaoshibanClick() override;

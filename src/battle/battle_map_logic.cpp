@@ -65,9 +65,27 @@ void TownAvatarDoAction(MapItemBase& item) {
 
 }  // namespace
 
-// Whether exploring goes on by itself is chosen in a run; the next starts with the player choosing.
+// Whether exploring goes on by itself is chosen in a run, and a run may end on the exploration map with its objects,
+// the avatar and its path; the next starts with none of them and the player choosing.
 BattleMapLogic::BattleMapLogic() {
-    AtEveryFreshStart([this] { GuajiTag = 0; });
+    AtEveryFreshStart([this] {
+        GuajiTag = 0;
+        battleState = EBattleMapState::EBattleMapState_null;
+        UnitParent = nullptr;
+        guajiLabel = nullptr;
+        mapItemList.clear();
+        ExItemList.clear();
+        BoxList.clear();
+        PetList.clear();
+        MonsterList.clear();
+        BuildList.clear();
+        mapMineList.clear();
+        LootItemList.clear();
+        MoveList.clear();
+        heroPostList.clear();
+        BattleMonster = nullptr;
+        myPlayer = nullptr;
+    });
 }
 
 Ref<Node> BattleMapLogic::GetUnitParent() {

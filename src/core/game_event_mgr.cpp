@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/fresh_start.h"
+
 namespace foothill {
 
 void EventBase::AddEvent(const HandlerEvent& handle) {
@@ -26,6 +28,11 @@ void EventBase::Execute(const std::any& param) const {
         const HandlerEvent handler = (*handlers)[i];
         if (handler) handler(param);
     }
+}
+
+// A listener of one run is gone in the next, which starts with none.
+GameEventMgr::GameEventMgr() {
+    AtEveryFreshStart([this] { CleanAllEvent(); });
 }
 
 void GameEventMgr::RegisterEvent(int eEvent, const HandlerEvent& handler) {

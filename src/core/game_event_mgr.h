@@ -37,7 +37,7 @@ public:
 
 private:
     friend class Singleton<GameEventMgr>;
-    GameEventMgr() = default;
+    GameEventMgr();
 
     std::map<int, std::shared_ptr<EventBase>> m_UIEventDic;
 };

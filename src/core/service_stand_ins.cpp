@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/fresh_start.h"
+
 namespace foothill {
 namespace {
 
@@ -12,6 +14,9 @@ std::vector<ServiceCall>& Recorded() {
     static std::vector<ServiceCall> calls;
     return calls;
 }
+
+// What a run asked of the services is its own; the next run's record starts empty.
+const bool kStartsAfresh = AtEveryFreshStart([] { Recorded().clear(); });
 
 }  // namespace
 
@@ -30,10 +35,6 @@ std::vector<ServiceCall> ServiceStandIns::CallsTo(const std::string& service) {
     std::ranges::copy_if(Recorded(), std::back_inserter(found),
                          [&](const ServiceCall& call) { return call.service == service; });
     return found;
-}
-
-void ServiceStandIns::Clear() {
-    Recorded().clear();
 }
 
 }  // namespace foothill

@@ -20,7 +20,6 @@ public:
     static void Record(std::string service, std::string operation, std::vector<std::string> arguments = {});
     static const std::vector<ServiceCall>& Calls();
     static std::vector<ServiceCall> CallsTo(const std::string& service);
-    static void Clear();
 };
 
 }  // namespace foothill

@@ -9,12 +9,16 @@
 #include <openssl/evp.h>
 
 #include "core/file_utils.h"
+#include "engine/base/fresh_start.h"
 
 namespace foothill {
 namespace {
 
 constexpr std::size_t kKeyBytes = 32;
 constexpr int kBlockBytes = 16;
+
+// The key is the application's to set in each run; a new run has none.
+const bool kStartsAfresh = AtEveryFreshStart([] { EncryptHelper::SetKey(""); });
 
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 

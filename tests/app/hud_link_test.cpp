@@ -18,12 +18,6 @@ protected:
         RegisterFrameworkComponents();
         panel = Build(kPanel);
     }
-    ~HudLinkTest() override {
-        GameData::LogicType = EGameLogicType::farm;
-        BattleMainUI& hud = BattleMainUI::Instance();
-        hud.gameObject = hud.transform = nullptr;
-        if (panel) panel->Destroy();
-    }
 
     static constexpr char kPanel[] = R"(<node name="BattleMainUI">
         <node name="TR"><node name="right" active="0"/></node><node name="KivJoystick" active="0"/>

@@ -12,7 +12,6 @@
 #include "data/player/task_manager.h"
 #include "engine/draw/image_effect.h"
 #include "engine/scene/scene.h"
-#include "screens/town/town_link.h"
 #include "support/engine_test.h"
 #include "ui/framework/framework_port.h"
 #include "ui/framework/panel_manager.h"
@@ -133,10 +132,6 @@ TEST_F(StartUpTest, TheTownItsCameraAndItsHudAnswerThroughThePorts) {
     EXPECT_FALSE(arrived);
     Seconds(3);
     EXPECT_TRUE(arrived) << "the camera came to the node";
-
-    TownLink::Current().OpenExpeditionBoard();
-    Frames();
-    EXPECT_TRUE(IsOpen("FubenUI"));
 
     TownPort& town = GetTownPort();
     town.HideHud();

@@ -59,16 +59,6 @@ protected:
         map.myPlayer = player;
         map.battleState = EBattleMapState::EBattleMapState_normal;
     }
-    ~ExploreTest() override {
-        map.MonsterList.clear();
-        map.BoxList.clear();
-        map.LootItemList.clear();
-        map.ExItemList.clear();
-        map.MoveList.clear();
-        map.myPlayer = nullptr;
-        map.guajiLabel = nullptr;
-        map.battleState = EBattleMapState::EBattleMapState_null;
-    }
 
     // Targets along row 1 lie `nodes` path nodes away, the player's own cell counted.
     static Pos Away(int nodes) { return {nodes, 1}; }

@@ -10,8 +10,6 @@ namespace {
 // The branch that loads from bundle files, driven by hand: nothing in the game starts it.
 class AssetBundleTest : public EngineTest {
 protected:
-    AssetBundleTest() { ServiceStandIns::Clear(); }
-
     std::shared_ptr<AssetLoadRet> Request(const std::string& name) {
         return assets.LoadLocalAsset(
             FilePath::GetAssetType(name), name,

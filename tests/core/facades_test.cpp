@@ -25,10 +25,7 @@ public:
 
 class FacadeTest : public EngineTest {
 protected:
-    FacadeTest() {
-        CorePort::Install(&port);
-        ServiceStandIns::Clear();
-    }
+    FacadeTest() { CorePort::Install(&port); }
     ~FacadeTest() override { CorePort::Install(nullptr); }
 
     void Start() {

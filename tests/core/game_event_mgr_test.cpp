@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/fresh_start.h"
+
 namespace foothill {
 namespace {
 
@@ -18,7 +20,8 @@ struct Listener {
 
 class GameEventMgrTest : public testing::Test {
 protected:
-    ~GameEventMgrTest() override { events.CleanAllEvent(); }
+    // The listeners die with the fixture, so they do not stay registered after it.
+    ~GameEventMgrTest() override { StartAfresh(); }
 
     HandlerEvent Of(Listener& listener) { return HandlerEvent::Of(listener, &Listener::OnGold); }
 

@@ -10,15 +10,6 @@ namespace {
 class TimerTest : public EngineTest {
 protected:
     TimerTest() { timers.Init(); }
-    // Leaves no timer behind for the next test in the process: a pass with time standing fires none.
-    ~TimerTest() override {
-        Clock::SetTimeScale(0);
-        Frames();
-        timers.OnUpdate();
-        timers.DisposeAllTimer();
-        timers.DisposeByGroup(3);
-        Clock::SetTimeScale(1);
-    }
 
     // A frame and its timer pass, as the boot component runs them.
     void Pass(int count = 1) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/fresh_start.h"
 #include "engine/base/log.h"
 #include "support/temporary_folder.h"
 
@@ -42,7 +43,8 @@ std::string ReadAll(const std::filesystem::path& path) {
 class EncryptHelperTest : public testing::Test {
 protected:
     EncryptHelperTest() { EncryptHelper::SetKey(kKey); }
-    ~EncryptHelperTest() override { EncryptHelper::SetKey(""); }
+    // The key set here is gone for the next test.
+    ~EncryptHelperTest() override { StartAfresh(); }
 
     TemporaryFolder folder;
     std::string file = (folder / "note.json").string();

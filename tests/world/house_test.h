@@ -54,8 +54,6 @@ protected:
             <node name="model"/><node name="mine" active="0"/>
         </node></node>)");
         SetHousePort(&hud);
-        // The controller lasts for the run, as in the game, where leaving always clears it.
-        house.Clear();
     }
     ~HouseTest() override { SetHousePort(nullptr); }
 

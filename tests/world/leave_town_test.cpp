@@ -26,11 +26,7 @@ protected:
         avatar->PosTile = {70, 58};
         avatar->faceType = EfaceType_right;
     }
-    ~LeaveTownTest() override {
-        SetTownPort(nullptr);
-        // The avatar without a model must not outlive the test in the town, where the next test would find it.
-        farm.myPlayer = nullptr;
-    }
+    ~LeaveTownTest() override { SetTownPort(nullptr); }
 
     std::shared_ptr<Crops> RipeCrop(int column, int row) {
         farm.AddCrop(2, column, row, nullptr);

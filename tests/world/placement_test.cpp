@@ -21,10 +21,6 @@ constexpr int kField = 21;
 class PlacementTest : public TownTest {
 protected:
     PlacementTest() { farm.Load(); }
-    ~PlacementTest() override {
-        edit.EditCan();
-        Frame();
-    }
 
     void Start(int id) {
         edit.AddEditStart(id);

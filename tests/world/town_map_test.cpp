@@ -12,11 +12,6 @@ namespace {
 
 class TownMapTest : public TownTest {
 protected:
-    ~TownMapTest() override {
-        house.BuildList.clear();
-        house.DibanID = HouseLogic::kDefaultFloor;
-    }
-
     HouseLogic& house = HouseLogic::Instance();
 };
 

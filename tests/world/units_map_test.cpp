@@ -15,12 +15,6 @@ namespace {
 
 class UnitsMapTest : public EngineTest {
 protected:
-    ~UnitsMapTest() override {
-        FarmLogic::Instance().heroPostList.clear();
-        HouseLogic::Instance().heroPostList.clear();
-        HouseLogic::Instance().myPlayer = nullptr;
-    }
-
     UnitsMap& map = UnitsMap::Current();
 };
 

@@ -215,7 +215,9 @@ void LookAt(Vec3 pixel) {
 
 void StageTown(Driver& driver, std::string_view name, const TownLoad& load) {
     // The town is filled as one loaded from its file, with no screen answering: a stage that ran before left the
-    // ports in, and through them each shrine placed would open its reveal over the town.
+    // ports in, and through them each shrine placed would open its reveal over the town. Only the ports go: a whole
+    // fresh start would also restart what the stages before left to those after them in one game (the shared random
+    // generator, the player's lists, the town's land and its controller), and so change what they show.
     UninstallPorts();
     SetUpTown(driver);
     FarmData::Instance().Level = kTownLevel;

@@ -40,8 +40,12 @@ void RaiseEvent(int id, const std::any& param = {}) {
     GameEventMgr::Instance().ExecuteEvent(id, param);
 }
 
-// The kind of scene the game is in is the town's until a run goes elsewhere.
-const bool kLogicStartsAfresh = AtEveryFreshStart([] { GameData::LogicType = EGameLogicType::farm; });
+// The kind of scene the game is in is the town's until a run goes elsewhere; the edition's switch, the GM's rights and
+// a battle under way are off until a run turns them on.
+const bool kLogicStartsAfresh = AtEveryFreshStart([] {
+    GameData::LogicType = EGameLogicType::farm;
+    GameData::bPjGame = GameData::bGM = GameData::bBattle = false;
+});
 
 }  // namespace
 

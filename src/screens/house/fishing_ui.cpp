@@ -9,7 +9,6 @@
 #include "data/player/fishing_data.h"
 #include "engine/base/log.h"
 #include "engine/platform/clock.h"
-#include "screens/town/town_link.h"
 #include "ui/framework/panel_manager.h"
 #include "units/player.h"
 #include "widgets/tween.h"

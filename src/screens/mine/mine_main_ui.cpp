@@ -8,7 +8,6 @@
 #include "data/player/game_data.h"
 #include "screens/system/game_set_ui.h"
 #include "screens/town/bag_ui.h"
-#include "screens/town/town_link.h"
 #include "ui/framework/held_files_notice.h"
 #include "ui/framework/message_box_ui.h"
 #include "ui/framework/panel_manager.h"

@@ -13,7 +13,6 @@
 #include "screens/more/screen_moves.h"
 #include "screens/town/jiaoyi_ui.h"
 #include "screens/town/main_ui.h"
-#include "screens/town/town_link.h"
 #include "ui/framework/panel_manager.h"
 #include "ui/framework/ui_timing.h"
 #include "widgets/sprite.h"

@@ -16,7 +16,6 @@
 #include "screens/more/new_pet_ui.h"
 #include "screens/more/plant_seed_ui.h"
 #include "screens/town/main_ui.h"
-#include "screens/town/town_link.h"
 #include "ui/framework/grid_fill.h"
 #include "ui/framework/label_text.h"
 #include "ui/framework/panel_manager.h"

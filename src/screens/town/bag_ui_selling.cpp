@@ -10,7 +10,6 @@
 #include "screens/town/bag_ui.h"
 #include "screens/town/hold_sale.h"
 #include "screens/town/top_menu_ui.h"
-#include "screens/town/town_link.h"
 #include "ui/framework/coin_burst.h"
 #include "ui/framework/label_text.h"
 #include "ui/framework/message_box_ui.h"

@@ -13,20 +13,25 @@
 #include "data/player/task_manager.h"
 #include "data/tables/town_records.h"
 #include "screens/battle/battle_main_ui.h"
+#include "screens/hero/fuben_info_ui.h"
+#include "screens/hero/fuben_ui.h"
 #include "screens/hero/hero_list_ui.h"
+#include "screens/hero/hero_msg_ui.h"
 #include "screens/hero/pet_ui.h"
 #include "screens/house/house_main_ui.h"
 #include "screens/mine/mine_main_ui.h"
 #include "screens/more/map_ui.h"
 #include "screens/system/game_set_ui.h"
+#include "screens/system/gushi_ui.h"
+#include "screens/system/teach_ui.h"
 #include "screens/town/bag_ui.h"
 #include "screens/town/build_ui.h"
 #include "screens/town/top_menu_ui.h"
-#include "screens/town/town_link.h"
 #include "ui/framework/coin_burst.h"
 #include "ui/framework/grid_fill.h"
 #include "ui/framework/held_files_notice.h"
 #include "ui/framework/message_box_ui.h"
+#include "ui/framework/panel_lookup.h"
 #include "ui/framework/panel_manager.h"
 #include "widgets/label_widget.h"
 #include "widgets/sprite.h"
@@ -102,9 +107,9 @@ void MainUI::BindButtons() {
 void MainUI::StartStoryOrTutorial() {
     const int teach = GameData::Instance().TeachIndex;
     if (teach == GameData::kStoryNotTold) {
-        TownLink::Current().OpenStory();
+        GushiUI::Instance().Open();
     } else if (teach == GameData::kTutorialRunning) {
-        TownLink::Current().OpenTutorial();
+        TeachUI::Instance().Open();
     }
 }
 
@@ -253,7 +258,7 @@ void MainUI::MsgItemClick(Node& go) {
     for (int i = 0; i < list.Count(); ++i) {
         const std::shared_ptr<HeroMsgData> msg = list[i];
         if (!msg->heroData || msg->heroData->UID != uid) continue;
-        TownLink::Current().OpenHeroMessage(msg);
+        HeroMsgUI::Instance().Open(*msg);
         // The screen may have changed the list: the message goes wherever it now stands.
         if (const auto at = std::ranges::find(list, msg); at != list.end()) list.erase(at);
         break;
@@ -283,9 +288,9 @@ void MainUI::TujianClick() {
 void MainUI::FubenClick() {
     const FubenData& fuben = FubenData::Instance();
     if (fuben.ID <= 0 || fuben.State == EFubenState::None) {
-        TownLink::Current().OpenExpeditionBoard();
+        FubenUI::Instance().Open();
     } else {
-        TownLink::Current().OpenExpeditionNotice(fuben.ID);
+        FubenInfoUI::Instance().Open(fuben.ID);
     }
 }
 

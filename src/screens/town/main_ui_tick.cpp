@@ -5,7 +5,7 @@
 #include "data/player/game_data.h"
 #include "data/player/hero_msg.h"
 #include "screens/town/main_ui.h"
-#include "screens/town/town_link.h"
+#include "ui/framework/panel_lookup.h"
 #include "world/town/farm_logic.h"
 #include "world/town/town_map.h"
 

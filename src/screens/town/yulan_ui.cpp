@@ -5,7 +5,7 @@
 #include "data/language.h"
 #include "data/player/game_data.h"
 #include "engine/platform/input.h"
-#include "screens/town/town_link.h"
+#include "ui/framework/panel_lookup.h"
 #include "ui/framework/panel_manager.h"
 #include "units/game_camera.h"
 #include "widgets/progress_bar.h"

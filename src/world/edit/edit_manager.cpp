@@ -7,6 +7,7 @@
 #include "data/data_manager.h"
 #include "data/player/farm_data.h"
 #include "data/player/game_data.h"
+#include "engine/base/fresh_start.h"
 #include "engine/platform/device.h"
 #include "engine/platform/input.h"
 #include "engine/scene/node_template.h"
@@ -94,6 +95,18 @@ void SetChildSprite(Node& model, std::string_view child, const std::string& name
 }
 
 }  // namespace
+
+// A run may end in the middle of a placement; the next starts with none, its preview gone with the last scene.
+EditManager::EditManager() {
+    AtEveryFreshStart([this] {
+        EID = w = h = lastDibanID = lastx = lasty = offfx = offfy = 0;
+        ModelObj = EidtTrans = SeTrans = nullptr;
+        config = nullptr;
+        bCanAdd = btouchdown = false;
+        startx = starty = offx = offy = 0;
+        lastpos = Vec2(0);
+    });
+}
 
 std::string EditManager::FrameAsset(int columns, int rows) {
     return "se" + std::to_string(columns) + "x" + std::to_string(rows) + "_modelpkg";

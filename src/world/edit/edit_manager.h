@@ -60,7 +60,7 @@ public:
 
 private:
     friend class Singleton<EditManager>;
-    EditManager() = default;
+    EditManager();
 
     void ModelArrived(const Ref<Node>& root);
     void FrameArrived(const Ref<Node>& root);

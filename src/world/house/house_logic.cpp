@@ -66,9 +66,24 @@ void RemoveFrom(List& list, const Item& item) {
 
 }  // namespace
 
-// A run may end inside the house; the next starts outside it.
+// A run may end inside the house, with its pieces, tanks, avatar and pets; the next starts outside it, with none.
 HouseLogic::HouseLogic() {
-    AtEveryFreshStart([this] { HouseState = EHouseLogicState_null; });
+    AtEveryFreshStart([this] {
+        HouseState = EHouseLogicState_null;
+        houseConfig = nullptr;
+        UnitParent = nullptr;
+        MapTrans = nullptr;
+        mapItemList.clear();
+        ExItemList.clear();
+        PetList.clear();
+        TankDataList.clear();
+        BuildList.clear();
+        myPlayer = nullptr;
+        HuDongItem = nullptr;
+        BianjiItem = nullptr;
+        DibanID = kDefaultFloor;
+        heroPostList.clear();
+    });
 }
 
 // Ids 500 and 501 are never handed out: 500 is the exit spot's.

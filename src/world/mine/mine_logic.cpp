@@ -63,7 +63,8 @@ void RemoveFrom(List& list, const Item& item) {
 
 }  // namespace
 
-// Which mine and layer a run is in; the next run starts in the first layer of the first mine.
+// Which mine and layer a run is in, and the objects of the layer it may end in; the next run starts in the first
+// layer of the first mine, with none of them.
 MineLogic::MineLogic() {
     AtEveryFreshStart([this] {
         MineMapID = kDefaultMine;
@@ -71,6 +72,15 @@ MineLogic::MineLogic() {
         MineLayer = 1;
         InType = 1;
         mineState = EMineState_null;
+        UnitParent = nullptr;
+        mapItemList.clear();
+        ExItemList.clear();
+        bombItemList.clear();
+        PetList.clear();
+        heroPostList.clear();
+        LootItemList.clear();
+        jinglingList.clear();
+        myPlayer = nullptr;
     });
 }
 

@@ -65,6 +65,7 @@ FarmLogic::FarmLogic() {
         lastheronum = -1;
         bBuyPending = false;
         myPlayer = nullptr;
+        heroPostList.clear();
         // The lists hold this run's objects, whose rows go with its tables.
         EmptyLists(true);
     });

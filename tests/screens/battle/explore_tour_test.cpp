@@ -30,8 +30,6 @@ protected:
     BattleMapLogic& map = BattleMapLogic::Instance();
     BattleMapManager& ground = BattleMapManager::Instance();
 
-    ~ExploreTourTest() override { AStarUtils::PathThinkMax = 150; }
-
     void Frames(int count) { Script("frames " + std::to_string(count) + "\n"); }
     bool IsOpen(const std::string& panel) {
         std::istringstream names(Script("panels\n"));

@@ -49,7 +49,6 @@ protected:
     BuildUITest() {
         UILogicManager::SetEntries(kShopEntries);
         TownMap::Replace(&shop);
-        TownLink::Install(&shop);
         BuildUI::Instance().currenttag = 1;
         while (FarmData::Instance().Level < 3) FarmData::Instance().AddExp(FarmData::Instance().MaxExp);
     }
@@ -245,8 +244,8 @@ protected:
         AddRow(kCropBooster, EBuildType::EBuildType_huafei_jiasuqi, 0, 9);
         AddRow(kEggs, EBuildType::EBuildType_jinglingdan, 3, 1);
     }
+    // The rows are the loaded tables', which last for the process.
     ~DiamondEditionTest() override {
-        GameData::bPjGame = false;
         rows.pop_front();
         rows.pop_front();
     }

@@ -4,7 +4,13 @@
 
 #include "core/app_main.h"
 #include "data/player/fuben_data.h"
+#include "screens/hero/fuben_info_ui.h"
+#include "screens/hero/fuben_ui.h"
+#include "screens/hero/hero_msg_ui.h"
+#include "screens/system/gushi_ui.h"
+#include "screens/system/teach_ui.h"
 #include "town_screen_test.h"
+#include "ui/framework/panel_lookup.h"
 #include "widgets/touch.h"
 #include "widgets/ui_camera.h"
 #include "widgets/ui_root.h"
@@ -14,6 +20,21 @@ namespace {
 
 class MainUITest : public TownScreenTest {
 protected:
+    // The HUD's own screens, and those of other folders that its buttons and its start open.
+    static constexpr std::array kHudEntries = {
+        UILogicEntry{EUILogicType::MainUI, &TownLogic<MainUI>},
+        UILogicEntry{EUILogicType::MessageBoxUI, &TownLogic<MessageBoxUI>},
+        UILogicEntry{EUILogicType::TopMenuUI, &TownLogic<TopMenuUI>},
+        UILogicEntry{EUILogicType::OpenGiftUI, &TownLogic<OpenGiftUI>},
+        UILogicEntry{EUILogicType::GushiUI, &TownLogic<GushiUI>},
+        UILogicEntry{EUILogicType::TeachUI, &TownLogic<TeachUI>},
+        UILogicEntry{EUILogicType::FubenUI, &TownLogic<FubenUI>},
+        UILogicEntry{EUILogicType::FubenInfoUI, &TownLogic<FubenInfoUI>},
+        UILogicEntry{EUILogicType::HeroMsgUI, &TownLogic<HeroMsgUI>},
+    };
+
+    MainUITest() { UILogicManager::SetEntries(kHudEntries); }
+
     MainUI& hud = MainUI::Instance();
 
     bool HudShown(std::string_view path) const { return Shown("MainUI", path); }
@@ -38,12 +59,12 @@ protected:
 TEST_F(MainUITest, EachBuildRefillsHPSetsTheTownUpAndTellsTheStoryOrTutorialOnce) {
     struct Case {
         int teach;
-        std::vector<std::string> calls;
+        std::string opens;  // empty for neither
     };
     const std::vector<Case> cases = {
-        {GameData::kStoryNotTold, {"Init", "OpenStory"}},
-        {GameData::kTutorialRunning, {"Init", "OpenTutorial"}},
-        {GameData::kTutorialDone, {"Init"}},
+        {GameData::kStoryNotTold, "GushiUI"},
+        {GameData::kTutorialRunning, "TeachUI"},
+        {GameData::kTutorialDone, ""},
     };
     OpenTown();
     for (const Case& c : cases) {
@@ -51,7 +72,11 @@ TEST_F(MainUITest, EachBuildRefillsHPSetsTheTownUpAndTellsTheStoryOrTutorialOnce
         GameData::Instance().SetHP(3);
         town.calls.clear();
         Reopen();
-        EXPECT_EQ(town.calls, c.calls) << c.teach;
+        EXPECT_EQ(town.calls, std::vector<std::string>{"Init"}) << c.teach;
+        for (const std::string screen : {"GushiUI", "TeachUI"}) {
+            EXPECT_EQ(static_cast<bool>(Panel(screen)), screen == c.opens) << c.teach << " " << screen;
+            Panels().ForceCLosePanel(screen);
+        }
         EXPECT_EQ(GameData::Instance().HP(), MainUI::kHpAtEntry);
         EXPECT_FALSE(HudShown("TR/right/del"));
         EXPECT_FALSE(HudShown("TR/right/to"));
@@ -189,9 +214,21 @@ TEST_F(MainUITest, AnExpeditionEndsOnlyAfterItsWholeTime) {
     EXPECT_EQ(fuben.State, EFubenState::ResultReady);
     EXPECT_TRUE(HudShown("TL/Grid/gaoshiban"));
 
-    town.calls.clear();
     Tap("MainUI/TL/Grid/gaoshiban");
-    EXPECT_EQ(town.calls, std::vector<std::string>{"OpenExpeditionNotice 1"});
+    Frame(3);
+    EXPECT_TRUE(Panel("FubenInfoUI"));
+    EXPECT_EQ(FubenInfoUI::Instance().ID, 1);
+    EXPECT_FALSE(Panel("FubenUI"));
+}
+
+TEST_F(MainUITest, TheNoticeBoardOpensTheBoardWhileNoExpeditionIsSet) {
+    OpenTown();
+    FubenData::Instance().ID = 0;
+    hud.SetGaoshiban(true);
+    Tap("MainUI/TL/Grid/gaoshiban");
+    Frame(3);
+    EXPECT_TRUE(Panel("FubenUI"));
+    EXPECT_FALSE(Panel("FubenInfoUI"));
 }
 
 TEST_F(MainUITest, AWhileOfSlowSecondsStopsTheIconPulseAndAGoodSecondResetsTheCount) {
@@ -247,12 +284,19 @@ TEST_F(MainUITest, ABubbleOpensItsHerosOldestMessageAndIsThenHidden) {
     EXPECT_TRUE(grid.ChildAt(1).IsActive());
 
     Tap(grid.ChildAt(1));
-    EXPECT_EQ(town.opened, std::vector<std::shared_ptr<HeroMsgData>>{first});
+    Frame(3);
+    ASSERT_TRUE(Panel("HeroMsgUI"));
+    EXPECT_EQ(HeroMsgUI::Instance().msgData.info, "first");
+    ASSERT_EQ(list.Count(), 1) << "a message leaves the list once it is open";
+    EXPECT_EQ(list[0], second);
     EXPECT_FALSE(grid.ChildAt(1).IsActive());
+    Tap("HeroMsgUI/info/func/Button2");
     Seconds(0.4f);
+    ASSERT_FALSE(Panel("HeroMsgUI"));
     Tap(grid.ChildAt(2));
-    EXPECT_EQ(town.opened, (std::vector<std::shared_ptr<HeroMsgData>>{first, second}));
-    EXPECT_EQ(town.waiting_when_opened, (std::vector<int>{2, 1})) << "a message leaves the list once it is open";
+    Frame(3);
+    ASSERT_TRUE(Panel("HeroMsgUI"));
+    EXPECT_EQ(HeroMsgUI::Instance().msgData.info, "second");
     EXPECT_TRUE(list.empty());
 }
 

@@ -15,7 +15,6 @@
 #include "screens/town/open_gift_ui.h"
 #include "screens/town/top_menu_ui.h"
 #include "screens/town/town_components.h"
-#include "screens/town/town_link.h"
 #include "ui/framework/framework_test.h"
 #include "ui/framework/message_box_ui.h"
 #include "ui/framework/ui_logic_manager.h"
@@ -26,8 +25,8 @@
 
 namespace foothill {
 
-// Records the calls to the town and to the screens of other folders, in order, and plays the town's state.
-class RecordingTown : public TownMap, public TownLink {
+// Records the calls to the town, in order, and plays the town's state.
+class RecordingTown : public TownMap {
 public:
     void Init() override { calls.push_back("Init"); }
     void Tick() override { ++ticks; }
@@ -50,22 +49,12 @@ public:
     void StopReadyIconsPulse() override { pulse = false; }
     void SetCameraSize(float size) override { calls.push_back("SetCameraSize " + std::to_string(int(size))); }
     void ReSetNormalSize() override { calls.push_back("ReSetNormalSize"); }
-    void OpenStory() override { calls.push_back("OpenStory"); }
-    void OpenTutorial() override { calls.push_back("OpenTutorial"); }
-    void OpenExpeditionBoard() override { calls.push_back("OpenExpeditionBoard"); }
-    void OpenExpeditionNotice(int id) override { calls.push_back("OpenExpeditionNotice " + std::to_string(id)); }
     void BackFromMine() override { calls.push_back("BackFromMine"); }
-    void OpenHeroMessage(const std::shared_ptr<HeroMsgData>& message) override {
-        opened.push_back(message);
-        waiting_when_opened.push_back(HeroMsgMnanger::Instance().HeroMsgList.Count());
-    }
 
     EFarmState state = EFarmState_normal;
     int ticks = 0;
     bool pulse = false;
     std::vector<std::string> calls;
-    std::vector<std::shared_ptr<HeroMsgData>> opened;
-    std::vector<int> waiting_when_opened;
 };
 
 // The town level, as the application answers it.
@@ -93,14 +82,12 @@ protected:
         UILogicManager::SetEntries(kEntries);
         LoadTexts();
         TownMap::Replace(&town);
-        TownLink::Install(&town);
         CorePort::Install(&core);
         GameData::Instance().Init();
         GameData::Instance().TeachIndex = GameData::kTutorialDone;
     }
     ~TownScreenTest() override {
         TownMap::Replace(nullptr);
-        TownLink::Install(nullptr);
         CorePort::Install(nullptr);
     }
 

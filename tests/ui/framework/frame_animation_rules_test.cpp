@@ -18,10 +18,7 @@ struct EditingPort : FrameworkPort {
 class FrameAnimationRulesTest : public FrameworkTest {
 protected:
     FrameAnimationRulesTest() { FrameworkPort::Set(&port); }
-    ~FrameAnimationRulesTest() override {
-        FrameworkPort::Set(nullptr);
-        GameData::LogicType = EGameLogicType::farm;
-    }
+    ~FrameAnimationRulesTest() override { FrameworkPort::Set(nullptr); }
 
     Node& Runner(std::string_view loop) {
         return Build(fmt::format(

@@ -24,8 +24,6 @@ protected:
         Node& root = Node::Create("MapRoot");
         Assets::Load<NodeTemplate>("scenes/MainScene")->Root().Child("MapRoot/map").Clone(root);
     }
-    // The mine keeps its layer's objects for the run; the next test enters a mine of its own.
-    ~MineTest() override { mine.Clear(); }
 
     // Enters a layer of mine 211 the way the mine's HUD does, with the shared generator seeded.
     void Enter(int seed, int layer = 1, int entry = 1) {

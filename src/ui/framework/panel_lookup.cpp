@@ -1,4 +1,4 @@
-#include "screens/town/town_link.h"
+#include "ui/framework/panel_lookup.h"
 
 #include <string>
 
@@ -6,24 +6,6 @@
 #include "widgets/tween.h"
 
 namespace foothill {
-namespace {
-
-TownLink& Idle() {
-    static TownLink idle;
-    return idle;
-}
-
-TownLink* installed = nullptr;
-
-}  // namespace
-
-TownLink& TownLink::Current() {
-    return installed ? *installed : Idle();
-}
-
-void TownLink::Install(TownLink* link) {
-    installed = link;
-}
 
 Ref<Node> FindPanel(EUILogicType type) {
     const Ref<Node> parent = PanelManager::Instance().Parent();
